@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Pathological program shapes, each translated at n and at 10n: a translation that is linear
+# in the grown dimension takes about 10 times as long at 10n, a quadratic one about 100
+# times. Prints seconds and peak memory at both sizes and the time ratio per shape; a run
+# that takes longer than LIMIT seconds (300) is stopped and shown as "timeout".
+#   bench/shapes.sh [build folder] [n]      (defaults: build 10000)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+n=${2:-10000}
+limit=${LIMIT:-300}
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cmake --build "$build" --target tsg generate_shape >/dev/null
+cmake --install "$build" --prefix "$work/stage" >/dev/null
+tsg=$(ls "$work"/stage/bin/tsg_* | head -n 1)
+
+# Prints "seconds peak_MB" of one translation, or "timeout -".
+measure() {
+    local main=$1
+    rm -rf "$work/out" && mkdir "$work/out"
+    if ! timeout "$limit" /usr/bin/time -f "%e %M" -o "$work/time" "$tsg" -s "$main" -o "$work/out" \
+        >"$work/report"; then
+        echo "timeout -"
+        return
+    fi
+    grep -q '^Done!' "$work/report" || { echo "failed -"; return; }
+    awk '{ printf "%s %.1f\n", $1, $2 / 1024 }' "$work/time"
+}
+
+printf '%-15s %10s %8s %10s %8s %8s\n' shape "n=$n s" MB "n=$((10 * n)) s" MB ratio
+for shape in $("$build"/bench/generate_shape --list); do
+    read -r small small_mb < <(measure "$("$build"/bench/generate_shape "$shape" "$n" "$work/small")")
+    read -r large large_mb < <(measure "$("$build"/bench/generate_shape "$shape" $((10 * n)) "$work/large")")
+    ratio=$(awk -v a="$large" -v b="$small" 'BEGIN { if (a + 0 > 0 && b + 0 > 0) printf "%.1f", a / b; else print "-" }')
+    printf '%-15s %10s %8s %10s %8s %8s\n' "$shape" "$small" "$small_mb" "$large" "$large_mb" "$ratio"
+    rm -rf "$work/small" "$work/large"
+done
