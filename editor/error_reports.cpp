@@ -33,8 +33,7 @@ std::optional<int> DecimalNumber(const std::string& text) {
 
 }  // namespace
 
-ErrorReports::ErrorReports(Gtk::TextView& pane)
-    : pane(pane), tag(pane.get_buffer()->create_tag()) {
+ErrorReports::ErrorReports(Gtk::TextView& pane) : pane(pane), tag(pane.get_buffer()->create_tag()) {
     tag->property_underline() = Pango::UNDERLINE_SINGLE;
     tag->property_foreground() = "#c01c28";
     inserted = pane.get_buffer()->signal_insert().connect(

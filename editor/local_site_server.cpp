@@ -12,8 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <charconv>
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -95,12 +95,12 @@ std::string LocalSiteServer::ServeIfNeeded(const std::string& localURL,
 std::string LocalSiteServer::StartServer(const std::string& php, int port,
                                          const std::string& siteFolder) {
     const std::string address = "127.0.0.1:" + std::to_string(port);
-    const Glib::SpawnFlags flags = Glib::SPAWN_DO_NOT_REAP_CHILD |
-                                   Glib::SPAWN_STDOUT_TO_DEV_NULL | Glib::SPAWN_STDERR_TO_DEV_NULL;
+    const Glib::SpawnFlags flags = Glib::SPAWN_DO_NOT_REAP_CHILD | Glib::SPAWN_STDOUT_TO_DEV_NULL |
+                                   Glib::SPAWN_STDERR_TO_DEV_NULL;
     Glib::Pid pid = 0;
     try {
-        Glib::spawn_async("", std::vector<std::string>{php, "-S", address, "-t", siteFolder},
-                          flags, Glib::SlotSpawnChildSetup(), &pid);
+        Glib::spawn_async("", std::vector<std::string>{php, "-S", address, "-t", siteFolder}, flags,
+                          Glib::SlotSpawnChildSetup(), &pid);
     } catch (const Glib::SpawnError& failure) {
         return "Cannot start PHP's built-in server: " + std::string(failure.what()) + "\n";
     }

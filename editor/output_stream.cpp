@@ -66,8 +66,7 @@ bool OutputStream::ReadChunk() {
 
 void OutputStream::ShowCompleteLines() {
     std::size_t start = 0;
-    for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos;
-         start = end + 1) {
+    for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1) {
         Show(pending.substr(start, end + 1 - start));
     }
     pending.erase(0, start);

@@ -20,10 +20,8 @@ std::string AsTranslatorSees(const std::string& path, const std::string& appDir)
 
 std::vector<std::string> TranslatorArguments(const CProject& project, const std::string& appDir,
                                              const std::string& projectPath, RunMode mode) {
-    std::vector<std::string> arguments = {TranslatorProgram(appDir),
-                                          "-s",
-                                          projectPath + "/" + project.mainFile,
-                                          "-o",
+    std::vector<std::string> arguments = {TranslatorProgram(appDir), "-s",
+                                          projectPath + "/" + project.mainFile, "-o",
                                           project.outputDir};
     if (mode == RunMode::Start) {
         // The translator hands the address to a shell command line that opens the browser;

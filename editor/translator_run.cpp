@@ -64,16 +64,16 @@ std::optional<std::string> TranslatorRun::Spawn(const std::vector<std::string>& 
     int error = -1;
     try {
         Glib::spawn_async_with_pipes("", argv, Glib::SPAWN_DO_NOT_REAP_CHILD,
-                                     Glib::SlotSpawnChildSetup(), &child->pid,
-                                     &child->input, &output, &error);
+                                     Glib::SlotSpawnChildSetup(), &child->pid, &child->input,
+                                     &output, &error);
     } catch (const Glib::SpawnError& failure) {
         return failure.what();
     }
     streams.emplace_back(output, pane.get_buffer());
     streams.emplace_back(error, pane.get_buffer());
-    child->exitWatch = Glib::signal_child_watch().connect(
-        [this, child](Glib::Pid, int) { OnChildExit(child); }, child->pid,
-        Glib::PRIORITY_DEFAULT_IDLE);
+    child->exitWatch =
+        Glib::signal_child_watch().connect([this, child](Glib::Pid, int) { OnChildExit(child); },
+                                           child->pid, Glib::PRIORITY_DEFAULT_IDLE);
     running = child;
     return std::nullopt;
 }

@@ -1,9 +1,8 @@
-// Streaming a translator's output into the output pane: the stand-in translator prints 10,000
-// or 100,000 lines into a pane shown in a window, as in the editor. Reported per size: the
-// whole run, the cost per line (flat when the pane grows linearly), and the longest gap
-// between two ticks of a timer at the priority of input events while the lines stream, which
-// is how long the window could have left a key press or click waiting.
-// Needs a display (run it under xvfb-run).
+// Streaming 10,000 and 100,000 lines of the stand-in translator into an output pane shown in
+// a window. Reported: the whole run, the cost per line (flat when the pane grows linearly),
+// and the longest gap between two ticks of a timer at the priority of input events while the
+// lines stream: how long a key press or click could have waited. Needs a display
+// (run it under xvfb-run).
 #include <benchmark/benchmark.h>
 #include <glibmm/main.h>
 #include <gtk/gtk.h>

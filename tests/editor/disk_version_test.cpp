@@ -2,8 +2,8 @@
 // wrote it: edits of the same size, replacements, removals, and the editor's own saves.
 #include "disk_version.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,9 +56,9 @@ TEST(DiskVersionTest, TheEditorsOwnSaveIsRememberedAfterwards) {
     const std::string path = layout.Root() + "/main.tol";
     DiskVersion version;
     EXPECT_FALSE(version.ChangedSince(path));  // nothing remembered yet
-    version.Remember(path);                     // a new document, not on disk yet
+    version.Remember(path);                    // a new document, not on disk yet
     EXPECT_FALSE(version.ChangedSince(path));
-    WriteFileBytes(path, "Print 1\n");          // another program created it meanwhile
+    WriteFileBytes(path, "Print 1\n");  // another program created it meanwhile
     EXPECT_TRUE(version.ChangedSince(path));
     ASSERT_EQ(ReplaceFileContents(path, "Print 1\nPrint 2\n"), std::nullopt);
     version.Remember(path);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <gtkmm/window.h>
+
 #include <filesystem>
 
 #include "project.h"
@@ -45,8 +47,8 @@ TEST_F(ErrorReportsTest, TheRealTranslatorsReportLeadsToTheFileInItsSubFolder) {
     TranslatorRun run(pane);
     ASSERT_EQ(run.CallTSG(TranslatorArguments(settings, InstalledRoot(), folder, RunMode::Build)),
               std::nullopt);
-    const std::string expected = "Error: unexpected 'endfunction' token\nFile: " + folder +
-                                 "/sub/page.tol\nLine: 2";
+    const std::string expected =
+        "Error: unexpected 'endfunction' token\nFile: " + folder + "/sub/page.tol\nLine: 2";
     const std::string text = Buffer()->get_text();
     ASSERT_NE(text.find(expected + "\n"), std::string::npos) << text;
     EXPECT_EQ(TaggedText(), expected);
@@ -62,7 +64,8 @@ TEST_F(ErrorReportsTest, TheRealTranslatorsReportLeadsToTheFileInItsSubFolder) {
 
 TEST_F(ErrorReportsTest, AReportArrivingLineByLineIsMarkedWhole) {
     Append("Working on files...\n/p/site.tol\n");
-    for (const char* line : {"Error: Unexpected end of line\n", "File: /p/sub/a.tol\n", "Line: 7\n"}) {
+    for (const char* line :
+         {"Error: Unexpected end of line\n", "File: /p/sub/a.tol\n", "Line: 7\n"}) {
         Append(line);
     }
     Append("[fd has been closed.]\n");
@@ -73,12 +76,9 @@ TEST_F(ErrorReportsTest, AReportArrivingLineByLineIsMarkedWhole) {
 
 TEST_F(ErrorReportsTest, LookAlikesAreNoReports) {
     const char* texts[] = {
-        "Error: x\nFile: /p/a.tol\nLine: seven\n",
-        "Error: x\nFile: /p/a.tol\nLine: 7 \n",
-        "Error: x\nFile: /p/a.tol\nLine: \n",
-        "Error: x\n\nFile: /p/a.tol\nLine: 7\n",
-        "File: /p/a.tol\nError: x\nLine: 7\n",
-        "error: x\nFile: /p/a.tol\nLine: 7\n",
+        "Error: x\nFile: /p/a.tol\nLine: seven\n", "Error: x\nFile: /p/a.tol\nLine: 7 \n",
+        "Error: x\nFile: /p/a.tol\nLine: \n",      "Error: x\n\nFile: /p/a.tol\nLine: 7\n",
+        "File: /p/a.tol\nError: x\nLine: 7\n",     "error: x\nFile: /p/a.tol\nLine: 7\n",
     };
     for (const char* text : texts) {
         Buffer()->set_text(text);
@@ -103,6 +103,28 @@ TEST_F(ErrorReportsTest, AClickAnywhereOnTheThreeLinesFindsTheReport) {
     }
 }
 
+TEST_F(ErrorReportsTest, AClickIsFoundAtItsPlaceInTheShownPane) {
+    Gtk::Window window;
+    window.add(pane);
+    window.show_all();
+    Append(std::string("before\n") + kReport + "after\n");
+    HandlePendingEvents();
+    const auto pointAtLine = [&](int line) {
+        Gdk::Rectangle place;
+        pane.get_iter_location(Buffer()->get_iter_at_line(line), place);
+        int x = 0;
+        int y = 0;
+        pane.buffer_to_window_coords(Gtk::TEXT_WINDOW_WIDGET, place.get_x() + 2,
+                                     place.get_y() + place.get_height() / 2, x, y);
+        return reports.ReportAtPoint(x, y);
+    };
+    EXPECT_EQ(pointAtLine(0), std::nullopt);
+    ASSERT_TRUE(pointAtLine(2).has_value());
+    EXPECT_EQ(pointAtLine(2)->line, 7);
+    EXPECT_EQ(pointAtLine(4), std::nullopt);
+    window.remove();
+}
+
 TEST_F(ErrorReportsTest, NextReportGoesOnFromTheGivenPlaceAndWrapsAround) {
     Append(std::string(kReport) + "Error: No source file specified!\nFile: \nLine: 0\n" +
            "middle\nError: second\nFile: b.tol\nLine: 3");
@@ -121,7 +143,8 @@ TEST_F(ErrorReportsTest, NextReportGoesOnFromTheGivenPlaceAndWrapsAround) {
 TEST_F(ErrorReportsTest, AReportedLineBeyondTheEndPutsTheCursorAtTheEnd) {
     const Glib::RefPtr<Gtk::TextBuffer> file = Gtk::TextBuffer::create();
     file->set_text("Print 1\nPrint 2\nPrint 3");
-    const std::pair<int, int> cases[] = {{-1, 0}, {0, 0}, {1, 0}, {2, 8}, {3, 16}, {4, 23}, {99, 23}};
+    const std::pair<int, int> cases[] = {{-1, 0}, {0, 0},  {1, 0},  {2, 8},
+                                         {3, 16}, {4, 23}, {99, 23}};
     for (const auto& [line, offset] : cases) {
         EXPECT_EQ(ReportedLineStart(file, line).get_offset(), offset) << line;
     }

@@ -1,12 +1,7 @@
 // A stand-in for the translator in the editor's tests and benchmark: prints each argument
 // it was given on standard output ("out <i>: <argument>") and on standard error
-// ("err <i>: <argument>"), then does what the words of TOLVA_STAND_IN ask, in order:
-//   invalid-stdout, invalid-stderr  a line that is not UTF-8 on that stream, then 100 KB
-//                                   more on it (more than a pipe holds)
-//   report=FILE:LINE                the translator's three-line error report
-//   lines=N                         N numbered lines on standard output
-//   slow                            a line every 50 ms for a minute
-// and ends with "last line" on both streams.
+// ("err <i>: <argument>"), does what the words of TOLVA_STAND_IN ask (see Perform), and
+// ends with "last line" on both streams.
 #include <unistd.h>
 
 #include <cstdio>
@@ -18,7 +13,8 @@ namespace {
 
 void Invalid(std::FILE* stream) {
     std::fputs("bad \xff\xfe bytes\n", stream);
-    for (int i = 0; i < 2000; ++i) std::fprintf(stream, "filler line %04d of fifty bytes......\n", i);
+    for (int i = 0; i < 2000; ++i)
+        std::fprintf(stream, "filler line %04d of fifty bytes......\n", i);
 }
 
 void Report(const std::string& where) {
@@ -28,7 +24,8 @@ void Report(const std::string& where) {
 }
 
 void Lines(long count) {
-    for (long i = 1; i <= count; ++i) std::printf("Compiling line %ld of the stand-in program\n", i);
+    for (long i = 1; i <= count; ++i)
+        std::printf("Compiling line %ld of the stand-in program\n", i);
 }
 
 void Slow() {
@@ -39,6 +36,12 @@ void Slow() {
     }
 }
 
+// The words, done in the order given:
+//   invalid-stdout, invalid-stderr  a line that is not UTF-8 on that stream, then 100 KB
+//                                   more on it (more than a pipe holds)
+//   report=FILE:LINE                the translator's three-line error report
+//   lines=N                         N numbered lines on standard output
+//   slow                            a line every 50 ms for a minute
 void Perform(const std::string& word) {
     if (word == "invalid-stdout") Invalid(stdout);
     if (word == "invalid-stderr") Invalid(stderr);

@@ -58,7 +58,7 @@ TEST(TranslatorCommandTest, BuildAndStartPassTheFlagsInTheTranslatorsOrder) {
 TEST(TranslatorCommandTest, SpacesAndBarsStayInsideTheirArgument) {
     CProject project;
     project.CreateNewProject("my|site", "me", "/srv/out put|2", "http://localhost:8000/a|b c");
-    const Arguments expected = {kProgram,          "-s", "/home/a b|c/my|site.tol", "-o",
+    const Arguments expected = {kProgram,         "-s", "/home/a b|c/my|site.tol",        "-o",
                                 "/srv/out put|2", "-b", "\"http://localhost:8000/a|b c\""};
     EXPECT_EQ(TranslatorArguments(project, "/opt/tolva", "/home/a b|c", RunMode::Start), expected);
 }

@@ -3,8 +3,8 @@
 // output after the exit, stopping a run, a second run while one is going, and the scroll.
 #include "translator_run.h"
 
-#include <gtest/gtest.h>
 #include <glibmm/main.h>
+#include <gtest/gtest.h>
 #include <gtkmm/scrolledwindow.h>
 #include <gtkmm/window.h>
 
@@ -94,8 +94,7 @@ TEST_F(TranslatorRunTest, OutputThatIsNotUtf8EndsOnlyItsOwnStream) {
 
 TEST_F(TranslatorRunTest, OutputWrittenAfterTheExitIsStillShown) {
     // A process the translator leaves behind (the browser it starts) can hold its pipes.
-    EXPECT_EQ(run.CallTSG({"/bin/sh", "-c", "(sleep 0.3; echo late) & echo early"}),
-              std::nullopt);
+    EXPECT_EQ(run.CallTSG({"/bin/sh", "-c", "(sleep 0.3; echo late) & echo early"}), std::nullopt);
     EXPECT_TRUE(RunMainLoopUntil([&] { return Occurrences(PaneText(), kClosed) == 2; }));
     EXPECT_EQ(LinesStartingWith(PaneText(), "early").size(), 1u);
     EXPECT_EQ(LinesStartingWith(PaneText(), "late").size(), 1u);
@@ -118,6 +117,17 @@ TEST_F(TranslatorRunTest, AStoppedRunEndsAndSaysSoOnce) {
     EXPECT_EQ(Occurrences(PaneText(), "last line"), 0);
     run.Stop();
     EXPECT_EQ(Occurrences(PaneText(), kTranslationStopped), 1);
+}
+
+TEST_F(TranslatorRunTest, DestroyedWhileRunningItEndsTheTranslator) {
+    const StandInWords words("slow");
+    auto owned = std::make_unique<TranslatorRun>(pane);
+    TranslatorRun* const destroyed = owned.get();
+    Glib::signal_timeout().connect_once([&] { owned.reset(); }, 200);
+    EXPECT_EQ(destroyed->CallTSG(StandIn()), std::nullopt);
+    const std::size_t shown = PaneText().size();
+    HandlePendingEvents();
+    EXPECT_EQ(PaneText().size(), shown);  // no watch is left to append anything
 }
 
 TEST_F(TranslatorRunTest, ASecondRunWaitsForTheFirstToEnd) {
@@ -153,8 +163,8 @@ TEST_F(TranslatorRunTest, AfterTheRunThePaneShowsItsEnd) {
     EXPECT_TRUE(RunMainLoopUntil([&] {
         return vertical->get_upper() > 2 * vertical->get_page_size() &&
                vertical->get_value() + vertical->get_page_size() >= vertical->get_upper() - 1;
-    })) << vertical->get_value() << " + " << vertical->get_page_size() << " of "
-        << vertical->get_upper();
+    })) << vertical->get_value()
+        << " + " << vertical->get_page_size() << " of " << vertical->get_upper();
     scroller.remove();
 }
 
