@@ -45,11 +45,12 @@ void TranslatorRun::Stop() {
     pane.get_buffer()->insert(pane.get_buffer()->end(), kTranslationStopped);
 }
 
-std::optional<std::string> TranslatorRun::CallTSG(const std::vector<std::string>& argv) {
+std::optional<std::string> TranslatorRun::CallTSG(const std::vector<std::string>& argv,
+                                                  const std::string& firstLines) {
     WaitUntilIdle();
     ForgetClosedStreams();
     for (OutputStream& stream : streams) stream.Mute();
-    pane.get_buffer()->set_text("");
+    pane.get_buffer()->set_text(firstLines);
     if (auto failure = Spawn(argv)) return failure;
     const std::shared_ptr<Child> child = running;
     child->loop->run();

@@ -25,11 +25,13 @@ class TranslatorRun {
     TranslatorRun(const TranslatorRun&) = delete;
     TranslatorRun& operator=(const TranslatorRun&) = delete;
 
-    // Waits for a run in progress, clears the pane, starts `argv` (argv[0] a full path, run
-    // without a shell in the editor's folder and environment) and shows its standard output
-    // and standard error until it exits; then scrolls the pane to its end. Returns the
-    // reason when the program cannot be started, and the pane then stays empty.
-    std::optional<std::string> CallTSG(const std::vector<std::string>& argv);
+    // Waits for a run in progress, replaces the pane's text with `firstLines`, starts `argv`
+    // (argv[0] a full path, run without a shell in the editor's folder and environment) and
+    // shows its standard output and standard error until it exits; then scrolls the pane to
+    // its end. Returns the reason when the program cannot be started; the pane then holds
+    // `firstLines` alone.
+    std::optional<std::string> CallTSG(const std::vector<std::string>& argv,
+                                       const std::string& firstLines = "");
 
     bool IsRunning() const;
 

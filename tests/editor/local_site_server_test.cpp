@@ -3,14 +3,10 @@
 // another host, a server already running, PHP missing.
 #include "local_site_server.h"
 
-#include <arpa/inet.h>
 #include <glibmm/miscutils.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
-#include "temp_layout.h"
+#include "run_support.h"
 
 namespace {
 
@@ -32,53 +28,6 @@ TEST(LocalPortTest, OnlyPlainHttpToThisMachineWithAPortIsLocal) {
         {"", std::nullopt},
     };
     for (const auto& [address, port] : cases) EXPECT_EQ(LocalPort(address), port) << address;
-}
-
-// A loopback socket bound to a port the system chose, listening while `listening` is set.
-class LoopbackPort {
-  public:
-    explicit LoopbackPort(bool listening) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        socklen_t size = sizeof address;
-        getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
-        number = ntohs(address.sin_port);
-        if (listening) {
-            EXPECT_EQ(listen(socket, 1), 0);
-        }
-    }
-    ~LoopbackPort() { Release(); }
-    void Release() {
-        if (socket >= 0) close(socket);
-        socket = -1;
-    }
-    int number = 0;
-
-  private:
-    int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-};
-
-// The whole answer of the server at `port` to a GET of `path`.
-std::string Fetch(int port, const std::string& path) {
-    const int connection = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::string answer;
-    if (connect(connection, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-        const std::string request = "GET " + path + " HTTP/1.0\r\nHost: localhost\r\n\r\n";
-        EXPECT_EQ(write(connection, request.data(), request.size()),
-                  static_cast<ssize_t>(request.size()));
-        char chunk[4096];
-        for (ssize_t count; (count = read(connection, chunk, sizeof chunk)) > 0;) {
-            answer.append(chunk, static_cast<std::size_t>(count));
-        }
-    }
-    close(connection);
-    return answer;
 }
 
 class LocalSiteServerTest : public testing::Test {

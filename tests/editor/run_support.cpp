@@ -1,9 +1,14 @@
-// The stand-in translator copied into a temporary installation root, and main-loop helpers
-// for tests that wait for a child process.
+// The stand-in translator copied into a temporary installation root, main-loop helpers for
+// tests that wait for a child process, and plain sockets on the loopback interface.
 #include "run_support.h"
 
+#include <arpa/inet.h>
 #include <glibmm/main.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <stdlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -55,4 +60,51 @@ int Occurrences(const std::string& text, const std::string& piece) {
         ++count;
     }
     return count;
+}
+
+namespace {
+
+sockaddr_in Loopback(int port) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
+}  // namespace
+
+LoopbackPort::LoopbackPort(bool listening) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address = Loopback(0);
+    EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    socklen_t size = sizeof address;
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    number = ntohs(address.sin_port);
+    if (listening) {
+        EXPECT_EQ(listen(socket, 1), 0);
+    }
+}
+
+LoopbackPort::~LoopbackPort() { Release(); }
+
+void LoopbackPort::Release() {
+    if (socket >= 0) close(socket);
+    socket = -1;
+}
+
+std::string Fetch(int port, const std::string& path) {
+    const int connection = ::socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address = Loopback(port);
+    std::string answer;
+    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        const std::string request = "GET " + path + " HTTP/1.0\r\nHost: localhost\r\n\r\n";
+        EXPECT_EQ(write(connection, request.data(), request.size()),
+                  static_cast<ssize_t>(request.size()));
+        char chunk[4096];
+        for (ssize_t count; (count = read(connection, chunk, sizeof chunk)) > 0;) {
+            answer.append(chunk, static_cast<std::size_t>(count));
+        }
+    }
+    close(connection);
+    return answer;
 }

@@ -1,6 +1,6 @@
 // What the tests of building and running share: an installation root whose bin folder holds
 // the stand-in translator under the translator's name, the main loop run until something
-// has happened, and small readers of the output pane's text.
+// has happened, small readers of the output pane's text, and loopback ports and pages.
 #pragma once
 
 #include <functional>
@@ -31,3 +31,21 @@ void HandlePendingEvents();
 std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& prefix);
 
 int Occurrences(const std::string& text, const std::string& piece);
+
+// A loopback socket bound to a port the system chose, listening when asked to; Release()
+// frees the port for a server under test.
+class LoopbackPort {
+  public:
+    explicit LoopbackPort(bool listening);
+    ~LoopbackPort();
+    LoopbackPort(const LoopbackPort&) = delete;
+    LoopbackPort& operator=(const LoopbackPort&) = delete;
+    void Release();
+    int number = 0;
+
+  private:
+    int socket;
+};
+
+// The whole answer of the server at this machine's `port` to a GET of `path`.
+std::string Fetch(int port, const std::string& path);
