@@ -5,7 +5,6 @@
 #include "error_reports.h"
 
 #include <gtest/gtest.h>
-
 #include <gtkmm/window.h>
 
 #include <filesystem>

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "run_support.h"
+#include "site_server.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(LocalSiteServerTest, ServesTheSiteUntilItIsDestroyed) {
         EXPECT_EQ(line, "Serving " + site.Root() + " at http://127.0.0.1:" +
                             std::to_string(port.number) + "/ with PHP's built-in server.\n");
         EXPECT_TRUE(server.IsServing());
-        EXPECT_NE(Fetch(port.number, "/index.php").find("served 3"), std::string::npos);
+        EXPECT_NE(HttpGet(port.number, "/index.php").body.find("served 3"), std::string::npos);
         // Asked again for the same site, it keeps the server it has.
         EXPECT_EQ(server.ServeIfNeeded(Address(), site.Root()), "");
         EXPECT_TRUE(server.IsServing());

@@ -10,6 +10,7 @@
 
 #include "editor_state_reset.h"
 #include "run_support.h"
+#include "site_server.h"
 
 namespace {
 
@@ -94,7 +95,8 @@ TEST_F(ProjectRunnerTest, StartBuildsTheSiteServesItAndOpensItsAddress) {
     EXPECT_EQ(text.rfind("Serving " + project.Root() + "/out at http://127.0.0.1:", 0), 0u) << text;
     EXPECT_NE(text.find("Done! \\o/"), std::string::npos) << text;
     EXPECT_TRUE(std::filesystem::exists(project.Root() + "/out/site.php"));
-    EXPECT_NE(Fetch(port.number, "/index.php").find("Hello from the site"), std::string::npos);
+    EXPECT_NE(HttpGet(port.number, "/index.php").body.find("Hello from the site"),
+              std::string::npos);
     EXPECT_EQ(browser.Opened(), Address() + "\n");
     runner.CloseProject();
     EXPECT_FALSE(SomethingAnswers(port.number));

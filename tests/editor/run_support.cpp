@@ -91,20 +91,3 @@ void LoopbackPort::Release() {
     if (socket >= 0) close(socket);
     socket = -1;
 }
-
-std::string Fetch(int port, const std::string& path) {
-    const int connection = ::socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address = Loopback(port);
-    std::string answer;
-    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-        const std::string request = "GET " + path + " HTTP/1.0\r\nHost: localhost\r\n\r\n";
-        EXPECT_EQ(write(connection, request.data(), request.size()),
-                  static_cast<ssize_t>(request.size()));
-        char chunk[4096];
-        for (ssize_t count; (count = read(connection, chunk, sizeof chunk)) > 0;) {
-            answer.append(chunk, static_cast<std::size_t>(count));
-        }
-    }
-    close(connection);
-    return answer;
-}

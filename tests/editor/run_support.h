@@ -1,6 +1,6 @@
 // What the tests of building and running share: an installation root whose bin folder holds
 // the stand-in translator under the translator's name, the main loop run until something
-// has happened, small readers of the output pane's text, and loopback ports and pages.
+// has happened, small readers of the output pane's text, and loopback ports.
 #pragma once
 
 #include <functional>
@@ -46,6 +46,3 @@ class LoopbackPort {
   private:
     int socket;
 };
-
-// The whole answer of the server at this machine's `port` to a GET of `path`.
-std::string Fetch(int port, const std::string& path);
