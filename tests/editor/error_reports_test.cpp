@@ -61,6 +61,19 @@ TEST_F(ErrorReportsTest, TheRealTranslatorsReportLeadsToTheFileInItsSubFolder) {
               expected);
 }
 
+TEST_F(ErrorReportsTest, ARelativeFileIsFoundBelowTheTranslatorsFolder) {
+    const StandInRoot root;
+    const StandInWords words("report=../libs/tol/text/case/case.hol:4");
+    TranslatorRun run(pane);
+    ASSERT_EQ(run.CallTSG({root.Root() + "/bin/" + TSG_NAME}), std::nullopt);
+    const std::optional<ReportedError> report = reports.NextReportAfter(0);
+    ASSERT_TRUE(report.has_value());
+    EXPECT_EQ(report->file, "../libs/tol/text/case/case.hol");
+    EXPECT_EQ(AsTranslatorSees(report->file, root.Root()),
+              root.Root() + "/libs/tol/text/case/case.hol");
+    EXPECT_EQ(report->line, 4);
+}
+
 TEST_F(ErrorReportsTest, AReportArrivingLineByLineIsMarkedWhole) {
     Append("Working on files...\n/p/site.tol\n");
     for (const char* line :
