@@ -18,6 +18,7 @@ struct TranslatorRun::Child {
     int input = -1;  // nothing is ever written to the child's standard input
     Glib::RefPtr<Glib::MainLoop> loop = Glib::MainLoop::create(false);
     sigc::connection exitWatch;
+    bool stopped = false;
     bool abandoned = false;
 };
 
@@ -40,7 +41,8 @@ void TranslatorRun::WaitUntilIdle() {
 }
 
 void TranslatorRun::Stop() {
-    if (!running) return;
+    if (!running || running->stopped) return;
+    running->stopped = true;
     kill(running->pid, SIGTERM);
     pane.get_buffer()->insert(pane.get_buffer()->end(), kTranslationStopped);
 }
@@ -54,8 +56,7 @@ std::optional<std::string> TranslatorRun::CallTSG(const std::vector<std::string>
     if (auto failure = Spawn(argv)) return failure;
     const std::shared_ptr<Child> child = running;
     child->loop->run();
-    if (child->abandoned) return std::nullopt;
-    ScrollToEnd();
+    if (!child->abandoned) ScrollToEnd();
     return std::nullopt;
 }
 

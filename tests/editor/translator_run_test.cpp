@@ -107,6 +107,7 @@ TEST_F(TranslatorRunTest, AStoppedRunEndsAndSaysSoOnce) {
         [&] {
             runningMeanwhile = run.IsRunning();
             run.Stop();
+            run.Stop();
         },
         200);
     EXPECT_EQ(run.CallTSG(StandIn()), std::nullopt);
