@@ -3,19 +3,15 @@
 // and the longest gap between two ticks of a timer at the priority of input events while the
 // lines stream: how long a key press or click could have waited. Needs a display
 // (run it under xvfb-run).
-#include <benchmark/benchmark.h>
 #include <glibmm/main.h>
-#include <gtk/gtk.h>
-#include <gtkmm/application.h>
 #include <gtkmm/scrolledwindow.h>
 #include <gtkmm/window.h>
 #include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
-#include <iostream>
 
 #include "error_reports.h"
+#include "gtk_bench.h"
 #include "translator_run.h"
 
 namespace {
@@ -84,15 +80,4 @@ BENCHMARK(BM_StreamTranslatorLines)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    g_setenv("GDK_BACKEND", "x11", TRUE);
-    if (!gtk_init_check(&argc, &argv)) {
-        std::cerr << "No display: run this benchmark under xvfb-run.\n";
-        return 1;
-    }
-    const auto application = Gtk::Application::create(Glib::ustring(), Gio::APPLICATION_NON_UNIQUE);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunGtkBenchmarks(argc, argv); }

@@ -5,7 +5,6 @@
 #include <arpa/inet.h>
 #include <glibmm/main.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,6 +12,8 @@
 #include <chrono>
 #include <filesystem>
 #include <sstream>
+
+#include "site_server.h"
 
 StandInRoot::StandInRoot() {
     std::filesystem::create_directories(Root() + "/bin");
@@ -61,18 +62,6 @@ int Occurrences(const std::string& text, const std::string& piece) {
     }
     return count;
 }
-
-namespace {
-
-sockaddr_in Loopback(int port) {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    return address;
-}
-
-}  // namespace
 
 LoopbackPort::LoopbackPort(bool listening) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
     sockaddr_in address = Loopback(0);
