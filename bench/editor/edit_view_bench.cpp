@@ -3,17 +3,14 @@
 // spelled and in another letter case.
 // Needs a display (run it under xvfb-run); the word list is generated into a temporary
 // installation root, so the installed word files play no part.
-#include <benchmark/benchmark.h>
-#include <gtk/gtk.h>
-#include <gtkmm/application.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 
 #include "edit_view.h"
 #include "editor_state.h"
+#include "gtk_bench.h"
 
 namespace {
 
@@ -96,16 +93,8 @@ BENCHMARK(BM_KeyReleaseFinishingAKnownWord);
 }  // namespace
 
 int main(int argc, char** argv) {
-    g_setenv("GDK_BACKEND", "x11", TRUE);
-    if (!gtk_init_check(&argc, &argv)) {
-        std::cerr << "No display: run this benchmark under xvfb-run.\n";
-        return 1;
-    }
-    const auto application = Gtk::Application::create(Glib::ustring(), Gio::APPLICATION_NON_UNIQUE);
-    const WordListRoot words;
-    appDir = words.root;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunGtkBenchmarks(argc, argv, [] {
+        static const WordListRoot words;
+        appDir = words.root;
+    });
 }

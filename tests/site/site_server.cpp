@@ -15,8 +15,6 @@
 #include <thread>
 #include <vector>
 
-namespace {
-
 sockaddr_in Loopback(int port) {
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -24,6 +22,8 @@ sockaddr_in Loopback(int port) {
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     return address;
 }
+
+namespace {
 
 // A connected socket with ten-second time-outs, or -1.
 int Connect(int port) {

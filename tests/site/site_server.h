@@ -2,11 +2,15 @@
 // fetches its pages. Nothing here knows the example site.
 #pragma once
 
+#include <netinet/in.h>
 #include <sys/types.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+// The address of `port` on the IPv4 loopback interface.
+sockaddr_in Loopback(int port);
 
 struct HttpResponse {
     int status = 0;       // 0 when no response could be read

@@ -1,0 +1,83 @@
+// Streaming 10,000 and 100,000 lines of the stand-in translator into an output pane shown in
+// a window. Reported: the whole run, the cost per line (flat when the pane grows linearly),
+// and the longest gap between two ticks of a timer at the priority of input events while the
+// lines stream: how long a key press or click could have waited. Needs a display
+// (run it under xvfb-run).
+#include <glibmm/main.h>
+#include <gtkmm/scrolledwindow.h>
+#include <gtkmm/window.h>
+#include <stdlib.h>
+
+#include <chrono>
+
+#include "error_reports.h"
+#include "gtk_bench.h"
+#include "translator_run.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The longest time between two ticks of a 1 ms timer while it is alive.
+class GapMeter {
+  public:
+    GapMeter() {
+        tick = Glib::signal_timeout().connect(
+            [this] {
+                const Clock::time_point now = Clock::now();
+                longest = std::max(longest, now - last);
+                last = now;
+                return true;
+            },
+            1, Glib::PRIORITY_DEFAULT);
+    }
+    ~GapMeter() { tick.disconnect(); }
+    double LongestMs() const { return std::chrono::duration<double, std::milli>(longest).count(); }
+
+  private:
+    sigc::connection tick;
+    Clock::time_point last = Clock::now();
+    Clock::duration longest{};
+};
+
+// A pane in a shown window, with the error reports watching it as in the editor.
+struct ShownPane {
+    ShownPane() {
+        window.set_default_size(640, 480);
+        scroller.add(pane);
+        window.add(scroller);
+        window.show_all();
+    }
+    ~ShownPane() { scroller.remove(); }
+    Gtk::Window window;
+    Gtk::ScrolledWindow scroller;
+    Gtk::TextView pane;
+    ErrorReports reports{pane};
+};
+
+void BM_StreamTranslatorLines(benchmark::State& state) {
+    const std::string lines = std::to_string(state.range(0));
+    setenv("TOLVA_STAND_IN", ("lines=" + lines).c_str(), 1);
+    double longestGapMs = 0;
+    for (auto _ : state) {
+        ShownPane shown;
+        TranslatorRun run(shown.pane);
+        const GapMeter gaps;
+        if (run.CallTSG({STAND_IN_TRANSLATOR})) state.SkipWithError("the stand-in did not start");
+        longestGapMs = std::max(longestGapMs, gaps.LongestMs());
+    }
+    state.counters["ns_per_line"] = benchmark::Counter(
+        static_cast<double>(state.range(0)),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["longest_gap_ms"] = longestGapMs;
+}
+BENCHMARK(BM_StreamTranslatorLines)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunGtkBenchmarks(argc, argv); }

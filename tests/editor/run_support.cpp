@@ -1,0 +1,82 @@
+// The stand-in translator copied into a temporary installation root, main-loop helpers for
+// tests that wait for a child process, and plain sockets on the loopback interface.
+#include "run_support.h"
+
+#include <arpa/inet.h>
+#include <glibmm/main.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+
+#include "site_server.h"
+
+StandInRoot::StandInRoot() {
+    std::filesystem::create_directories(Root() + "/bin");
+    std::filesystem::copy_file(STAND_IN_TRANSLATOR, Root() + "/bin/" + TSG_NAME);
+}
+
+StandInWords::StandInWords(const std::string& words) { setenv("TOLVA_STAND_IN", words.c_str(), 1); }
+
+StandInWords::~StandInWords() { unsetenv("TOLVA_STAND_IN"); }
+
+bool RunMainLoopUntil(const std::function<bool()>& done, int timeoutMs) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    bool late = false;
+    sigc::connection alarm = Glib::signal_timeout().connect(
+        [&late] {
+            late = true;
+            return false;
+        },
+        timeoutMs);
+    while (!done() && !late && std::chrono::steady_clock::now() < deadline) {
+        Glib::MainContext::get_default()->iteration(true);
+    }
+    alarm.disconnect();
+    return done();
+}
+
+void HandlePendingEvents() {
+    while (Glib::MainContext::get_default()->iteration(false)) {
+    }
+}
+
+std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& prefix) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+    }
+    return lines;
+}
+
+int Occurrences(const std::string& text, const std::string& piece) {
+    int count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos;
+         at = text.find(piece, at + piece.size())) {
+        ++count;
+    }
+    return count;
+}
+
+LoopbackPort::LoopbackPort(bool listening) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address = Loopback(0);
+    EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    socklen_t size = sizeof address;
+    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
+    number = ntohs(address.sin_port);
+    if (listening) {
+        EXPECT_EQ(listen(socket, 1), 0);
+    }
+}
+
+LoopbackPort::~LoopbackPort() { Release(); }
+
+void LoopbackPort::Release() {
+    if (socket >= 0) close(socket);
+    socket = -1;
+}

@@ -1,0 +1,48 @@
+// What the tests of building and running share: an installation root whose bin folder holds
+// the stand-in translator under the translator's name, the main loop run until something
+// has happened, small readers of the output pane's text, and loopback ports.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "temp_layout.h"
+
+class StandInRoot : public TempLayout {
+  public:
+    StandInRoot();
+};
+
+// Sets TOLVA_STAND_IN for the stand-in translators started while it lives.
+class StandInWords {
+  public:
+    explicit StandInWords(const std::string& words);
+    ~StandInWords();
+};
+
+// Handles main-loop events until `done` holds or `timeoutMs` have passed; returns `done()`.
+bool RunMainLoopUntil(const std::function<bool()>& done, int timeoutMs = 10000);
+
+// Handles the events that are already pending.
+void HandlePendingEvents();
+
+// The lines of `text` that begin with `prefix`, without their line ends.
+std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& prefix);
+
+int Occurrences(const std::string& text, const std::string& piece);
+
+// A loopback socket bound to a port the system chose, listening when asked to; Release()
+// frees the port for a server under test.
+class LoopbackPort {
+  public:
+    explicit LoopbackPort(bool listening);
+    ~LoopbackPort();
+    LoopbackPort(const LoopbackPort&) = delete;
+    LoopbackPort& operator=(const LoopbackPort&) = delete;
+    void Release();
+    int number = 0;
+
+  private:
+    int socket;
+};

@@ -1,0 +1,87 @@
+// The translator's program and argument vector for Build and Start: every combination of
+// the project's three flags, values that hold spaces, "|" or nothing, and the paths the
+// translator resolves against its own folder.
+#include "translator_command.h"
+
+#include <gtest/gtest.h>
+
+#include "project.h"
+
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+const std::string kProgram = std::string("/opt/tolva/bin/") + TSG_NAME;
+
+CProject ProjectWithFlags(bool header, bool trace, bool comments) {
+    CProject project;
+    project.CreateNewProject("site", "me", "/srv/out", "http://localhost:8000/index.php");
+    project.compileHeader = header;
+    project.traceCode = trace;
+    project.outputComments = comments;
+    return project;
+}
+
+struct FlagCase {
+    bool header, trace, comments;
+    Arguments options;  // what follows the output folder, and the address for Start
+};
+
+const FlagCase kFlagCases[] = {
+    {false, false, false, {}},
+    {true, false, false, {"-httphead"}},
+    {false, true, false, {"-t"}},
+    {false, false, true, {"-c"}},
+    {true, true, false, {"-httphead", "-t"}},
+    {true, false, true, {"-httphead", "-c"}},
+    {false, true, true, {"-t", "-c"}},
+    {true, true, true, {"-httphead", "-t", "-c"}},
+};
+
+Arguments Joined(Arguments head, const Arguments& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+TEST(TranslatorCommandTest, BuildAndStartPassTheFlagsInTheTranslatorsOrder) {
+    const Arguments common = {kProgram, "-s", "/home/me/site/site.tol", "-o", "/srv/out"};
+    const Arguments address = {"-b", "\"http://localhost:8000/index.php\""};
+    for (const FlagCase& flags : kFlagCases) {
+        const CProject project = ProjectWithFlags(flags.header, flags.trace, flags.comments);
+        EXPECT_EQ(TranslatorArguments(project, "/opt/tolva", "/home/me/site", RunMode::Build),
+                  Joined(common, flags.options));
+        EXPECT_EQ(TranslatorArguments(project, "/opt/tolva", "/home/me/site", RunMode::Start),
+                  Joined(Joined(common, address), flags.options));
+    }
+}
+
+TEST(TranslatorCommandTest, SpacesAndBarsStayInsideTheirArgument) {
+    CProject project;
+    project.CreateNewProject("my|site", "me", "/srv/out put|2", "http://localhost:8000/a|b c");
+    const Arguments expected = {kProgram,         "-s", "/home/a b|c/my|site.tol",        "-o",
+                                "/srv/out put|2", "-b", "\"http://localhost:8000/a|b c\""};
+    EXPECT_EQ(TranslatorArguments(project, "/opt/tolva", "/home/a b|c", RunMode::Start), expected);
+}
+
+TEST(TranslatorCommandTest, AnEmptyOutputFolderIsAnEmptyArgument) {
+    CProject project;
+    project.CreateNewProject("site", "me", "", "");
+    const Arguments expected = {kProgram, "-s", "/p/site.tol", "-o", ""};
+    EXPECT_EQ(TranslatorArguments(project, "/opt/tolva", "/p", RunMode::Build), expected);
+}
+
+TEST(TranslatorCommandTest, RelativePathsAreResolvedInTheTranslatorsFolder) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/home/me/site/site.tol", "/home/me/site/site.tol"},
+        {"/home/me/site//sub/./page.tol", "/home/me/site/sub/page.tol"},
+        {"../libs/tol/text/case/case.hol", "/opt/tolva/libs/tol/text/case/case.hol"},
+        {"out", "/opt/tolva/bin/out"},
+        {"", ""},
+    };
+    EXPECT_EQ(TranslatorFolder("/opt/tolva"), "/opt/tolva/bin");
+    for (const auto& [path, seen] : cases) {
+        EXPECT_EQ(AsTranslatorSees(path, "/opt/tolva"), seen) << path;
+    }
+}
+
+}  // namespace
