@@ -50,6 +50,15 @@ function(tolva_describe_debian_package)
     set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${summary}\n${about}" PARENT_SCOPE)
 endfunction()
 
+# The translator's plain-named copy is installed as a file, which the stripping of installed
+# programs (cmake --install --strip, and every package) passes by.
+if(CMAKE_STRIP)
+    set(plain_tsg "\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin/tsg${CMAKE_EXECUTABLE_SUFFIX}")
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" \"${plain_tsg}\")
+    endif()")
+endif()
+
 if(NOT WIN32)
     tolva_install_link(tsg bin/tsg)
     tolva_install_system_files(/usr/share/man/man1 ${TOLVA_PACKAGING_DIR}/tsg.1)
