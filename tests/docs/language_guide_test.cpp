@@ -2,6 +2,7 @@
 // cannot drift from it: a clean example must translate without a report, give the PHP shown
 // after it (when one is shown) and pass PHP's syntax check; a failing one must end in the
 // report shown after it. The translator runs in the example's folder with relative paths.
+// Every error message of the translator's sources must be named in the guide.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -100,6 +101,32 @@ std::string ExampleName(const testing::TestParamInfo<GuideExample>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Examples, LanguageGuideTest, testing::ValuesIn(ReadGuideExamples(kGuide)),
                          ExampleName);
+
+// The literal texts that the translator's sources hand to the error report, each up to its
+// first variable part: Die("text" ...) and the lexer's LexicalError("text").
+std::vector<std::string> ErrorMessageTexts() {
+    std::vector<std::string> texts;
+    for (const auto& entry : fs::recursive_directory_iterator(TOLVA_TRANSLATOR_DIR)) {
+        if (entry.path().extension() != ".cpp") continue;
+        std::string code = ReadFile(entry.path());
+        for (const std::string call : {"Die(\"", "LexicalError(\""}) {
+            for (std::size_t at = 0; (at = code.find(call, at)) != std::string::npos;) {
+                at += call.size();
+                texts.push_back(code.substr(at, code.find('"', at) - at));
+            }
+        }
+    }
+    return texts;
+}
+
+TEST(LanguageGuide, NamesEveryErrorMessage) {
+    std::string guide = ReadFile(kGuide);
+    std::vector<std::string> texts = ErrorMessageTexts();
+    EXPECT_FALSE(texts.empty());
+    for (const std::string& text : texts) {
+        EXPECT_NE(guide.find("`" + text), std::string::npos) << "the guide lacks: " << text;
+    }
+}
 
 TEST(LanguageGuide, HasExamplesOfBothKinds) {
     std::vector<GuideExample> examples = ReadGuideExamples(kGuide);
