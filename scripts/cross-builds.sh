@@ -56,7 +56,7 @@ contains "$(cmake -E tar tf "$zip")" "$top/bin/tsg.exe" "$top/config/keywords.tx
     "$top/config/php.txt" "$top/default/index.php" "$top/libs/tol/std/strings/strings.hol"
 pack build-cross-pi DEB
 deb=$(echo build-cross-pi/packages/tolvabasic-translator_*_armhf.deb)
-[ "$(dpkg-deb -f "$deb" Architecture)" = armhf ]
+[ "$(dpkg-deb -f "$deb" Architecture)" = armhf ] || { echo "$deb is not for armhf"; exit 1; }
 contains "$(dpkg-deb -c "$deb" | awk '{print $6, $7, $8}' | sed 's/ *$//')" \
     ./opt/tolvabasic/bin/tsg_pi ./opt/tolvabasic/config/keywords.txt \
     ./opt/tolvabasic/default/index.php "./usr/bin/tsg -> /opt/tolvabasic/bin/tsg" \
