@@ -96,8 +96,8 @@ add_library() {
     printf 'not a module\n' >"$lib/readme.txt"
 }
 
-# The cases: name, arguments (relative to the program's folder, where the translator moves
-# before it reads them), and the sources written into cases/name/src. The sources of
+# The cases: name, arguments (relative to the folder elsewhere/ that the translator starts in,
+# beside bin/), and the sources written into cases/name/src. The sources of
 # windows_lines end their lines as Windows editors do when written for the Windows build.
 case_names=(usage empty_file inline_php includes missing_include windows_lines)
 case_args() {
@@ -145,9 +145,18 @@ run_cases() {
         local args status=0
         read -r -a args <<<"$(case_args "$name")"
         (cd "$stage/elsewhere" && "run_$flavour" "${args[@]}") \
-            >"$stage/results/$name.stdout" 2>"$stage/results/$name.stderr" || status=$?
+            >"$stage/results/$name.raw" 2>"$stage/results/$name.stderr" || status=$?
+        name_start_folder "$root/$stage/elsewhere" <"$stage/results/$name.raw" \
+            >"$stage/results/$name.stdout"
         echo "$status" >"$stage/results/$name.status"
     done
+}
+
+# Relative paths are anchored to the start folder, which differs from stage to stage (and
+# reads Z:\... under wine): the printed paths name it {here}.
+name_start_folder() {
+    HERE=$1 perl -pe 'BEGIN { ($w = "Z:$ENV{HERE}") =~ tr{/}{\\}; }
+        s/\Q$ENV{HERE}\E/{here}/g; s/\Q$w\E/{here}/g'
 }
 
 # Text with every LF turned into CR LF.
