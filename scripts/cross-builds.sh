@@ -35,6 +35,35 @@ build build-cross-native
 build build-cross-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
 build build-cross-pi -DCMAKE_TOOLCHAIN_FILE=cmake/arm-linux-gnueabihf.cmake -DTOLVA_TARGET=pi
 
+# The packages of the foreign builds: the Windows translator as a ZIP and the Raspberry Pi
+# translator as an armhf Debian package, each with the program, its data and the library.
+# contains LISTING ENTRY...: every entry is a line of the listing.
+contains() {
+    local listing=$1 entry
+    shift
+    for entry in "$@"; do
+        grep -qxF -- "$entry" <<<"$listing" || { echo "package lacks $entry"; return 1; }
+    done
+}
+pack() {
+    rm -rf "$1/packages"
+    (cd "$1" && cpack -G "$2" -B packages >/dev/null)
+}
+pack build-cross-windows ZIP
+zip=$(echo build-cross-windows/packages/tolvabasic-translator-*-windows-x64.zip)
+top=$(basename "$zip" .zip)
+contains "$(cmake -E tar tf "$zip")" "$top/bin/tsg.exe" "$top/config/keywords.txt" \
+    "$top/config/php.txt" "$top/default/index.php" "$top/libs/tol/std/strings/strings.hol"
+pack build-cross-pi DEB
+deb=$(echo build-cross-pi/packages/tolvabasic-translator_*_armhf.deb)
+[ "$(dpkg-deb -f "$deb" Architecture)" = armhf ] || { echo "$deb is not for armhf"; exit 1; }
+contains "$(dpkg-deb -c "$deb" | awk '{print $6, $7, $8}' | sed 's/ *$//')" \
+    ./opt/tolvabasic/bin/tsg_pi ./opt/tolvabasic/config/keywords.txt \
+    ./opt/tolvabasic/default/index.php "./usr/bin/tsg -> /opt/tolvabasic/bin/tsg" \
+    ./usr/share/man/man1/tsg.1
+echo "Cross packages: $(basename "$zip") $(du -k "$zip" | cut -f1) KiB," \
+    "$(basename "$deb") $(du -k "$deb" | cut -f1) KiB"
+
 # The programs are compared, not the data: every stage gets the Linux stage's data files.
 for flavour in windows pi; do
     for data in config default libs; do
@@ -67,8 +96,8 @@ add_library() {
     printf 'not a module\n' >"$lib/readme.txt"
 }
 
-# The cases: name, arguments (relative to the program's folder, where the translator moves
-# before it reads them), and the sources written into cases/name/src. The sources of
+# The cases: name, arguments (relative to the folder elsewhere/ that the translator starts in,
+# beside bin/), and the sources written into cases/name/src. The sources of
 # windows_lines end their lines as Windows editors do when written for the Windows build.
 case_names=(usage empty_file inline_php includes missing_include windows_lines)
 case_args() {
@@ -116,9 +145,18 @@ run_cases() {
         local args status=0
         read -r -a args <<<"$(case_args "$name")"
         (cd "$stage/elsewhere" && "run_$flavour" "${args[@]}") \
-            >"$stage/results/$name.stdout" 2>"$stage/results/$name.stderr" || status=$?
+            >"$stage/results/$name.raw" 2>"$stage/results/$name.stderr" || status=$?
+        name_start_folder "$root/$stage/elsewhere" <"$stage/results/$name.raw" \
+            >"$stage/results/$name.stdout"
         echo "$status" >"$stage/results/$name.status"
     done
+}
+
+# Relative paths are anchored to the start folder, which differs from stage to stage (and
+# reads Z:\... under wine): the printed paths name it {here}.
+name_start_folder() {
+    HERE=$1 perl -pe 'BEGIN { ($w = "Z:$ENV{HERE}") =~ tr{/}{\\}; }
+        s/\Q$ENV{HERE}\E/{here}/g; s/\Q$w\E/{here}/g'
 }
 
 # Text with every LF turned into CR LF.

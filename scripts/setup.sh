@@ -8,6 +8,8 @@ packages=(
     php-cli
     libgtkmm-3.0-dev libgtksourceview-3.0-dev
     xvfb xauth imagemagick
+    dpkg-dev file man-db desktop-file-utils appstream shared-mime-info xdg-utils
+    libglib2.0-bin librsvg2-bin
 )
 
 missing=()

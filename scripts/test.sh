@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the toolchain twice, plainly and with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs every test in both builds.
+# and runs every test in both builds; as root it also builds, installs and removes the Debian
+# package; then the cross builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -15,5 +16,11 @@ run_build() {
 }
 
 run_build build
+# Installing the package changes the machine: done where CI runs, as root on a fresh one.
+if [ "$(id -u)" -eq 0 ]; then
+    scripts/package-test.sh build
+else
+    echo "package test: skipped (it installs the Debian package and needs root)"
+fi
 run_build build-sanitize -DTOLVA_SANITIZE=ON -DTOLVA_BUILD_BENCH=OFF
 scripts/cross-builds.sh

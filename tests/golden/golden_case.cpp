@@ -84,6 +84,7 @@ GoldenResult RunGoldenCase(const fs::path& caseFolder, const fs::path& work) {
     GoldenResult result;
     result.output = run.output;
     result.status = run.status;
+    ReplaceAll(result.output, (work / "elsewhere").string(), "{here}");
     ReplaceAll(result.output, src.string(), "{src}");
     ReplaceAll(result.output, out.string(), "{out}");
     result.outFolder = out;

@@ -9,7 +9,8 @@
 //   no-out       the output folder does not exist
 //   install/     files laid over a private copy of the installation (config, default, libs)
 //   install-remove  installation files to delete from that copy, one path per line
-//   stdout       expected standard output, with {src} and {out} for the folders
+//   stdout       expected standard output, with {src} and {out} for the folders and {here}
+//                for the folder the translator is started in
 //   status       expected exit status (default 0)
 //   expected/    expected output folder, compared file by file
 #pragma once

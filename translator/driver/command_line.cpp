@@ -1,6 +1,8 @@
 // The translator's command line.
 #include "driver/command_line.h"
 
+#include <filesystem>
+
 #include "driver/console.h"
 #include "driver/settings.h"
 #include "driver/strings.h"
@@ -23,6 +25,39 @@ void PrintUsage() {
     PrintLine("-t : Trace original Tolva code");
     PrintLine("-c : Output user comments");
 }
+
+bool AnswerInformationRequest(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) return false;
+    if (arguments[0] == "--version") {
+        PrintLine("Tolva Script Generator v" + version);
+        return true;
+    }
+    if (arguments[0] != "--help") return false;
+    PrintBanner();
+    PrintUsage();
+    return true;
+}
+
+namespace {
+
+// The run later moves into the program's own folder, so a relative path is anchored to the
+// start folder while that is still the working folder. Rooted paths, empty ones and paths
+// met when the working folder cannot be read stay as written.
+std::string FromStartFolder(const std::string& path) {
+    if (path.empty() || std::filesystem::path(path).has_root_path()) return path;
+    std::error_code error;
+    std::filesystem::path startFolder = std::filesystem::current_path(error);
+    if (error) return path;
+    return startFolder.string() + "/" + path;
+}
+
+void AnchorPathsToStartFolder() {
+    mainFile = FromStartFolder(mainFile);
+    inputPath = StripFilename(mainFile);
+    outputPath = FromStartFolder(outputPath);
+}
+
+}  // namespace
 
 void ScanArguments(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -50,4 +85,5 @@ void ScanArguments(const std::vector<std::string>& arguments) {
             PrintLine("Flag Set: Output comments");
         }
     }
+    AnchorPathsToStartFolder();
 }

@@ -1,4 +1,5 @@
-// The translator's command line: banner, usage text and the option scan.
+// The translator's command line: banner, usage text, the information options and the option
+// scan.
 #pragma once
 
 #include <string>
@@ -7,7 +8,12 @@
 void PrintBanner();
 void PrintUsage();
 
+// Answers "--version" (the version line alone) and "--help" (banner and usage text) given as
+// the first argument; true when it did, and the run ends there.
+bool AnswerInformationRequest(const std::vector<std::string>& arguments);
+
 // Visits every argument in turn. An option that takes a value reads the argument after it
 // without skipping it, so that value is visited again as an argument of its own. An option
-// given as the last argument has no value and is ignored.
+// given as the last argument has no value and is ignored. Relative paths given to "-s" and
+// "-o" are then made absolute against the working folder, the one the user started in.
 void ScanArguments(const std::vector<std::string>& arguments);

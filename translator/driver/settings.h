@@ -5,10 +5,10 @@
 
 #include <string>
 
-inline std::string mainFile;            // main source path as written after "-s"
+inline std::string mainFile;            // main source ("-s"), anchored to the start folder
 inline std::string inputPath;           // folder of mainFile; includes are looked up there
 inline std::string outputPath;          // folder receiving the PHP file being written
-inline std::string rootOutputPath;      // output folder as written after "-o"; never moves
+inline std::string rootOutputPath;      // output folder given after "-o"; never moves
 inline std::string localServerAddress;  // address handed to the browser ("-b")
 inline bool openbrowser = false;        // open a browser after a successful run
 inline bool processHeader = false;      // translate tol_httpheader.tol first ("-httphead")
