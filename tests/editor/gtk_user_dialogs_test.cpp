@@ -51,7 +51,7 @@ TEST(GtkUserDialogsTest, AWarningShowsItsMessageAsPlainTextWithOneButton) {
 
 TEST(GtkUserDialogsTest, TheUnsavedChangesQuestionOffersSaveDiscardAndCancel) {
     Gtk::Window parent;
-    const auto box = MakeUnsavedChangesQuestion(parent);
+    const auto box = MakeUnsavedChangesQuestion(parent, {"site.tol", "lib/x.tol"});
     EXPECT_TRUE(box->get_modal());
     EXPECT_EQ(box->get_transient_for(), &parent);
     std::map<std::string, UnsavedChangesAnswer> answers;
