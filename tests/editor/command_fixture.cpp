@@ -62,7 +62,8 @@ void CommandTest::Click(const std::string& tooltip) {
     auto& toolbar = dynamic_cast<Gtk::Toolbar&>(*box.get_children().front());
     for (int i = 0; i < toolbar.get_n_items(); ++i) {
         auto* button = dynamic_cast<Gtk::ToolButton*>(toolbar.get_nth_item(i));
-        if (button == nullptr || button->get_tooltip_text() != tooltip) continue;
+        // A tool item's tooltip is shown by the button inside it.
+        if (button == nullptr || button->get_child()->get_tooltip_text() != tooltip) continue;
         g_signal_emit_by_name(button->gobj(), "clicked");
         return;
     }

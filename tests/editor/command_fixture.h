@@ -16,7 +16,7 @@
 #include "tolva_editor.h"
 
 class CommandTest : public testing::Test {
-  protected:
+  public:
     void SetUp() override;
     void TearDown() override;
 

@@ -244,7 +244,8 @@ TEST_F(EditViewTest, AClickForgetsTheWordBeingTyped) {
     const auto view = MakeView();
     Type(*view, "print");
     GdkEvent* click = gdk_event_new(GDK_BUTTON_PRESS);
-    view->view.event(click);
+    gboolean handled = FALSE;
+    g_signal_emit_by_name(view->view.gobj(), "button-press-event", click, &handled);
     gdk_event_free(click);
     EXPECT_FALSE(view->currentWord);
     EXPECT_EQ(view->lastCursor, -1);

@@ -195,7 +195,9 @@ TEST_F(FileCommandTest, ClosingATabWithUnsavedTextAsksAndFollowsTheAnswer) {
         EXPECT_EQ(notebook->get_n_pages(), c.closed ? 1 : 2);
         EXPECT_EQ(ReadFileBytes(Site("a.tol")),
                   c.fileAfterwards ? c.fileAfterwards : Header("a.tol"));
-        if (!c.closed) EXPECT_EQ(Document(1)->buffer->get_text(), "changed\n");
+        if (!c.closed) {
+            EXPECT_EQ(Document(1)->buffer->get_text(), "changed\n");
+        }
         if (!c.closed) window->RemoveDocument(1);
         currentProject->srcFiles = {"site.tol"};
         currentProject->editFiles = {"site.tol"};

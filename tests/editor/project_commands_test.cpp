@@ -157,8 +157,12 @@ TEST_F(ProjectCommandTest, ReplacingAnOpenProjectAsksFirst) {
         EXPECT_EQ(dialogs.unsavedChangesFiles.size(), c.unsaved ? 1u : 0u);
         EXPECT_EQ(currentProject != before, c.replaced);
         EXPECT_EQ(notebook->get_n_pages(), 1) << "the kept or the new project's tab";
-        if (!c.replaced) EXPECT_EQ(projectPath, Site());
-        if (!c.replaced && c.unsaved) EXPECT_EQ(Document(0)->buffer->get_text(), "new text\n");
+        if (!c.replaced) {
+            EXPECT_EQ(projectPath, Site());
+        }
+        if (!c.replaced && c.unsaved) {
+            EXPECT_EQ(Document(0)->buffer->get_text(), "new text\n");
+        }
         EXPECT_EQ(ReadFileBytes(Site("site.tol")), c.mainFileAfterwards);
     }
 }

@@ -248,7 +248,9 @@ TEST_F(ProjectDialogTest, RemovingAFileWithUnsavedTextAsksAndFollowsTheAnswer) {
         EXPECT_EQ(notebook->get_n_pages(), c.removed ? 1 : 2);
         EXPECT_EQ(Rows().size(), c.removed ? 2u : 3u);
         EXPECT_EQ(ReadFileBytes(Site("b.tol")), c.written ? "changed\n" : saved);
-        if (!c.removed) EXPECT_EQ(Document(1)->buffer->get_text(), "changed\n");
+        if (!c.removed) {
+            EXPECT_EQ(Document(1)->buffer->get_text(), "changed\n");
+        }
         if (!c.removed) Document(1)->buffer->set_modified(false);
         // Put the file back for the next case.
         currentProject->srcFiles = {"site.tol", "a.tol", "b.tol"};

@@ -166,7 +166,10 @@ TEST_F(ToolbarTest, FindAndGoToLineWorkOnTheCurrentDocument) {
     EXPECT_EQ(Document(0)->buffer->get_insert()->get_iter().get_offset(), 6);
     finder.findEntry.set_text("print");
     EXPECT_TRUE(finder.FindNext());
-    EXPECT_EQ(Document(0)->buffer->get_selection_bound()->get_iter().get_offset(), 6);
+    Gtk::TextIter from, to;
+    Document(0)->buffer->get_selection_bounds(from, to);
+    EXPECT_EQ(from.get_offset(), 6);
+    EXPECT_EQ(to.get_offset(), 11);
     finder.findEntry.set_text("input");
     EXPECT_FALSE(finder.FindNext());
 }
