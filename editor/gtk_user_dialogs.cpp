@@ -53,6 +53,7 @@ std::unique_ptr<Gtk::FileChooserDialog> MakeFileChooser(Gtk::Window& parent,
                                               ? Gtk::FILE_CHOOSER_ACTION_SAVE
                                               : Gtk::FILE_CHOOSER_ACTION_OPEN;
     auto chooser = std::make_unique<Gtk::FileChooserDialog>(parent, request.title, action);
+    chooser->set_modal(true);
     chooser->add_button("gtk-cancel", Gtk::RESPONSE_CANCEL);
     chooser->add_button(request.acceptLabel, Gtk::RESPONSE_ACCEPT);
     const Glib::RefPtr<Gtk::FileFilter> filter = Gtk::FileFilter::create();
@@ -60,7 +61,10 @@ std::unique_ptr<Gtk::FileChooserDialog> MakeFileChooser(Gtk::Window& parent,
     filter->add_pattern(request.filterPattern);
     chooser->add_filter(filter);
     if (request.startFolder) chooser->set_current_folder(*request.startFolder);
-    if (request.proposedName) chooser->set_current_name(*request.proposedName);
+    // Only a save chooser has a name to propose.
+    if (request.proposedName && action == Gtk::FILE_CHOOSER_ACTION_SAVE) {
+        chooser->set_current_name(*request.proposedName);
+    }
     return chooser;
 }
 
@@ -68,6 +72,7 @@ std::unique_ptr<Gtk::FileChooserDialog> MakeFolderChooser(Gtk::Window& parent,
                                                           const std::string& title) {
     auto chooser = std::make_unique<Gtk::FileChooserDialog>(parent, title,
                                                             Gtk::FILE_CHOOSER_ACTION_SELECT_FOLDER);
+    chooser->set_modal(true);
     chooser->add_button("gtk-cancel", Gtk::RESPONSE_CANCEL);
     chooser->add_button("gtk-open", Gtk::RESPONSE_ACCEPT);
     return chooser;
