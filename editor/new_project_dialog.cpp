@@ -10,22 +10,12 @@
 #include "editor_state.h"
 #include "file_io.h"
 #include "project.h"
+#include "project_dialog_frame.h"
 #include "project_paths.h"
 #include "tolva_editor.h"
 
-void BrowseFolderInto(Gtk::Window& parent, UserDialogs& dialogs, const std::string& title,
-                      Gtk::Entry& entry) {
-    if (const std::optional<std::string> folder = dialogs.ChooseFolder(parent, title)) {
-        entry.set_text(*folder);
-    }
-}
-
 NewProjectDialog::NewProjectDialog(TolvaEditor& editor) : editor(editor) {
-    set_title("New project...");
-    set_transient_for(editor);
-    set_modal(true);
-    set_border_width(5);
-    set_default_size(250, 370);
+    FrameProjectDialog(*this, editor, "New project...", 370);
     CreateWidgets();
     ConnectSignals();
 }
@@ -47,11 +37,7 @@ void NewProjectDialog::CreateWidgets() {
     box.pack_start(browseOutputButton, true, true, 0);
     addLabel("Local URL:", true);
     box.pack_end(localURLEntry, true, true, 0);
-    get_content_area()->pack_start(box, false, true, 0);
-    get_content_area()->set_spacing(5);
-    add_button("gtk-close", Gtk::RESPONSE_CLOSE);
-    add_button("gtk-apply", Gtk::RESPONSE_APPLY);
-    show_all_children();
+    FinishProjectDialog(*this, box);
 }
 
 void NewProjectDialog::ConnectSignals() {

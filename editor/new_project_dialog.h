@@ -9,8 +9,6 @@
 #include <gtkmm/dialog.h>
 #include <gtkmm/entry.h>
 
-#include "user_dialogs.h"
-
 class TolvaEditor;
 
 class NewProjectDialog : public Gtk::Dialog {
@@ -40,8 +38,3 @@ class NewProjectDialog : public Gtk::Dialog {
     Gtk::Button browseOutputButton{"Browse"};
     Gtk::Button browseProjectButton{"Browse"};
 };
-
-// Runs a folder chooser titled `title` over `parent` and puts the chosen folder's full path
-// into `entry`; a cancelled chooser leaves the entry as it was.
-void BrowseFolderInto(Gtk::Window& parent, UserDialogs& dialogs, const std::string& title,
-                      Gtk::Entry& entry);

@@ -8,17 +8,13 @@
 
 #include "edit_view.h"
 #include "editor_state.h"
-#include "new_project_dialog.h"
 #include "project.h"
+#include "project_dialog_frame.h"
 #include "project_paths.h"
 #include "tolva_editor.h"
 
 ProjectSettingsDialog::ProjectSettingsDialog(TolvaEditor& editor) : editor(editor) {
-    set_title("Project settings...");
-    set_transient_for(editor);
-    set_modal(true);
-    set_border_width(5);
-    set_default_size(250, 420);
+    FrameProjectDialog(*this, editor, "Project settings...", 420);
     CreateWidgets();
     ConnectSignals();
 }
@@ -31,11 +27,7 @@ void ProjectSettingsDialog::CreateWidgets() {
     commentsCheck.set_active(currentProject->outputComments);
     CreateFileList();
     PackWidgets();
-    get_content_area()->pack_start(box, false, true, 0);
-    get_content_area()->set_spacing(5);
-    add_button("gtk-close", Gtk::RESPONSE_CLOSE);
-    add_button("gtk-apply", Gtk::RESPONSE_APPLY);
-    show_all_children();
+    FinishProjectDialog(*this, box);
 }
 
 void ProjectSettingsDialog::CreateFileList() {
