@@ -30,6 +30,23 @@ std::string WithSourceSuffix(const std::string& path) {
     return path;
 }
 
+// Lists the file in the project before it is created, so a file that cannot be created stays
+// listed, as the project file then records it.
+void AddNewFile(TolvaEditor& window, const std::string& path) {
+    CProject& project = *currentProject;
+    const std::string name = RelativeNameOf(path);
+    project.srcFiles.push_back(name);
+    project.editFiles.push_back(name);
+    project.SaveProject();
+    const FileCreation created =
+        CreateNewFile(path, NewSourceText(project.appName, name, project.companyName));
+    if (created.error.empty()) {
+        window.OpenTab(path, name, notebook->get_n_pages());
+    } else {
+        window.Notify(created.error);
+    }
+}
+
 }  // namespace
 
 void TolvaEditor::on_new_file_clicked() {
@@ -39,17 +56,16 @@ void TolvaEditor::on_new_file_clicked() {
     request.proposedName = "untitled.tol";
     const std::optional<std::string> chosen = dialogs.ChooseFile(*this, request);
     if (!chosen) return;
-    if (!IsInProjectFolder(*chosen)) return Notify("New file must be in project root folder.");
+    if (!IsInProjectFolder(*chosen)) {
+        Notify("New file must be in project root folder.");
+        return;
+    }
     const std::string path = WithSourceSuffix(*chosen);
-    if (ListNames(currentProject->srcFiles, path)) return Notify("File already exists in project.");
-    const std::string name = RelativeNameOf(path);
-    currentProject->srcFiles.push_back(name);
-    currentProject->editFiles.push_back(name);
-    currentProject->SaveProject();
-    const FileCreation created = CreateNewFile(
-        path, NewSourceText(currentProject->appName, name, currentProject->companyName));
-    if (!created.error.empty()) return Notify(created.error);
-    OpenTab(path, name, notebook->get_n_pages());
+    if (ListNames(currentProject->srcFiles, path)) {
+        Notify("File already exists in project.");
+        return;
+    }
+    AddNewFile(*this, path);
 }
 
 void TolvaEditor::on_open_clicked() {
@@ -59,10 +75,12 @@ void TolvaEditor::on_open_clicked() {
         SourceFileChooser(FileChooserKind::Open, "Open existing source file...", "gtk-open"));
     if (!chosen) return;
     if (!IsInProjectFolder(*chosen)) {
-        return Notify("File to open must be located in the project root folder.");
+        Notify("File to open must be located in the project root folder.");
+        return;
     }
     if (ListNames(currentProject->editFiles, *chosen)) {
-        return Notify("File already opened in the editor.");
+        Notify("File already opened in the editor.");
+        return;
     }
     const std::string name = RelativeNameOf(*chosen);
     if (!ListNames(currentProject->srcFiles, *chosen)) currentProject->srcFiles.push_back(name);
@@ -88,7 +106,8 @@ void TolvaEditor::on_close_file_clicked() { CloseFileOnPage(notebook->get_curren
 void TolvaEditor::CloseFileOnPage(int page) {
     if (!currentProject) return;
     if (notebook->get_n_pages() == 1) {
-        return Notify("Project must have at least one source file open.");
+        Notify("Project must have at least one source file open.");
+        return;
     }
     if (page < 0 || page >= static_cast<int>(documents.size())) return;
     const std::shared_ptr<EditView> document = documents[page];

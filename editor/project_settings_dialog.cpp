@@ -131,7 +131,8 @@ void ProjectSettingsDialog::RemoveSourceFile() {
     if (!selected) return;
     const std::string path = Glib::ustring((*selected)[columns.path]);
     if (path == FullPathOf(currentProject->mainFile)) {
-        return Notify("Tolva Basic: You cannot remove the main source file.");
+        Notify("Tolva Basic: You cannot remove the main source file.");
+        return;
     }
     if (const std::shared_ptr<EditView> document = editor.DocumentWithPath(path)) {
         if (!editor.ConfirmDiscarding({document}, *this)) return;
