@@ -10,6 +10,7 @@
 #include "command_fixture.h"
 #include "editor_state.h"
 #include "find_bar.h"
+#include "key_events.h"
 #include "project.h"
 
 namespace {
@@ -154,6 +155,26 @@ TEST_F(ToolbarTest, KeyboardShortcutsDoWhatTheirButtonsDo) {
 
     EXPECT_FALSE(window->HandleShortcut(GDK_KEY_n, GDK_MOD1_MASK));
     EXPECT_FALSE(window->HandleShortcut(GDK_KEY_x, GDK_CONTROL_MASK));
+}
+
+// Keys pressed while a document has the focus reach the window's table first, also those
+// the text view has bindings of its own for.
+TEST_F(ToolbarTest, ShortcutsWorkWhileTypingInADocument) {
+    CreateProject();
+    dialogs.fileChoices = {Site("a.tol")};
+    Click("Create a new file.");
+    window->show_all();
+    Document(0)->view.grab_focus();
+    RunPendingEvents();
+    TypeKeys(*window, "x");
+    EXPECT_EQ(TabTexts(), (std::vector<std::string>{"*site.tol", "a.tol"}));
+    PressAndRelease(*window, GDK_KEY_Page_Down, GDK_CONTROL_MASK);
+    EXPECT_EQ(notebook->get_current_page(), 1);
+    PressAndRelease(*window, GDK_KEY_s, static_cast<GdkModifierType>(GDK_CONTROL_MASK |
+                                                                      GDK_SHIFT_MASK));
+    EXPECT_EQ(ReadFileBytes(Site("site.tol")), Document(0)->buffer->get_text());
+    EXPECT_NE(ReadFileBytes(Site("site.tol")).find('x'), std::string::npos);
+    EXPECT_EQ(TabTexts(), (std::vector<std::string>{"site.tol", "a.tol"}));
 }
 
 TEST_F(ToolbarTest, FindAndGoToLineWorkOnTheCurrentDocument) {
