@@ -60,8 +60,9 @@ std::shared_ptr<EditView> TolvaEditor::DocumentWithPath(const std::string& fileP
 
 std::shared_ptr<EditView> TolvaEditor::CurrentDocument() const {
     const int page = notebook->get_current_page();
-    const auto found = std::find_if(documents.begin(), documents.end(),
-                                    [page](const auto& document) { return document->page == page; });
+    const auto found =
+        std::find_if(documents.begin(), documents.end(),
+                     [page](const auto& document) { return document->page == page; });
     return found != documents.end() ? *found : nullptr;
 }
 

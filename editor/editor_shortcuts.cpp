@@ -34,8 +34,8 @@ const Shortcut kShortcuts[] = {
 
 bool TolvaEditor::HandleShortcut(guint keyval, GdkModifierType state) {
     const guint key = gdk_keyval_to_lower(keyval);
-    const auto modifiers = static_cast<GdkModifierType>(
-        state & (GDK_CONTROL_MASK | GDK_SHIFT_MASK | GDK_MOD1_MASK));
+    const auto modifiers =
+        static_cast<GdkModifierType>(state & (GDK_CONTROL_MASK | GDK_SHIFT_MASK | GDK_MOD1_MASK));
     for (const Shortcut& shortcut : kShortcuts) {
         if (shortcut.keyval != key || shortcut.modifiers != modifiers) continue;
         shortcut.command(*this);

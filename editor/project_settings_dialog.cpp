@@ -119,8 +119,8 @@ void ProjectSettingsDialog::OpenSourceFile() {
 
 void ProjectSettingsDialog::RemoveClicked() {
     if (!fileView.get_selection()->get_selected()) return;
-    if (editor.Dialogs().AskOkCancel(
-            *this, "Do you really want to remove this file from the project?")) {
+    if (editor.Dialogs().AskOkCancel(*this,
+                                     "Do you really want to remove this file from the project?")) {
         RemoveSourceFile();
     }
 }

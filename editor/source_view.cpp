@@ -14,6 +14,12 @@ GtkSourceLanguageManager* CreateLanguageManager(const std::optional<std::string>
     return manager;
 }
 
+void ScrollToCursor(GtkSourceView* view) {
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(view));
+    gtk_text_view_scroll_to_mark(GTK_TEXT_VIEW(view), gtk_text_buffer_get_insert(buffer), 0.1,
+                                 FALSE, 0, 0);
+}
+
 }  // namespace
 
 SourceView::SourceView(const std::optional<std::string>& languageFolder,
@@ -95,8 +101,7 @@ bool SourceView::SelectNextMatch(const std::string& text) {
         return false;
     }
     gtk_text_buffer_select_range(textBuffer, &matchStart, &matchEnd);
-    gtk_text_view_scroll_to_mark(GTK_TEXT_VIEW(view), gtk_text_buffer_get_insert(textBuffer),
-                                 0.1, FALSE, 0, 0);
+    ScrollToCursor(view);
     return true;
 }
 
@@ -106,7 +111,6 @@ bool SourceView::GoToLine(int line) {
     GtkTextIter start;
     gtk_text_buffer_get_iter_at_line(textBuffer, &start, line - 1);
     gtk_text_buffer_place_cursor(textBuffer, &start);
-    gtk_text_view_scroll_to_mark(GTK_TEXT_VIEW(view), gtk_text_buffer_get_insert(textBuffer),
-                                 0.1, FALSE, 0, 0);
+    ScrollToCursor(view);
     return true;
 }

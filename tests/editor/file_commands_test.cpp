@@ -70,8 +70,8 @@ TEST_F(FileCommandTest, NewFileCreatesListsAndOpensItOrSaysWhyNot) {
         dialogs.warnings.clear();
         Choose(c.chosen);
         Click(kNew);
-        EXPECT_EQ(dialogs.warnings, c.message ? std::vector<std::string>{c.message}
-                                              : std::vector<std::string>{});
+        EXPECT_EQ(dialogs.warnings,
+                  c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
         if (c.name != nullptr) {
             listed.push_back(c.name);
             EXPECT_EQ(ReadFileBytes(Site(c.name)), Header(c.name));
@@ -108,18 +108,22 @@ TEST_F(FileCommandTest, OpenFileListsAndOpensItOrSaysWhyNot) {
     };
     const Case cases[] = {
         {Site("lib/x.tol"), nullptr, {"site.tol", "lib/x.tol"}, {"site.tol", "lib/x.tol"}},
-        {Site("lib/x.tol"), "File already opened in the editor.",
-         {"site.tol", "lib/x.tol"}, {"site.tol", "lib/x.tol"}},
-        {folder.Root() + "/site2/y.tol", "File to open must be located in the project root folder.",
-         {"site.tol", "lib/x.tol"}, {"site.tol", "lib/x.tol"}},
+        {Site("lib/x.tol"),
+         "File already opened in the editor.",
+         {"site.tol", "lib/x.tol"},
+         {"site.tol", "lib/x.tol"}},
+        {folder.Root() + "/site2/y.tol",
+         "File to open must be located in the project root folder.",
+         {"site.tol", "lib/x.tol"},
+         {"site.tol", "lib/x.tol"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen);
         dialogs.warnings.clear();
         Choose(c.chosen);
         Click(kOpen);
-        EXPECT_EQ(dialogs.warnings, c.message ? std::vector<std::string>{c.message}
-                                              : std::vector<std::string>{});
+        EXPECT_EQ(dialogs.warnings,
+                  c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
         EXPECT_EQ(currentProject->srcFiles, c.srcFiles);
         EXPECT_EQ(currentProject->editFiles, c.editFiles);
         EXPECT_EQ(TabTexts(), c.editFiles);

@@ -198,6 +198,15 @@ TEST_F(ProjectCommandTest, TheFileManagerIsShownTheProjectAndOutputFoldersAsOneA
     EXPECT_EQ(LauncherRuns(), Site() + "|\n" + OutputFolder() + "|\n");
 }
 
+TEST_F(ProjectCommandTest, AMissingFileManagerLauncherIsReportedOnStandardError) {
+    CreateProject();
+    setenv("PATH", (folder.Root() + "/site2").c_str(), 1);
+    CaptureStderr();
+    Click("Explore the project's root folder.");
+    EXPECT_EQ(GetCapturedStderr().rfind("Tolva Warning: ", 0), 0u);
+    EXPECT_TRUE(dialogs.warnings.empty());
+}
+
 TEST_F(ProjectCommandTest, TheSettingsButtonRunsTheSettingsDialog) {
     CreateProject();
     dialogs.dialogScripts.push_back(

@@ -98,8 +98,8 @@ TEST_F(ProjectDialogTest, TheNewProjectDialogIsLaidOutAsListed) {
     EXPECT_EQ(Layout(dialog),
               (std::vector<std::string>{"Project Name:", "entry", "Author Name:", "entry",
                                         "Project folder:", "entry", "<Browse>", "---------------",
-                                        "Output Directory:", "entry", "<Browse>", "Local URL:",
-                                        "entry"}));
+                                        "Output Directory:", "entry", "<Browse>",
+                                        "Local URL:", "entry"}));
 }
 
 TEST_F(ProjectDialogTest, BrowseFillsTheFolderEntryUnlessCancelled) {
@@ -119,20 +119,20 @@ TEST_F(ProjectDialogTest, BrowseFillsTheFolderEntryUnlessCancelled) {
 
 TEST_F(ProjectDialogTest, TheSettingsDialogShowsTheProjectAndItsFiles) {
     CheckFrame(*settings, "Project settings...", 420);
-    EXPECT_EQ(Layout(*settings),
-              (std::vector<std::string>{
-                  "Output Directory:", "entry", "<Browse>", "Local URL:", "entry",
-                  "---------------", "[Compile Tolva Header]", "[Trace Tolva Code]",
-                  "[Output Comments]", "---------------", "Project files:", "list",
-                  "<Open Selected>", "<Remove Selected>"}));
+    EXPECT_EQ(
+        Layout(*settings),
+        (std::vector<std::string>{"Output Directory:", "entry", "<Browse>", "Local URL:", "entry",
+                                  "---------------", "[Compile Tolva Header]", "[Trace Tolva Code]",
+                                  "[Output Comments]", "---------------", "Project files:", "list",
+                                  "<Open Selected>", "<Remove Selected>"}));
     EXPECT_EQ(settings->outputDirEntry.get_text(), OutputFolder());
     EXPECT_EQ(settings->localURLEntry.get_text(), "http://localhost/site");
     EXPECT_FALSE(settings->headerCheck.get_active());
     EXPECT_EQ(settings->FileList().get_column(0)->get_title(), "Filename");
     EXPECT_EQ(settings->FileList().get_column(1)->get_title(), "Path");
-    EXPECT_EQ(Rows(), (std::vector<std::string>{"site.tol " + Site("site.tol"),
-                                                "a.tol " + Site("a.tol"),
-                                                "b.tol " + Site("b.tol")}));
+    EXPECT_EQ(Rows(),
+              (std::vector<std::string>{"site.tol " + Site("site.tol"), "a.tol " + Site("a.tol"),
+                                        "b.tol " + Site("b.tol")}));
 }
 
 TEST_F(ProjectDialogTest, ApplyChangesTheSavedProjectAndCloseChangesNothing) {
@@ -174,7 +174,8 @@ TEST_F(ProjectDialogTest, OpenSelectedOpensAFileOrShowsItsTab) {
     EXPECT_EQ(ProjectFileLines().at(12), "a.tol");
     Select(0);
     settings->OpenSourceFile();
-    EXPECT_EQ(dialogs.warnings, std::vector<std::string>{"site.tol is already open in the editor."});
+    EXPECT_EQ(dialogs.warnings,
+              std::vector<std::string>{"site.tol is already open in the editor."});
     EXPECT_EQ(notebook->get_current_page(), 0);
     EXPECT_EQ(notebook->get_n_pages(), 3);
 }
@@ -187,9 +188,17 @@ TEST_F(ProjectDialogTest, RemoveSelectedForgetsFilesButNeverTheMainFile) {
         std::vector<std::string> rows, srcFiles, editFiles;
     };
     const Case cases[] = {
-        {0, true, "Tolva Basic: You cannot remove the main source file.",
-         {"site.tol", "a.tol", "b.tol"}, {"site.tol", "a.tol", "b.tol"}, {"site.tol", "b.tol"}},
-        {2, false, nullptr, {"site.tol", "a.tol", "b.tol"}, {"site.tol", "a.tol", "b.tol"},
+        {0,
+         true,
+         "Tolva Basic: You cannot remove the main source file.",
+         {"site.tol", "a.tol", "b.tol"},
+         {"site.tol", "a.tol", "b.tol"},
+         {"site.tol", "b.tol"}},
+        {2,
+         false,
+         nullptr,
+         {"site.tol", "a.tol", "b.tol"},
+         {"site.tol", "a.tol", "b.tol"},
          {"site.tol", "b.tol"}},
         {2, true, nullptr, {"site.tol", "a.tol"}, {"site.tol", "a.tol"}, {"site.tol"}},
         {1, true, nullptr, {"site.tol"}, {"site.tol"}, {"site.tol"}},

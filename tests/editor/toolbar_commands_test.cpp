@@ -137,8 +137,8 @@ TEST_F(ToolbarTest, KeyboardShortcutsDoWhatTheirButtonsDo) {
     EXPECT_TRUE(window->HandleShortcut(GDK_KEY_s, GDK_CONTROL_MASK));
     EXPECT_EQ(ReadFileBytes(Site("site.tol")), "main\n");
     EXPECT_NE(ReadFileBytes(Site("a.tol")), "a\n");
-    EXPECT_TRUE(window->HandleShortcut(GDK_KEY_S, static_cast<GdkModifierType>(
-                                                      GDK_CONTROL_MASK | GDK_SHIFT_MASK)));
+    EXPECT_TRUE(window->HandleShortcut(
+        GDK_KEY_S, static_cast<GdkModifierType>(GDK_CONTROL_MASK | GDK_SHIFT_MASK)));
     EXPECT_EQ(ReadFileBytes(Site("a.tol")), "a\n");
 
     EXPECT_TRUE(window->HandleShortcut(GDK_KEY_w, GDK_CONTROL_MASK));
@@ -170,8 +170,8 @@ TEST_F(ToolbarTest, ShortcutsWorkWhileTypingInADocument) {
     EXPECT_EQ(TabTexts(), (std::vector<std::string>{"*site.tol", "a.tol"}));
     PressAndRelease(*window, GDK_KEY_Page_Down, GDK_CONTROL_MASK);
     EXPECT_EQ(notebook->get_current_page(), 1);
-    PressAndRelease(*window, GDK_KEY_s, static_cast<GdkModifierType>(GDK_CONTROL_MASK |
-                                                                      GDK_SHIFT_MASK));
+    PressAndRelease(*window, GDK_KEY_s,
+                    static_cast<GdkModifierType>(GDK_CONTROL_MASK | GDK_SHIFT_MASK));
     EXPECT_EQ(ReadFileBytes(Site("site.tol")), Document(0)->buffer->get_text());
     EXPECT_NE(ReadFileBytes(Site("site.tol")).find('x'), std::string::npos);
     EXPECT_EQ(TabTexts(), (std::vector<std::string>{"site.tol", "a.tol"}));
