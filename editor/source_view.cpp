@@ -57,6 +57,9 @@ void SourceView::SetInitialText(const std::string& text) {
     gtk_source_buffer_begin_not_undoable_action(buffer);
     gtk_text_buffer_set_text(GTK_TEXT_BUFFER(buffer), text.data(), static_cast<gint>(text.size()));
     gtk_source_buffer_end_not_undoable_action(buffer);
+    GtkTextIter start;
+    gtk_text_buffer_get_start_iter(GTK_TEXT_BUFFER(buffer), &start);
+    gtk_text_buffer_place_cursor(GTK_TEXT_BUFFER(buffer), &start);
 }
 
 bool SourceView::HasLanguage() const { return language != nullptr; }

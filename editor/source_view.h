@@ -38,8 +38,8 @@ class SourceView {
     Gtk::TextView& Widget() const;
     Glib::RefPtr<Gtk::TextBuffer> Buffer() const;
 
-    // Replaces the whole text as the document's starting point: undo never goes back
-    // across it to the empty buffer.
+    // Replaces the whole text as the document's starting point, with the cursor at its
+    // start: undo never goes back across it to the empty buffer.
     void SetInitialText(const std::string& text);
 
     bool HasLanguage() const;

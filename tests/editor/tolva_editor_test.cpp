@@ -279,6 +279,7 @@ TEST_F(TabTest, OpensAFileInANewTab) {
     EXPECT_EQ(document->page, 0);
     EXPECT_EQ(document->filePath, Path("main.tol"));
     EXPECT_EQ(document->buffer->get_text(), "Print \"Hi\"\n");
+    EXPECT_EQ(document->buffer->get_insert()->get_iter().get_offset(), 0);
     EXPECT_FALSE(document->HasUnsavedChanges());
     EXPECT_FALSE(document->IsReadOnly());
 }
