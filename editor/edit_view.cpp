@@ -1,7 +1,8 @@
 // Re-casing works on character offsets of the buffer. A key release notes the run of
 // letters and digits just left of the cursor as the word being typed; once the character
 // before the cursor is something else, the word is finished and looked up. Strings and
-// comments are left alone, as is text that is no longer the remembered word.
+// comments are left alone, as is text that is no longer the remembered word. A click or a
+// cursor move other than typing forgets the word, so only a word just typed is re-cased.
 #include "edit_view.h"
 
 #include <algorithm>
@@ -49,9 +50,30 @@ EditView::EditView()
       wordIndex(words) {
     keyReleaseConnection =
         view.signal_key_release_event().connect(sigc::mem_fun(*this, &EditView::onKeyPress), false);
+    buttonPressConnection = view.signal_button_press_event().connect(
+        [this](GdkEventButton*) {
+            ForgetWord();
+            return false;
+        },
+        false);
+    // Typing moves the cursor without setting the insert mark; arrows, clicks, undo and
+    // the find bar set it.
+    cursorMoveConnection = buffer->signal_mark_set().connect(
+        [this](const Gtk::TextIter&, const Glib::RefPtr<Gtk::TextMark>& mark) {
+            if (mark == buffer->get_insert()) ForgetWord();
+        });
 }
 
-EditView::~EditView() { keyReleaseConnection.disconnect(); }
+EditView::~EditView() {
+    keyReleaseConnection.disconnect();
+    buttonPressConnection.disconnect();
+    cursorMoveConnection.disconnect();
+}
+
+void EditView::ForgetWord() {
+    currentWord.reset();
+    lastCursor = -1;
+}
 
 bool EditView::onKeyPress(GdkEventKey*) {
     const int cursor = buffer->get_insert()->get_iter().get_offset();
@@ -105,12 +127,12 @@ void EditView::FinishWord(int cursor) {
     currentWord = "";
 }
 
-// Only the remembered word is replaced: when the cursor was moved since it was typed, the
-// text before it is something else and stays as it is. The spelling matches an ASCII word,
-// so its length in bytes is its length in characters.
+// Only the remembered word is replaced, and only as a whole word: when the text before the
+// cursor is something else, or the end of a longer word, it stays as it is. The spelling
+// matches an ASCII word, so its length in bytes is its length in characters.
 void EditView::ReplaceWordEndingAt(int end, const std::string& spelling) {
     const int start = end - static_cast<int>(spelling.size());
-    if (start < 0) return;
+    if (start < 0 || !TokenLeftOfCursor(start - 1).empty()) return;
     const Gtk::TextIter from = buffer->get_iter_at_offset(start);
     const Gtk::TextIter to = buffer->get_iter_at_offset(end);
     const std::string found = buffer->get_slice(from, to).raw();

@@ -55,6 +55,7 @@ class EditView {
     bool HasUnsavedChanges() const;
 
   private:
+    void ForgetWord();
     void FinishWord(int cursor);
     void ReplaceWordEndingAt(int end, const std::string& spelling);
     void ShowReadOnly(const std::string& text);
@@ -62,4 +63,6 @@ class EditView {
     WordIndex wordIndex;
     bool readOnly = false;
     sigc::connection keyReleaseConnection;
+    sigc::connection buttonPressConnection;
+    sigc::connection cursorMoveConnection;
 };

@@ -1,8 +1,10 @@
-// Start-up of the editor. The process arguments go to the toolkit alone; the editor has no
-// options of its own. The application object only runs the main loop, which ends when the
-// main window is closed.
+// Start-up of the editor. The toolkit takes its own options from the process arguments;
+// what remains may name a project file to open, so a file manager or a desktop entry can
+// open projects. The application object only runs the main loop, which ends when the main
+// window is closed.
 #include "editor_main.h"
 
+#include <giomm/file.h>
 #include <gtkmm/application.h>
 
 #include <memory>
@@ -10,6 +12,11 @@
 #include "app_location.h"
 #include "gtk_user_dialogs.h"
 #include "tolva_editor.h"
+
+void OpenStartProject(TolvaEditor& window, const std::vector<std::string>& arguments) {
+    if (arguments.empty()) return;
+    window.OpenProjectFile(Gio::File::create_for_commandline_arg(arguments.front())->get_path());
+}
 
 int tolva_editor_main(int argc, char** argv) {
     gtk_init(&argc, &argv);
@@ -19,6 +26,7 @@ int tolva_editor_main(int argc, char** argv) {
     GtkUserDialogs dialogs;
     auto window = std::make_unique<TolvaEditor>(dialogs);
     window->show_all();
+    OpenStartProject(*window, std::vector<std::string>(argv + 1, argv + argc));
     application->run(*window);
     window.reset();
     return 0;

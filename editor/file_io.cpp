@@ -110,3 +110,18 @@ std::optional<std::string> ReplaceFileContents(const std::string& path,
     if (error) unlink(temporary.c_str());
     return error;
 }
+
+FileCreation CreateNewFile(const std::string& path, const std::string& contents) {
+    FileCreation result;
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        result.existed = errno == EEXIST;
+        result.error = Failure("Cannot create", path);
+        return result;
+    }
+    const bool written = WriteAll(fd, contents);
+    if (!written) result.error = Failure("Cannot write", path);
+    if (close(fd) != 0 && result.error.empty()) result.error = Failure("Cannot write", path);
+    if (!result.error.empty()) unlink(path.c_str());
+    return result;
+}

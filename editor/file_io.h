@@ -18,6 +18,14 @@ struct FileRead {
 
 FileRead ReadWholeFile(const std::string& path);
 
+struct FileCreation {
+    std::string error;     // why the file was not created; empty when it was
+    bool existed = false;  // it was not created because a file of that name exists
+};
+
+// Creates a new file at `path` holding `contents`; an existing file is left untouched.
+FileCreation CreateNewFile(const std::string& path, const std::string& contents);
+
 // Replaces the contents of the file at `path` (creating it when it does not exist) with
 // `contents`. Returns the reason for a failure, in which case the old file is untouched.
 // A symbolic link is followed, so the link stays and its target receives the contents.

@@ -1,8 +1,9 @@
-// GtkUserDialogs: the editor's questions and messages as the toolkit's modal message boxes,
-// parented to the window that asks. The boxes are built by separate functions so that their
-// content can be checked without showing them.
+// GtkUserDialogs: the editor's questions, messages and choosers as the toolkit's modal
+// boxes, parented to the window that asks. The boxes are built by separate functions so
+// that their content can be checked without showing them.
 #pragma once
 
+#include <gtkmm/filechooserdialog.h>
 #include <gtkmm/messagedialog.h>
 
 #include <memory>
@@ -12,11 +13,24 @@
 class GtkUserDialogs : public UserDialogs {
   public:
     void ShowWarning(Gtk::Window& parent, const std::string& message) override;
-    UnsavedChangesAnswer AskAboutUnsavedChanges(Gtk::Window& parent) override;
+    bool AskOkCancel(Gtk::Window& parent, const std::string& question) override;
+    UnsavedChangesAnswer AskAboutUnsavedChanges(Gtk::Window& parent,
+                                                const std::vector<std::string>& fileNames) override;
+    std::optional<std::string> ChooseFile(Gtk::Window& parent,
+                                          const FileChooserRequest& request) override;
+    std::optional<std::string> ChooseFolder(Gtk::Window& parent, const std::string& title) override;
+    void RunDialog(Gtk::Dialog& dialog) override;
 };
 
 std::unique_ptr<Gtk::MessageDialog> MakeWarningBox(Gtk::Window& parent, const std::string& message);
-std::unique_ptr<Gtk::MessageDialog> MakeUnsavedChangesQuestion(Gtk::Window& parent);
+std::unique_ptr<Gtk::MessageDialog> MakeOkCancelQuestion(Gtk::Window& parent,
+                                                         const std::string& question);
+std::unique_ptr<Gtk::MessageDialog> MakeUnsavedChangesQuestion(
+    Gtk::Window& parent, const std::vector<std::string>& fileNames);
+std::unique_ptr<Gtk::FileChooserDialog> MakeFileChooser(Gtk::Window& parent,
+                                                        const FileChooserRequest& request);
+std::unique_ptr<Gtk::FileChooserDialog> MakeFolderChooser(Gtk::Window& parent,
+                                                          const std::string& title);
 
 // The answer a response of the unsaved-changes question stands for; closing the box
 // without choosing is a cancel.

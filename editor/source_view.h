@@ -1,7 +1,7 @@
 // SourceView: the one place that uses the source-view widget library, through its C
-// interface. It owns a highlighting buffer and the view on it, with line numbers, and the
-// language manager that found the buffer's language; the rest of the editor sees them as
-// an ordinary text view and text buffer.
+// interface. It owns a highlighting buffer and the view on it, set up for editing code, the
+// language manager that found the buffer's language and the search over the buffer; the
+// rest of the editor sees them as an ordinary text view and text buffer.
 #pragma once
 
 #include <gtkmm/textbuffer.h>
@@ -14,7 +14,17 @@
 typedef struct _GtkSourceBuffer GtkSourceBuffer;
 typedef struct _GtkSourceLanguage GtkSourceLanguage;
 typedef struct _GtkSourceLanguageManager GtkSourceLanguageManager;
+typedef struct _GtkSourceSearchContext GtkSourceSearchContext;
 typedef struct _GtkSourceView GtkSourceView;
+
+// How the view shows and edits code.
+struct EditingSettings {
+    bool monospace;
+    unsigned tabWidth;
+    bool autoIndent;
+    bool matchingBrackets;
+    bool currentLineHighlighted;
+};
 
 class SourceView {
   public:
@@ -28,13 +38,21 @@ class SourceView {
     Gtk::TextView& Widget() const;
     Glib::RefPtr<Gtk::TextBuffer> Buffer() const;
 
-    // Replaces the whole text as the document's starting point: undo never goes back
-    // across it to the empty buffer.
+    // Replaces the whole text as the document's starting point, with the cursor at its
+    // start: undo never goes back across it to the empty buffer.
     void SetInitialText(const std::string& text);
 
     bool HasLanguage() const;
     std::vector<std::string> LanguageSearchPath() const;
     bool ShowsLineNumbers() const;
+    EditingSettings Settings() const;
+
+    // Selects the next occurrence of `text` (ignoring case) after the selection, wrapping
+    // around at the end, and scrolls to it; false when it does not occur.
+    bool SelectNextMatch(const std::string& text);
+    // Puts the cursor at the start of line `line` (counted from 1) and scrolls to it; false
+    // when the buffer has no such line.
+    bool GoToLine(int line);
 
     // Whether the character at `offset` was highlighted as part of a context of the
     // given class ("string", "comment", ...), highlighting the whole buffer first if needed.
@@ -45,4 +63,5 @@ class SourceView {
     GtkSourceLanguage* language;  // owned by languageManager; null when none was found
     GtkSourceBuffer* buffer;
     GtkSourceView* view;
+    GtkSourceSearchContext* search = nullptr;  // created by the first search
 };

@@ -1,23 +1,19 @@
 // The main window: construction of its widget tree, the toolbar built from a table of
-// buttons, the tab opening shared by the file and project commands, and the question asked
-// before unsaved changes would be lost by closing the window.
+// buttons, and the question asked before unsaved changes would be lost by closing the
+// window.
 #include "tolva_editor.h"
 
 #include <gtkmm/box.h>
 #include <gtkmm/image.h>
 #include <gtkmm/label.h>
 #include <gtkmm/notebook.h>
-#include <gtkmm/scrolledwindow.h>
 #include <gtkmm/separatortoolitem.h>
 #include <gtkmm/textview.h>
 #include <gtkmm/toolbutton.h>
 
-#include <algorithm>
-#include <memory>
-
 #include "app_location.h"
-#include "edit_view.h"
 #include "editor_state.h"
+#include "scrolled_around.h"
 
 namespace {
 
@@ -53,43 +49,43 @@ struct ToolbarEntry {
     const char* iconName;  // null for a separator
     const char* tooltip;
     void (TolvaEditor::*handler)();
-    bool needsProject;
 };
 
 // The toolbar from left to right.
 const ToolbarEntry kToolbar[] = {
-    {"new-project-icon", "Create a new project.", &TolvaEditor::on_new_project_clicked, false},
-    {"open-project-icon", "Open an existing project.", &TolvaEditor::on_open_project_clicked,
-     false},
-    {nullptr, nullptr, nullptr, false},
-    {"new-file-icon", "Create a new file.", &TolvaEditor::on_new_file_clicked, true},
-    {"open-file-icon", "Open an existing file.", &TolvaEditor::on_open_clicked, true},
-    {"save-file-icon", "Save the current file.", &TolvaEditor::on_save_clicked, true},
-    {"save-all-icon", "Save all opened files.", &TolvaEditor::on_save__all_clicked, true},
-    {"close-file-icon", "Close the current file.", &TolvaEditor::on_close_file_clicked, true},
+    {"new-project-icon", "Create a new project.", &TolvaEditor::on_new_project_clicked},
+    {"open-project-icon", "Open an existing project.", &TolvaEditor::on_open_project_clicked},
+    {nullptr, nullptr, nullptr},
+    {"new-file-icon", "Create a new file.", &TolvaEditor::on_new_file_clicked},
+    {"open-file-icon", "Open an existing file.", &TolvaEditor::on_open_clicked},
+    {"save-file-icon", "Save the current file.", &TolvaEditor::on_save_clicked},
+    {"save-all-icon", "Save all opened files.", &TolvaEditor::on_save__all_clicked},
+    {"close-file-icon", "Close the current file.", &TolvaEditor::on_close_file_clicked},
     {"open-project-folder-icon", "Explore the project's root folder.",
-     &TolvaEditor::on_open_project_dir_clicked, true},
-    {nullptr, nullptr, nullptr, false},
-    {"project-settings-icon", "Edit project settings.", &TolvaEditor::on_project_settings_clicked,
-     true},
-    {"start-icon", "Build and run the project.", &TolvaEditor::on_start_clicked, true},
-    {"build-icon", "Build the project.", &TolvaEditor::on_build_clicked, true},
+     &TolvaEditor::on_open_project_dir_clicked},
+    {nullptr, nullptr, nullptr},
+    {"project-settings-icon", "Edit project settings.", &TolvaEditor::on_project_settings_clicked},
+    {"start-icon", "Build and run the project.", &TolvaEditor::on_start_clicked},
+    {"build-icon", "Build the project.", &TolvaEditor::on_build_clicked},
     {"open-output-dir-icon", "Explore the output directory.",
-     &TolvaEditor::on_open_output_dir_clicked, true},
+     &TolvaEditor::on_open_output_dir_clicked},
 };
 
 constexpr int kOutputPaneHeight = 120;
 
-Gtk::ScrolledWindow& ScrolledAround(Gtk::Widget& widget) {
-    auto* scroller = Gtk::make_managed<Gtk::ScrolledWindow>();
-    scroller->set_policy(Gtk::POLICY_AUTOMATIC, Gtk::POLICY_AUTOMATIC);
-    scroller->add(widget);
-    return *scroller;
+Gtk::TextView& MakeOutputPane() {
+    auto* pane = Gtk::make_managed<Gtk::TextView>();
+    pane->get_buffer()->set_text(kWelcomeText);
+    pane->set_monospace(true);
+    pane->set_editable(false);
+    pane->set_cursor_visible(false);
+    return *pane;
 }
 
 }  // namespace
 
-TolvaEditor::TolvaEditor(UserDialogs& dialogs) : dialogs(dialogs) {
+TolvaEditor::TolvaEditor(UserDialogs& dialogs)
+    : dialogs(dialogs), findBar([this] { return CurrentDocument(); }) {
     set_title("TolvaBasic ('nix Edition)");
     set_default_size(640, 480);
     set_position(Gtk::WIN_POS_CENTER);
@@ -100,12 +96,14 @@ TolvaEditor::TolvaEditor(UserDialogs& dialogs) : dialogs(dialogs) {
 
     documents.clear();
     notebook = Gtk::make_managed<Gtk::Notebook>();
-    outputPane = Gtk::make_managed<Gtk::TextView>();
-    outputPane->get_buffer()->set_text(kWelcomeText);
+    // Many tabs scroll instead of widening the window past the screen.
+    notebook->set_scrollable(true);
+    outputPane = &MakeOutputPane();
 
     auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
     box->pack_start(*toolbar, false, true, 5);
     box->pack_start(*notebook, true, true, 5);
+    box->pack_start(findBar, false, true, 0);
     box->pack_start(*Gtk::make_managed<Gtk::Label>("Output"), false, true, 0);
     // Tall enough for the welcome text and a few lines of the translator's report.
     Gtk::ScrolledWindow& outputScroller = ScrolledAround(*outputPane);
@@ -125,17 +123,11 @@ TolvaEditor::~TolvaEditor() {
 
 void TolvaEditor::Notify(const std::string& message) { dialogs.ShowWarning(*this, message); }
 
-void TolvaEditor::OpenTab(const std::string& filePath, const std::string& label, int page) {
-    auto document = std::make_shared<EditView>();
-    document->page = page;
-    document->filePath = filePath;
-    if (const std::optional<std::string> problem = document->Load()) Notify(*problem);
-    notebook->append_page(ScrolledAround(document->view), label);
-    documents.push_back(document);
-    notebook->show_all();
-}
+UserDialogs& TolvaEditor::Dialogs() { return dialogs; }
 
 const IconRegistry& TolvaEditor::Icons() const { return icons; }
+
+FindBar& TolvaEditor::Finder() { return findBar; }
 
 void TolvaEditor::RegisterIcons() {
     for (const IconFile& icon : kIconFiles) icons.Register(icon.name, ConfigFile(icon.file));
@@ -154,48 +146,23 @@ void TolvaEditor::CreateToolbar(Gtk::Toolbar& toolbar) {
             button->set_icon_widget(*Gtk::make_managed<Gtk::Image>(image));
         }
         button->set_tooltip_text(entry.tooltip);
-        button->signal_clicked().connect([this, &entry] {
-            if (entry.needsProject && !currentProject) return;
-            (this->*entry.handler)();
-        });
+        button->signal_clicked().connect([this, &entry] { (this->*entry.handler)(); });
         toolbar.append(*button);
     }
 }
 
-bool TolvaEditor::on_delete_event(GdkEventAny*) {
-    const bool unsaved = std::any_of(documents.begin(), documents.end(), [](const auto& document) {
-        return document->HasUnsavedChanges();
-    });
-    if (!unsaved) return false;
-    const UnsavedChangesAnswer answer = dialogs.AskAboutUnsavedChanges(*this);
-    if (answer == UnsavedChangesAnswer::Save) return !SaveModifiedDocuments();
-    return answer == UnsavedChangesAnswer::Cancel;
+bool TolvaEditor::on_delete_event(GdkEventAny*) { return !ConfirmDiscarding(documents); }
+
+void TolvaEditor::Quit() {
+    if (ConfirmDiscarding(documents)) hide();
 }
 
-// Saves every document with unsaved changes, showing each failure; true when all were saved.
-bool TolvaEditor::SaveModifiedDocuments() {
-    bool allSaved = true;
-    for (const std::shared_ptr<EditView>& document : documents) {
-        if (!document->HasUnsavedChanges()) continue;
-        if (const std::optional<std::string> error = document->Save()) {
-            Notify(*error);
-            allSaved = false;
-        }
-    }
-    return allSaved;
+bool TolvaEditor::on_key_press_event(GdkEventKey* event) {
+    if (HandleShortcut(event->keyval, static_cast<GdkModifierType>(event->state))) return true;
+    return Gtk::Window::on_key_press_event(event);
 }
 
-// The work of the commands below belongs to the file, project, build and settings commands;
-// until those are in place a click does nothing.
-void TolvaEditor::on_new_project_clicked() {}
-void TolvaEditor::on_open_project_clicked() {}
-void TolvaEditor::on_new_file_clicked() {}
-void TolvaEditor::on_open_clicked() {}
-void TolvaEditor::on_save_clicked() {}
-void TolvaEditor::on_save__all_clicked() {}
-void TolvaEditor::on_close_file_clicked() {}
-void TolvaEditor::on_open_project_dir_clicked() {}
-void TolvaEditor::on_project_settings_clicked() {}
+// Build and Start belong to the build commands; until those are in place a click does
+// nothing.
 void TolvaEditor::on_start_clicked() {}
 void TolvaEditor::on_build_clicked() {}
-void TolvaEditor::on_open_output_dir_clicked() {}

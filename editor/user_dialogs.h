@@ -1,15 +1,32 @@
-// UserDialogs: every message and question the editor puts to the user goes through this
-// seam. The program answers it with the toolkit's modal boxes; tests answer it themselves,
-// so that no command ever waits for a person.
+// UserDialogs: every message, question, chooser and dialog the editor puts to the user goes
+// through this seam. The program answers it with the toolkit's modal boxes; tests answer it
+// themselves, so that no command ever waits for a person.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace Gtk {
+class Dialog;
 class Window;
-}
+}  // namespace Gtk
 
 enum class UnsavedChangesAnswer { Save, Discard, Cancel };
+
+enum class FileChooserKind { Open, Save };
+
+// What a file chooser shows: its title, the label of its accept button, one filter, the
+// folder it starts in and the name it proposes (both optional).
+struct FileChooserRequest {
+    FileChooserKind kind = FileChooserKind::Open;
+    std::string title;
+    std::string acceptLabel;
+    std::string filterName;
+    std::string filterPattern;
+    std::optional<std::string> startFolder;
+    std::optional<std::string> proposedName;
+};
 
 class UserDialogs {
   public:
@@ -19,6 +36,20 @@ class UserDialogs {
     // once it has been answered.
     virtual void ShowWarning(Gtk::Window& parent, const std::string& message) = 0;
 
-    // Asked when the main window is closed while documents have unsaved changes.
-    virtual UnsavedChangesAnswer AskAboutUnsavedChanges(Gtk::Window& parent) = 0;
+    // A modal warning box with OK and Cancel; true when it was answered with OK.
+    virtual bool AskOkCancel(Gtk::Window& parent, const std::string& question) = 0;
+
+    // Asked before unsaved text would be lost; `fileNames` are the documents concerned.
+    virtual UnsavedChangesAnswer AskAboutUnsavedChanges(
+        Gtk::Window& parent, const std::vector<std::string>& fileNames) = 0;
+
+    // The full path of the chosen file or folder, or nothing when the chooser was cancelled.
+    virtual std::optional<std::string> ChooseFile(Gtk::Window& parent,
+                                                  const FileChooserRequest& request) = 0;
+    virtual std::optional<std::string> ChooseFolder(Gtk::Window& parent,
+                                                    const std::string& title) = 0;
+
+    // Runs one of the editor's own dialogs until it is answered; its response handler has
+    // acted on the answer by the time this returns.
+    virtual void RunDialog(Gtk::Dialog& dialog) = 0;
 };

@@ -198,7 +198,7 @@ TEST_F(EditViewTest, AKeyReleaseThatDoesNotMoveTheCursorChangesNothing) {
 }
 
 // After typing a word, the cursor is moved by other means than typing (a click) and a key
-// is released there: the text before the cursor is not the typed word and stays.
+// is released there: the word is forgotten and the text before the cursor stays.
 TEST_F(EditViewTest, AMovedCursorChangesNothingButTheRememberedWord) {
     const std::pair<const char*, int> cases[] = {
         {"abcdefgh = 1\n", 9},  // five characters before the space are not "print"
@@ -214,8 +214,70 @@ TEST_F(EditViewTest, AMovedCursorChangesNothingButTheRememberedWord) {
         PlaceCursor(*view, offset);
         view->onKeyPress(nullptr);
         EXPECT_EQ(view->buffer->get_text(), before) << text;
-        EXPECT_EQ(view->currentWord, "") << text;
+        EXPECT_FALSE(view->currentWord) << text;
     }
+}
+
+// A word typed elsewhere is not applied to the end of a longer word after a click, and a
+// word typed whole after the click is re-cased as usual.
+TEST_F(EditViewTest, OnlyTheWordJustTypedAtTheCursorIsRecased) {
+    struct Case {
+        const char* typedAfterClick;
+        const char* result;
+    };
+    const Case cases[] = {
+        {",", "reprint,\nprint"},
+        {" print ", "reprint Print \nprint"},
+    };
+    for (const Case& c : cases) {
+        const auto view = MakeView();
+        view->buffer->set_text("reprint\n");
+        PlaceCursor(*view, 8);
+        Type(*view, "print");
+        PlaceCursor(*view, 7);
+        Type(*view, c.typedAfterClick);
+        EXPECT_EQ(view->buffer->get_text(), c.result) << c.typedAfterClick;
+    }
+}
+
+TEST_F(EditViewTest, AClickForgetsTheWordBeingTyped) {
+    const auto view = MakeView();
+    Type(*view, "print");
+    GdkEvent* click = gdk_event_new(GDK_BUTTON_PRESS);
+    gboolean handled = FALSE;
+    g_signal_emit_by_name(view->view.gobj(), "button-press-event", click, &handled);
+    gdk_event_free(click);
+    EXPECT_FALSE(view->currentWord);
+    EXPECT_EQ(view->lastCursor, -1);
+}
+
+TEST_F(EditViewTest, IsSetUpForEditingCode) {
+    const auto view = MakeView();
+    const EditingSettings settings = view->source.Settings();
+    EXPECT_TRUE(settings.monospace);
+    EXPECT_EQ(settings.tabWidth, 4u);
+    EXPECT_TRUE(settings.autoIndent);
+    EXPECT_TRUE(settings.matchingBrackets);
+    EXPECT_TRUE(settings.currentLineHighlighted);
+}
+
+TEST_F(EditViewTest, FindsTextAndGoesToLines) {
+    const auto view = MakeView();
+    view->buffer->set_text("Print 1\nprint 2\nx = 3\n");
+    PlaceCursor(*view, 0);
+    const int matchStarts[] = {0, 8, 0};  // ignoring case, wrapping around at the end
+    for (const int start : matchStarts) {
+        ASSERT_TRUE(view->source.SelectNextMatch("print"));
+        Gtk::TextIter from, to;
+        view->buffer->get_selection_bounds(from, to);
+        EXPECT_EQ(from.get_offset(), start);
+        EXPECT_EQ(to.get_offset(), start + 5);
+    }
+    EXPECT_FALSE(view->source.SelectNextMatch("input"));
+    EXPECT_TRUE(view->source.GoToLine(3));
+    EXPECT_EQ(CursorOffset(*view), 16);
+    EXPECT_FALSE(view->source.GoToLine(0));
+    EXPECT_FALSE(view->source.GoToLine(5));
 }
 
 TEST_F(EditViewTest, WithoutWordsNothingIsRecased) {

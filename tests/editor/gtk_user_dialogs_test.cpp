@@ -1,6 +1,7 @@
-// The message boxes behind the dialog seam, inspected without being run: a warning shows
-// its text literally with a single OK button, and the question about unsaved changes maps
-// each of its buttons, and closing it, to the right answer.
+// The boxes behind the dialog seam, inspected without being run: a warning shows its text
+// literally with a single OK button, a question offers OK and Cancel, the question about
+// unsaved changes names the files and maps each of its buttons, and closing it, to the
+// right answer, and the choosers carry their titles, buttons, filter and start.
 #include "gtk_user_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -51,7 +52,10 @@ TEST(GtkUserDialogsTest, AWarningShowsItsMessageAsPlainTextWithOneButton) {
 
 TEST(GtkUserDialogsTest, TheUnsavedChangesQuestionOffersSaveDiscardAndCancel) {
     Gtk::Window parent;
-    const auto box = MakeUnsavedChangesQuestion(parent);
+    const auto box = MakeUnsavedChangesQuestion(parent, {"site.tol", "lib/x.tol"});
+    const std::string secondary = box->property_secondary_text().get_value();
+    EXPECT_EQ(secondary.find("site.tol\nlib/x.tol\n"), 0u) << secondary;
+    EXPECT_FALSE(box->property_secondary_use_markup().get_value());
     EXPECT_TRUE(box->get_modal());
     EXPECT_EQ(box->get_transient_for(), &parent);
     std::map<std::string, UnsavedChangesAnswer> answers;
@@ -65,6 +69,59 @@ TEST(GtkUserDialogsTest, TheUnsavedChangesQuestionOffersSaveDiscardAndCancel) {
                            {"_Cancel", UnsavedChangesAnswer::Cancel}}));
     EXPECT_EQ(UnsavedChangesAnswerFor(Gtk::RESPONSE_DELETE_EVENT), UnsavedChangesAnswer::Cancel);
     EXPECT_EQ(UnsavedChangesAnswerFor(Gtk::RESPONSE_NONE), UnsavedChangesAnswer::Cancel);
+}
+
+TEST(GtkUserDialogsTest, AQuestionOffersOkAndCancel) {
+    Gtk::Window parent;
+    const std::string question = "Remove <this> file?";
+    const auto box = MakeOkCancelQuestion(parent, question);
+    EXPECT_EQ(box->property_text().get_value(), question);
+    EXPECT_FALSE(box->property_use_markup().get_value());
+    EXPECT_EQ(box->property_message_type().get_value(), Gtk::MESSAGE_WARNING);
+    EXPECT_TRUE(box->get_widget_for_response(Gtk::RESPONSE_OK));
+    EXPECT_TRUE(box->get_widget_for_response(Gtk::RESPONSE_CANCEL));
+    EXPECT_EQ(WidgetsIn<Gtk::Button>(*box).size(), 2u);
+}
+
+std::string ButtonLabel(Gtk::Dialog& dialog, int response) {
+    auto* button = dynamic_cast<Gtk::Button*>(dialog.get_widget_for_response(response));
+    return button != nullptr ? std::string(button->get_label()) : "(none)";
+}
+
+TEST(GtkUserDialogsTest, AFileChooserShowsWhatItIsAskedFor) {
+    Gtk::Window parent;
+    const std::string start = g_get_tmp_dir();
+    FileChooserRequest request;
+    request.kind = FileChooserKind::Save;
+    request.title = "Choose new source file...";
+    request.acceptLabel = "gtk-save";
+    request.filterName = "TolvaBasic Source Files (*.tol)";
+    request.filterPattern = "*.tol";
+    request.startFolder = start;
+    request.proposedName = "untitled.tol";
+    const auto chooser = MakeFileChooser(parent, request);
+    EXPECT_EQ(chooser->get_title(), "Choose new source file...");
+    EXPECT_EQ(chooser->get_action(), Gtk::FILE_CHOOSER_ACTION_SAVE);
+    EXPECT_TRUE(chooser->get_modal());
+    EXPECT_EQ(chooser->get_transient_for(), &parent);
+    EXPECT_EQ(ButtonLabel(*chooser, Gtk::RESPONSE_CANCEL), "gtk-cancel");
+    EXPECT_EQ(ButtonLabel(*chooser, Gtk::RESPONSE_ACCEPT), "gtk-save");
+    ASSERT_EQ(chooser->list_filters().size(), 1u);
+    EXPECT_EQ(chooser->list_filters()[0]->get_name(), "TolvaBasic Source Files (*.tol)");
+    EXPECT_EQ(chooser->get_current_name(), "untitled.tol");
+
+    request.kind = FileChooserKind::Open;
+    EXPECT_EQ(MakeFileChooser(parent, request)->get_action(), Gtk::FILE_CHOOSER_ACTION_OPEN);
+}
+
+TEST(GtkUserDialogsTest, AFolderChooserSelectsFolders) {
+    Gtk::Window parent;
+    const auto chooser = MakeFolderChooser(parent, "Select output directory");
+    EXPECT_EQ(chooser->get_title(), "Select output directory");
+    EXPECT_EQ(chooser->get_action(), Gtk::FILE_CHOOSER_ACTION_SELECT_FOLDER);
+    EXPECT_TRUE(chooser->get_modal());
+    EXPECT_EQ(ButtonLabel(*chooser, Gtk::RESPONSE_CANCEL), "gtk-cancel");
+    EXPECT_EQ(ButtonLabel(*chooser, Gtk::RESPONSE_ACCEPT), "gtk-open");
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The main window built on the staged installation: title, layout, welcome text, the
-// toolbar's buttons, icons and tooltips, commands that do nothing without a project,
-// Notify, the opening of tabs, and the question before unsaved changes are lost.
+// toolbar's buttons, icons and tooltips, Notify, the opening of tabs and their labels, and
+// the question before unsaved changes are lost.
 #include "tolva_editor.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,9 @@
 #include <filesystem>
 
 #include "editor_state_reset.h"
+#include "find_bar.h"
 #include "scripted_dialogs.h"
+#include "tab_label.h"
 #include "temp_layout.h"
 
 namespace {
@@ -73,6 +75,10 @@ Glib::RefPtr<Gdk::Pixbuf> ImageOf(Gtk::ToolButton& button) {
 
 std::string OutputText() { return outputPane->get_buffer()->get_text(); }
 
+std::string TabText(int page) {
+    return dynamic_cast<TabLabel&>(*notebook->get_tab_label(*notebook->get_nth_page(page))).Text();
+}
+
 class TolvaEditorTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -108,13 +114,15 @@ TEST_F(TolvaEditorTest, StacksToolbarNotebookLabelAndOutputPane) {
     EXPECT_EQ(box.get_orientation(), Gtk::ORIENTATION_VERTICAL);
     EXPECT_EQ(box.get_spacing(), 0);
     const std::vector<Gtk::Widget*> children = ChildrenOf<Gtk::Widget>(box);
-    ASSERT_EQ(children.size(), 4u);
+    ASSERT_EQ(children.size(), 5u);
     EXPECT_TRUE(dynamic_cast<Gtk::Toolbar*>(children[0]));
     EXPECT_EQ(children[1], notebook);
-    auto* label = dynamic_cast<Gtk::Label*>(children[2]);
+    EXPECT_TRUE(notebook->get_scrollable());
+    EXPECT_EQ(children[2], &window.Finder());
+    auto* label = dynamic_cast<Gtk::Label*>(children[3]);
     ASSERT_TRUE(label);
     EXPECT_EQ(label->get_text(), "Output");
-    auto* scroller = dynamic_cast<Gtk::ScrolledWindow*>(children[3]);
+    auto* scroller = dynamic_cast<Gtk::ScrolledWindow*>(children[4]);
     ASSERT_TRUE(scroller);
     EXPECT_EQ(scroller->get_child(), outputPane);
     Gtk::PolicyType horizontal, vertical;
@@ -130,6 +138,7 @@ TEST_F(TolvaEditorTest, StacksToolbarNotebookLabelAndOutputPane) {
     const Packing expected[] = {{false, true, 5, Gtk::PACK_START},
                                 {true, true, 5, Gtk::PACK_START},
                                 {false, true, 0, Gtk::PACK_START},
+                                {false, true, 0, Gtk::PACK_START},
                                 {false, true, 5, Gtk::PACK_END}};
     for (std::size_t i = 0; i < children.size(); ++i) {
         gboolean expand = FALSE, fill = FALSE;
@@ -142,6 +151,21 @@ TEST_F(TolvaEditorTest, StacksToolbarNotebookLabelAndOutputPane) {
         EXPECT_EQ(padding, expected[i].padding) << i;
         EXPECT_EQ(static_cast<Gtk::PackType>(type), expected[i].type) << i;
     }
+}
+
+TEST_F(TolvaEditorTest, TheOutputPaneIsMonospaceAndCannotBeTypedInto) {
+    TolvaEditor window(dialogs);
+    EXPECT_TRUE(outputPane->get_monospace());
+    EXPECT_FALSE(outputPane->get_editable());
+}
+
+TEST_F(TolvaEditorTest, TheFindBarStaysHiddenUntilAskedFor) {
+    TolvaEditor window(dialogs);
+    window.show_all();
+    EXPECT_FALSE(window.Finder().get_visible());
+    EXPECT_TRUE(window.HandleShortcut(GDK_KEY_f, GDK_CONTROL_MASK));
+    EXPECT_TRUE(window.Finder().get_visible());
+    EXPECT_FALSE(window.Finder().FindNext()) << "no document to search";
 }
 
 TEST_F(TolvaEditorTest, ToolbarHoldsTwelveButtonsAndTwoSeparatorsInOrder) {
@@ -214,22 +238,6 @@ TEST_F(TolvaEditorTest, AnUnknownRootStillOpensTheWindow) {
     EXPECT_EQ(ButtonsOf(window).size(), 12u);
 }
 
-TEST_F(TolvaEditorTest, NoButtonDoesAnythingWithoutAProject) {
-    TolvaEditor window(dialogs);
-    const std::string before = OutputText();
-    for (Gtk::ToolButton* button : ButtonsOf(window)) {
-        SCOPED_TRACE(button->get_tooltip_text());
-        g_signal_emit_by_name(button->gobj(), "clicked");
-        EXPECT_TRUE(dialogs.warnings.empty());
-        EXPECT_EQ(notebook->get_n_pages(), 0);
-        EXPECT_TRUE(documents.empty());
-        EXPECT_FALSE(currentProject);
-        EXPECT_EQ(projectPath, "");
-        EXPECT_EQ(projectFilePath, "");
-        EXPECT_EQ(OutputText(), before);
-    }
-}
-
 TEST_F(TolvaEditorTest, NotifyShowsItsTextLiterally) {
     TolvaEditor window(dialogs);
     window.Notify("100% done: %s %d <b>bold</b> & \"quoted\"");
@@ -267,10 +275,11 @@ TEST_F(TabTest, OpensAFileInANewTab) {
     const std::shared_ptr<EditView> document = Open("main.tol");
     EXPECT_TRUE(dialogs.warnings.empty());
     ASSERT_EQ(notebook->get_n_pages(), 1);
-    EXPECT_EQ(notebook->get_tab_label_text(*notebook->get_nth_page(0)), "main.tol");
+    EXPECT_EQ(TabText(0), "main.tol");
     EXPECT_EQ(document->page, 0);
     EXPECT_EQ(document->filePath, Path("main.tol"));
     EXPECT_EQ(document->buffer->get_text(), "Print \"Hi\"\n");
+    EXPECT_EQ(document->buffer->get_insert()->get_iter().get_offset(), 0);
     EXPECT_FALSE(document->HasUnsavedChanges());
     EXPECT_FALSE(document->IsReadOnly());
 }
@@ -283,6 +292,7 @@ TEST_F(TabTest, AFileThatIsNotUtf8OpensReadOnlyAndIsNeverSaved) {
     EXPECT_NE(dialogs.warnings[0].find(Path("latin1.tol")), std::string::npos);
     EXPECT_NE(dialogs.warnings[0].find("not valid UTF-8"), std::string::npos);
     EXPECT_EQ(notebook->get_n_pages(), 1);
+    EXPECT_EQ(TabText(0), "latin1.tol [read-only]");
     EXPECT_TRUE(document->IsReadOnly());
     EXPECT_FALSE(document->view.get_editable());
     EXPECT_EQ(document->buffer->get_text(), "Print \"caf\xEF\xBF\xBD\"\n");
@@ -308,16 +318,18 @@ TEST_F(TabTest, AMissingFileOpensAnEmptyTabThatSavingCreates) {
     EXPECT_NE(dialogs.warnings[0].find(Path("new.tol")), std::string::npos);
     EXPECT_FALSE(document->IsReadOnly());
     document->buffer->set_text("Print 1\n");
+    EXPECT_EQ(TabText(0), "*new.tol");
     EXPECT_EQ(document->Save(), std::nullopt);
     EXPECT_EQ(ReadFileBytes(Path("new.tol")), "Print 1\n");
     EXPECT_FALSE(document->HasUnsavedChanges());
+    EXPECT_EQ(TabText(0), "new.tol");
 }
 
 TEST_F(TabTest, ClosingWithoutUnsavedChangesAsksNothing) {
     WriteFileBytes(Path("a.tol"), "a");
     Open("a.tol");
     EXPECT_FALSE(RequestClose());
-    EXPECT_EQ(dialogs.unsavedChangesQuestions, 0);
+    EXPECT_TRUE(dialogs.unsavedChangesFiles.empty());
 }
 
 TEST_F(TabTest, ClosingWithUnsavedChangesFollowsTheAnswer) {
@@ -337,9 +349,10 @@ TEST_F(TabTest, ClosingWithUnsavedChangesFollowsTheAnswer) {
         const std::shared_ptr<EditView> document = Open("a.tol");
         document->buffer->set_text("new");
         dialogs.unsavedChangesAnswers = {c.answer};
-        dialogs.unsavedChangesQuestions = 0;
+        dialogs.unsavedChangesFiles.clear();
         EXPECT_EQ(RequestClose(), c.staysOpen);
-        EXPECT_EQ(dialogs.unsavedChangesQuestions, 1);
+        EXPECT_EQ(dialogs.unsavedChangesFiles,
+                  std::vector<std::vector<std::string>>{{Path("a.tol")}});
         EXPECT_EQ(ReadFileBytes(Path("a.tol")), c.fileAfterwards);
     }
 }

@@ -1,0 +1,98 @@
+// The main window's open documents: opening a tab, removing one with the renumbering that
+// keeps document i on notebook page i, finding documents, saving them, and the question
+// asked before unsaved text would be lost.
+#include <gtkmm/notebook.h>
+
+#include <algorithm>
+
+#include "edit_view.h"
+#include "editor_state.h"
+#include "project_paths.h"
+#include "scrolled_around.h"
+#include "tab_label.h"
+#include "tolva_editor.h"
+
+namespace {
+
+std::vector<std::shared_ptr<EditView>> WithUnsavedChanges(
+    const std::vector<std::shared_ptr<EditView>>& concerned) {
+    std::vector<std::shared_ptr<EditView>> unsaved;
+    std::copy_if(concerned.begin(), concerned.end(), std::back_inserter(unsaved),
+                 [](const auto& document) {
+                     return document->HasUnsavedChanges() && !document->IsReadOnly();
+                 });
+    return unsaved;
+}
+
+std::vector<std::string> NamesOf(const std::vector<std::shared_ptr<EditView>>& documents) {
+    std::vector<std::string> names;
+    for (const auto& document : documents) names.push_back(RelativeNameOf(document->filePath));
+    return names;
+}
+
+}  // namespace
+
+void TolvaEditor::OpenTab(const std::string& filePath, const std::string& label, int page) {
+    auto document = std::make_shared<EditView>();
+    document->page = page;
+    document->filePath = filePath;
+    if (const std::optional<std::string> problem = document->Load()) Notify(*problem);
+    Gtk::ScrolledWindow& scroller = ScrolledAround(document->view);
+    auto* tabLabel = Gtk::make_managed<TabLabel>(
+        label, *document, [this, &scroller] { CloseFileOnPage(notebook->page_num(scroller)); });
+    notebook->append_page(scroller, *tabLabel);
+    documents.push_back(document);
+    notebook->show_all();
+}
+
+void TolvaEditor::RemoveDocument(int page) {
+    notebook->remove_page(page);
+    documents.erase(documents.begin() + page);
+    for (std::size_t i = 0; i < documents.size(); ++i) documents[i]->page = static_cast<int>(i);
+}
+
+std::shared_ptr<EditView> TolvaEditor::DocumentWithPath(const std::string& filePath) const {
+    const auto found = std::find_if(documents.begin(), documents.end(), [&](const auto& document) {
+        return document->filePath == filePath;
+    });
+    return found != documents.end() ? *found : nullptr;
+}
+
+std::shared_ptr<EditView> TolvaEditor::CurrentDocument() const {
+    const int page = notebook->get_current_page();
+    const auto found =
+        std::find_if(documents.begin(), documents.end(),
+                     [page](const auto& document) { return document->page == page; });
+    return found != documents.end() ? *found : nullptr;
+}
+
+bool TolvaEditor::SaveDocuments() {
+    bool allSaved = true;
+    for (const std::shared_ptr<EditView>& document : documents) {
+        if (const std::optional<std::string> error = document->Save()) {
+            Notify(*error);
+            allSaved = false;
+        }
+    }
+    return allSaved;
+}
+
+bool TolvaEditor::ConfirmDiscarding(const std::vector<std::shared_ptr<EditView>>& concerned,
+                                    Gtk::Window& parent) {
+    const std::vector<std::shared_ptr<EditView>> unsaved = WithUnsavedChanges(concerned);
+    if (unsaved.empty()) return true;
+    const UnsavedChangesAnswer answer = dialogs.AskAboutUnsavedChanges(parent, NamesOf(unsaved));
+    if (answer != UnsavedChangesAnswer::Save) return answer == UnsavedChangesAnswer::Discard;
+    bool allSaved = true;
+    for (const std::shared_ptr<EditView>& document : unsaved) {
+        if (const std::optional<std::string> error = document->Save()) {
+            dialogs.ShowWarning(parent, *error);
+            allSaved = false;
+        }
+    }
+    return allSaved;
+}
+
+bool TolvaEditor::ConfirmDiscarding(const std::vector<std::shared_ptr<EditView>>& concerned) {
+    return ConfirmDiscarding(concerned, *this);
+}

@@ -1,0 +1,99 @@
+// The shared command-test window and project steps. The stand-in launcher is a shell
+// script, put first on PATH for the test's duration, that appends its arguments to a log.
+#include "command_fixture.h"
+
+#include <gtkmm/notebook.h>
+#include <gtkmm/toolbar.h>
+#include <gtkmm/toolbutton.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "editor_state_reset.h"
+#include "new_project_dialog.h"
+#include "tab_label.h"
+
+void CommandTest::SetUp() {
+    ASSERT_NE(InstalledRoot(), "") << "TOLVA_EDITOR_STAGE names no staged installation";
+    ResetEditorState();
+    appDir = InstalledRoot();
+    for (const char* sub : {"site", "site2", "out dir", "bin"}) {
+        std::filesystem::create_directories(folder.Root() + "/" + sub);
+    }
+    const std::string launcher = folder.Root() + "/bin/xdg-open";
+    WriteFileBytes(launcher, "#!/bin/sh\nprintf '%s|' \"$@\" >> \"" + folder.Root() +
+                                 "/launcher.log\"\necho >> \"" + folder.Root() +
+                                 "/launcher.log\"\n");
+    chmod(launcher.c_str(), 0755);
+    savedPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    setenv("PATH", (folder.Root() + "/bin:" + savedPath).c_str(), 1);
+    window = std::make_unique<TolvaEditor>(dialogs);
+}
+
+void CommandTest::TearDown() {
+    window.reset();
+    ResetEditorState();
+    setenv("PATH", savedPath.c_str(), 1);
+}
+
+ScriptedDialogs::DialogScript CommandTest::ApplyNewProject(const std::string& name,
+                                                           const std::string& folder) const {
+    const std::string output = OutputFolder();
+    return [name, folder, output](Gtk::Dialog& dialog) {
+        auto& newProject = dynamic_cast<NewProjectDialog&>(dialog);
+        newProject.nameEntry.set_text(name);
+        newProject.authorEntry.set_text("Ann");
+        newProject.projectDirEntry.set_text(folder);
+        newProject.outputDirEntry.set_text(output);
+        newProject.localURLEntry.set_text("http://localhost/site");
+        dialog.response(Gtk::RESPONSE_APPLY);
+    };
+}
+
+void CommandTest::CreateProject(const std::string& name, const std::string& folder) {
+    dialogs.dialogScripts.push_back(ApplyNewProject(name, folder.empty() ? Site() : folder));
+    window->on_new_project_clicked();
+}
+
+void CommandTest::Click(const std::string& tooltip) {
+    auto& box = dynamic_cast<Gtk::Box&>(*window->get_child());
+    auto& toolbar = dynamic_cast<Gtk::Toolbar&>(*box.get_children().front());
+    for (int i = 0; i < toolbar.get_n_items(); ++i) {
+        auto* button = dynamic_cast<Gtk::ToolButton*>(toolbar.get_nth_item(i));
+        // A tool item's tooltip is shown by the button inside it.
+        if (button == nullptr || button->get_child()->get_tooltip_text() != tooltip) continue;
+        g_signal_emit_by_name(button->gobj(), "clicked");
+        return;
+    }
+    ADD_FAILURE() << "no button " << tooltip;
+}
+
+std::vector<std::string> CommandTest::ProjectFileLines() const {
+    std::istringstream text(ReadFileBytes(projectFilePath));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> CommandTest::TabTexts() const {
+    std::vector<std::string> texts;
+    for (int page = 0; page < notebook->get_n_pages(); ++page) {
+        Gtk::Widget* label = notebook->get_tab_label(*notebook->get_nth_page(page));
+        texts.push_back(dynamic_cast<TabLabel&>(*label).Text());
+    }
+    return texts;
+}
+
+std::shared_ptr<EditView> CommandTest::Document(int page) const { return documents.at(page); }
+
+std::string CommandTest::LauncherRuns() const {
+    return ReadFileBytes(folder.Root() + "/launcher.log");
+}
+
+std::string CommandTest::Site(const std::string& name) const {
+    return folder.Root() + "/site" + (name.empty() ? "" : "/" + name);
+}
+
+std::string CommandTest::OutputFolder() const { return folder.Root() + "/out dir"; }

@@ -1,0 +1,50 @@
+// CommandTest: a main window on the staged installation with a temporary folder that holds
+// the project folder "site", its sibling "site2" and an output folder, plus the steps the
+// command tests share: creating a project through the New Project dialog, clicking toolbar
+// buttons, and a stand-in "xdg-open" first on PATH that records its arguments.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "edit_view.h"
+#include "scripted_dialogs.h"
+#include "temp_layout.h"
+#include "tolva_editor.h"
+
+class CommandTest : public testing::Test {
+  public:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Creates the project `name` by Apply in the New Project dialog, in `folder` (the
+    // project folder "site" by default), with author "Ann".
+    void CreateProject(const std::string& name = "site", const std::string& folder = "");
+    // A New Project dialog script that fills the dialog and answers Apply.
+    ScriptedDialogs::DialogScript ApplyNewProject(const std::string& name,
+                                                  const std::string& folder) const;
+
+    // Clicks the toolbar button with `tooltip`.
+    void Click(const std::string& tooltip);
+
+    // Each line of the project file.
+    std::vector<std::string> ProjectFileLines() const;
+    std::vector<std::string> TabTexts() const;
+    std::shared_ptr<EditView> Document(int page) const;
+
+    // The arguments of each run of the stand-in "xdg-open", one line per run.
+    std::string LauncherRuns() const;
+
+    std::string Site(const std::string& name = "") const;
+    std::string OutputFolder() const;
+
+    ScriptedDialogs dialogs;
+    TempLayout folder;
+    std::unique_ptr<TolvaEditor> window;
+
+  private:
+    std::string savedPath;
+};
