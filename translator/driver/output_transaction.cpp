@@ -1,0 +1,153 @@
+// Pending output of a run: temporary names beside the targets, the commit that renames them
+// into place and the roll-back that removes them.
+#include "driver/output_transaction.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "driver/console.h"
+#include "driver/die.h"
+#include "driver/platform/platform.h"
+#include "driver/settings.h"
+#include "driver/strings.h"
+
+namespace {
+
+const std::string kTemporarySuffix = ".tsg-new";
+
+CPendingOutput* FindPending(const std::string& target) {
+    auto found = std::find_if(pendingOutputs.begin(), pendingOutputs.end(),
+                              [&](const CPendingOutput& item) { return item.target == target; });
+    return found == pendingOutputs.end() ? nullptr : &*found;
+}
+
+std::string PresentPath(const std::string& path);
+
+// Where a name of the folder path lies now: below it, or beside it under the given prefix.
+std::string PresentPlace(const std::string& path, const std::string& prefix,
+                         const std::string& suffix) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return prefix + path + suffix;
+    std::string folder = slash == 0 ? "" : PresentPath(path.substr(0, slash));
+    return folder + "/" + prefix + path.substr(slash + 1) + suffix;
+}
+
+// Where path lies now: below a pending folder, that folder's temporary name stands in for it.
+std::string PresentPath(const std::string& path) {
+    const CPendingOutput* pending = FindPending(path);
+    if (pending != nullptr && pending->isFolder) return pending->temporary;
+    return PresentPlace(path, "", "");
+}
+
+std::string TemporaryPath(const std::string& target) {
+    return PresentPlace(target, ".", kTemporarySuffix);
+}
+
+bool IsBelowOutputFolder(const std::string& target) {
+    std::filesystem::path relative =
+        std::filesystem::path(target).lexically_relative(NormalOutputPath(rootOutputPath));
+    return !relative.empty() && *relative.begin() != ".." && relative != ".";
+}
+
+bool IsRunSource(const std::string& path) {
+    std::string canonical = CanonicalPath(path);
+    return std::find(runSources.begin(), runSources.end(), canonical) != runSources.end();
+}
+
+bool WouldReplace(const CPendingOutput& item, const std::string& canonicalSource) {
+    return !item.isFolder && CanonicalPath(item.target) == canonicalSource;
+}
+
+// Every output path is checked here, whoever built it.
+std::string CheckedTarget(const std::string& path) {
+    std::string target = NormalOutputPath(path);
+    if (HasControlCharacter(target)) Die("Output file name holds a control character.");
+    if (!IsBelowOutputFolder(target)) {
+        Die("Output path '" + ReportedText(target) + "' lies outside the output folder.");
+    }
+    return target;
+}
+
+}  // namespace
+
+std::string NormalOutputPath(const std::string& path) {
+    std::string normal = std::filesystem::path(path).lexically_normal().generic_string();
+    if (normal.size() > 1 && normal.back() == '/') normal.pop_back();
+    return normal;
+}
+
+std::string PendingFilePath(const std::string& path) {
+    std::string target = CheckedTarget(path);
+    if (CPendingOutput* pending = FindPending(target)) return pending->temporary;
+    if (IsRunSource(target)) {
+        Die("Output file '" + ReportedText(path) + "' would overwrite a source file.");
+    }
+    pendingOutputs.push_back(CPendingOutput{target, TemporaryPath(target), false});
+    return pendingOutputs.back().temporary;
+}
+
+bool OutputFolderExists(const std::string& folder) {
+    std::string target = NormalOutputPath(folder);
+    if (const CPendingOutput* pending = FindPending(target)) return pending->isFolder;
+    return DirectoryExists(PresentPath(target));
+}
+
+// A temporary folder left by a run that was killed is taken over as it is.
+bool CreateOutputFolder(const std::string& folder) {
+    std::string target = CheckedTarget(folder);
+    if (FindPending(target) != nullptr) return false;
+    std::string temporary = TemporaryPath(target);
+    if (!CreateDir(temporary) && !DirectoryExists(temporary)) return false;
+    pendingOutputs.push_back(CPendingOutput{target, temporary, true});
+    return true;
+}
+
+void RemoveAtCommit(const std::string& path) { pendingRemovals.push_back(path); }
+
+void NoteSourceFile(const std::string& path) {
+    std::string canonical = CanonicalPath(path);
+    for (const CPendingOutput& item : pendingOutputs) {
+        if (WouldReplace(item, canonical)) {
+            Die("Output file '" + ReportedText(item.target) + "' would overwrite a source file.");
+        }
+    }
+    runSources.push_back(canonical);
+}
+
+// Files first, then folders from the innermost out: each is renamed while the folders above
+// it still carry their temporary names.
+void CommitOutput() {
+    std::vector<CPendingOutput> files;
+    std::vector<CPendingOutput> folders;
+    for (const CPendingOutput& item : pendingOutputs) (item.isFolder ? folders : files).push_back(item);
+    std::reverse(folders.begin(), folders.end());
+    for (const std::vector<CPendingOutput>* group : {&files, &folders}) {
+        for (const CPendingOutput& item : *group) {
+            if (!RenameOver(item.temporary, PresentPlace(item.target, "", ""))) {
+                RollBackOutput();
+                Die("Cannot move '" + ReportedText(item.target) + "' into place.");
+            }
+            pendingOutputs.erase(std::find_if(pendingOutputs.begin(), pendingOutputs.end(),
+                [&](const CPendingOutput& left) { return left.target == item.target; }));
+        }
+    }
+    for (const std::string& path : pendingRemovals) {
+        if (IsRegularFile(path) && !RemoveFile(path)) PrintLine("Warning: Unable to remove " + path);
+    }
+    pendingRemovals.clear();
+    runSources.clear();
+}
+
+void RollBackOutput() {
+    for (auto item = pendingOutputs.rbegin(); item != pendingOutputs.rend(); ++item) {
+        if (item->isFolder) {
+            std::error_code ignored;
+            std::filesystem::remove_all(item->temporary, ignored);
+        } else {
+            RemoveFile(item->temporary);
+        }
+    }
+    pendingOutputs.clear();
+    pendingRemovals.clear();
+    runSources.clear();
+}
