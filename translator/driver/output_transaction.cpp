@@ -3,6 +3,7 @@
 #include "driver/output_transaction.h"
 
 #include <algorithm>
+#include <iterator>
 #include <filesystem>
 
 #include "driver/console.h"
@@ -41,6 +42,11 @@ std::string PresentPath(const std::string& path) {
 
 std::string TemporaryPath(const std::string& target) {
     return PresentPlace(target, ".", kTemporarySuffix);
+}
+
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
 bool IsBelowOutputFolder(const std::string& target) {
@@ -92,10 +98,11 @@ bool OutputFolderExists(const std::string& folder) {
     return DirectoryExists(PresentPath(target));
 }
 
-// A temporary folder left by a run that was killed is taken over as it is.
+// A temporary folder left by a run that was killed is taken over as it is. Whatever stands
+// at the target already could not be replaced by a folder.
 bool CreateOutputFolder(const std::string& folder) {
     std::string target = CheckedTarget(folder);
-    if (FindPending(target) != nullptr) return false;
+    if (FindPending(target) != nullptr || Exists(PresentPath(target))) return false;
     std::string temporary = TemporaryPath(target);
     if (!CreateDir(temporary) && !DirectoryExists(temporary)) return false;
     pendingOutputs.push_back(CPendingOutput{target, temporary, true});
@@ -114,26 +121,51 @@ void NoteSourceFile(const std::string& path) {
     runSources.push_back(canonical);
 }
 
+namespace {
+
 // Files first, then folders from the innermost out: each is renamed while the folders above
 // it still carry their temporary names.
-void CommitOutput() {
-    std::vector<CPendingOutput> files;
-    std::vector<CPendingOutput> folders;
-    for (const CPendingOutput& item : pendingOutputs) (item.isFolder ? folders : files).push_back(item);
-    std::reverse(folders.begin(), folders.end());
-    for (const std::vector<CPendingOutput>* group : {&files, &folders}) {
-        for (const CPendingOutput& item : *group) {
-            if (!RenameOver(item.temporary, PresentPlace(item.target, "", ""))) {
-                RollBackOutput();
-                Die("Cannot move '" + ReportedText(item.target) + "' into place.");
-            }
-            pendingOutputs.erase(std::find_if(pendingOutputs.begin(), pendingOutputs.end(),
-                [&](const CPendingOutput& left) { return left.target == item.target; }));
+std::vector<CPendingOutput> CommitOrder() {
+    std::vector<CPendingOutput> order;
+    auto isFolder = [](const CPendingOutput& item) { return item.isFolder; };
+    std::remove_copy_if(pendingOutputs.begin(), pendingOutputs.end(), std::back_inserter(order),
+                        isFolder);
+    std::copy_if(pendingOutputs.rbegin(), pendingOutputs.rend(), std::back_inserter(order),
+                 isFolder);
+    return order;
+}
+
+// A file replaces a file, a folder takes a free name: checked for all before anything moves.
+void CheckReplaceable(const CPendingOutput& item) {
+    std::string place = PresentPlace(item.target, "", "");
+    if (item.isFolder ? !Exists(place) : !DirectoryExists(place)) return;
+    RollBackOutput();
+    Die("Cannot move '" + ReportedText(item.target) + "' into place.");
+}
+
+// Only a failing system can stop a move now: what is in place stays, the rest is rolled back.
+void MoveIntoPlace(const CPendingOutput& item) {
+    if (RenameOver(item.temporary, PresentPlace(item.target, "", ""))) return;
+    RollBackOutput();
+    Die("Cannot move '" + ReportedText(item.target) + "' into place.");
+}
+
+void RemovePendingRemovals() {
+    for (const std::string& path : pendingRemovals) {
+        if (IsRegularFile(path) && !RemoveFile(path)) {
+            PrintLine("Warning: Unable to remove " + path);
         }
     }
-    for (const std::string& path : pendingRemovals) {
-        if (IsRegularFile(path) && !RemoveFile(path)) PrintLine("Warning: Unable to remove " + path);
-    }
+}
+
+}  // namespace
+
+void CommitOutput() {
+    std::vector<CPendingOutput> order = CommitOrder();
+    for (const CPendingOutput& item : order) CheckReplaceable(item);
+    for (const CPendingOutput& item : order) MoveIntoPlace(item);
+    RemovePendingRemovals();
+    pendingOutputs.clear();
     pendingRemovals.clear();
     runSources.clear();
 }

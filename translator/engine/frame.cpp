@@ -166,10 +166,13 @@ void OpenOutput(std::ofstream& out, std::vector<char>& buffer, const std::string
                 const std::string& baseName) {
     std::string target = outputPath + "/" + baseName + ".php";
     if (NormalOutputPath(target) == NormalOutputPath(rootOutputPath + "/index.php")) {
-        Die("'" + ReportedText(StripDirectory(path)) + "' would overwrite the entry page index.php.");
+        Die("'" + ReportedText(StripDirectory(path)) +
+            "' would overwrite the entry page index.php.");
     }
     out.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    if (!OutputFolderExists(target)) out.open(PendingFilePath(target), TextFileMode() | std::ios::trunc);
+    if (!OutputFolderExists(target)) {
+        out.open(PendingFilePath(target), TextFileMode() | std::ios::trunc);
+    }
     if (!out.is_open()) Die("Cannot create '" + baseName + ".php'file in output folder.");
 }
 

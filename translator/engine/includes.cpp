@@ -67,7 +67,9 @@ void IncludeSourceFile(const Statement& statement) {
     }
     std::string source = inputPath + "/" + path;
     if (!IsReadableFile(source)) Die("Include file does not exist.");
-    if (IsBeingTranslated(source)) Die("Include cycle: '" + ReportedText(path) + "' includes itself.");
+    if (IsBeingTranslated(source)) {
+        Die("Include cycle: '" + ReportedText(path) + "' includes itself.");
+    }
     WritePHP(statement.out, IncludeLine(folder, name));
     CompileFile(source);
     outputPath = savedOutputPath;
