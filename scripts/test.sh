@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the toolchain twice, plainly and with AddressSanitizer and UndefinedBehaviorSanitizer,
-# and runs every test in both builds.
+# and runs every test in both builds; then runs each fuzz target briefly on its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -17,3 +17,4 @@ run_build() {
 run_build build
 run_build build-sanitize -DTOLVA_SANITIZE=ON -DTOLVA_BUILD_BENCH=OFF
 scripts/cross-builds.sh
+scripts/fuzz.sh 25
