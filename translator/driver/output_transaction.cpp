@@ -3,8 +3,8 @@
 #include "driver/output_transaction.h"
 
 #include <algorithm>
-#include <iterator>
 #include <filesystem>
+#include <iterator>
 
 #include "driver/console.h"
 #include "driver/die.h"
@@ -24,7 +24,8 @@ CPendingOutput* FindPending(const std::string& target) {
 
 std::string PresentPath(const std::string& path);
 
-// Where a name of the folder path lies now: below it, or beside it under the given prefix.
+// Where the entry path lies now, its own name framed by prefix and suffix: every pending folder
+// above it still carries its temporary name.
 std::string PresentPlace(const std::string& path, const std::string& prefix,
                          const std::string& suffix) {
     std::size_t slash = path.rfind('/');
@@ -64,6 +65,10 @@ bool WouldReplace(const CPendingOutput& item, const std::string& canonicalSource
     return !item.isFolder && CanonicalPath(item.target) == canonicalSource;
 }
 
+[[noreturn]] void WouldOverwriteSource(const std::string& output) {
+    Die("Output file '" + ReportedText(output) + "' would overwrite a source file.");
+}
+
 // Every output path is checked here, whoever built it.
 std::string CheckedTarget(const std::string& path) {
     std::string target = NormalOutputPath(path);
@@ -85,9 +90,7 @@ std::string NormalOutputPath(const std::string& path) {
 std::string PendingFilePath(const std::string& path) {
     std::string target = CheckedTarget(path);
     if (CPendingOutput* pending = FindPending(target)) return pending->temporary;
-    if (IsRunSource(target)) {
-        Die("Output file '" + ReportedText(path) + "' would overwrite a source file.");
-    }
+    if (IsRunSource(target)) WouldOverwriteSource(path);
     pendingOutputs.push_back(CPendingOutput{target, TemporaryPath(target), false});
     return pendingOutputs.back().temporary;
 }
@@ -98,13 +101,15 @@ bool OutputFolderExists(const std::string& folder) {
     return DirectoryExists(PresentPath(target));
 }
 
-// A temporary folder left by a run that was killed is taken over as it is. Whatever stands
-// at the target already could not be replaced by a folder.
+// Whatever stands at the target already could not be replaced by a folder. A temporary
+// folder left by a run that was killed is cleared first, so nothing old rides along.
 bool CreateOutputFolder(const std::string& folder) {
     std::string target = CheckedTarget(folder);
     if (FindPending(target) != nullptr || Exists(PresentPath(target))) return false;
     std::string temporary = TemporaryPath(target);
-    if (!CreateDir(temporary) && !DirectoryExists(temporary)) return false;
+    std::error_code ignored;
+    std::filesystem::remove_all(temporary, ignored);
+    if (!CreateDir(temporary)) return false;
     pendingOutputs.push_back(CPendingOutput{target, temporary, true});
     return true;
 }
@@ -114,9 +119,7 @@ void RemoveAtCommit(const std::string& path) { pendingRemovals.push_back(path); 
 void NoteSourceFile(const std::string& path) {
     std::string canonical = CanonicalPath(path);
     for (const CPendingOutput& item : pendingOutputs) {
-        if (WouldReplace(item, canonical)) {
-            Die("Output file '" + ReportedText(item.target) + "' would overwrite a source file.");
-        }
+        if (WouldReplace(item, canonical)) WouldOverwriteSource(item.target);
     }
     runSources.push_back(canonical);
 }
@@ -135,19 +138,26 @@ std::vector<CPendingOutput> CommitOrder() {
     return order;
 }
 
-// A file replaces a file, a folder takes a free name: checked for all before anything moves.
-void CheckReplaceable(const CPendingOutput& item) {
-    std::string place = PresentPlace(item.target, "", "");
-    if (item.isFolder ? !Exists(place) : !DirectoryExists(place)) return;
+[[noreturn]] void CannotMove(const CPendingOutput& item) {
     RollBackOutput();
     Die("Cannot move '" + ReportedText(item.target) + "' into place.");
 }
 
+// A file replaces a file, a folder takes a free name: checked for all before anything moves.
+void CheckReplaceable(const CPendingOutput& item) {
+    std::string place = PresentPlace(item.target, "", "");
+    if (item.isFolder ? Exists(place) : DirectoryExists(place)) CannotMove(item);
+}
+
 // Only a failing system can stop a move now: what is in place stays, the rest is rolled back.
 void MoveIntoPlace(const CPendingOutput& item) {
-    if (RenameOver(item.temporary, PresentPlace(item.target, "", ""))) return;
-    RollBackOutput();
-    Die("Cannot move '" + ReportedText(item.target) + "' into place.");
+    if (!RenameOver(item.temporary, PresentPlace(item.target, "", ""))) CannotMove(item);
+}
+
+void ForgetRun() {
+    pendingOutputs.clear();
+    pendingRemovals.clear();
+    runSources.clear();
 }
 
 void RemovePendingRemovals() {
@@ -165,9 +175,7 @@ void CommitOutput() {
     for (const CPendingOutput& item : order) CheckReplaceable(item);
     for (const CPendingOutput& item : order) MoveIntoPlace(item);
     RemovePendingRemovals();
-    pendingOutputs.clear();
-    pendingRemovals.clear();
-    runSources.clear();
+    ForgetRun();
 }
 
 void RollBackOutput() {
@@ -179,7 +187,5 @@ void RollBackOutput() {
             RemoveFile(item->temporary);
         }
     }
-    pendingOutputs.clear();
-    pendingRemovals.clear();
-    runSources.clear();
+    ForgetRun();
 }
