@@ -130,6 +130,35 @@ void BM_TranslateProgram(benchmark::State& state) {
 
 BENCHMARK(BM_TranslateProgram)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// Ten megabytes of ";" in lines of the given length: empty statements only, whose memory must
+// stay that of one line, however long the run of separators.
+fs::path SeparatorsOf(long lineLength) {
+    fs::path path = Workspace() / ("separators" + std::to_string(lineLength) + ".tol");
+    if (fs::exists(path)) return path;
+    std::ofstream out(path);
+    std::string line(static_cast<std::size_t>(lineLength), ';');
+    for (long written = 0; written < 10'000'000; written += lineLength) out << line << '\n';
+    return path;
+}
+
+void BM_TranslateSeparators(benchmark::State& state) {
+    fs::path program = SeparatorsOf(state.range(0));
+    double peak = 0;
+    std::cout.setstate(std::ios::failbit);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ResetTranslator();
+        ResetPeakMemory();
+        state.ResumeTiming();
+        TranslateOnce(program);
+        peak = PeakMemoryMegabytes();
+    }
+    std::cout.clear();
+    state.counters["peak_MB"] = peak;
+}
+
+BENCHMARK(BM_TranslateSeparators)->Arg(1000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -84,6 +84,7 @@ void ResetTranslator() {
     tabbedAmount = 0;
     traceLine.clear();
     filesInTranslation.clear();
+    RollBackOutput();
     ClearWordLists();
     ClearSymbolTables();
 }
