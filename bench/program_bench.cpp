@@ -106,9 +106,8 @@ void TranslateOnce(const fs::path& program) {
     CompileFile(program.string());
 }
 
-void BM_TranslateProgram(benchmark::State& state) {
-    long lines = state.range(0);
-    fs::path program = ProgramOf(lines);
+// Translates program once per iteration and reports the peak memory of the last translation.
+void MeasureTranslations(benchmark::State& state, const fs::path& program) {
     double peak = 0;
     std::cout.setstate(std::ios::failbit);  // the progress lines are not the figure here
     for (auto _ : state) {
@@ -120,12 +119,17 @@ void BM_TranslateProgram(benchmark::State& state) {
         peak = PeakMemoryMegabytes();
     }
     std::cout.clear();
+    state.counters["peak_MB"] = peak;
+}
+
+void BM_TranslateProgram(benchmark::State& state) {
+    long lines = state.range(0);
+    MeasureTranslations(state, ProgramOf(lines));
     state.counters["lines_per_s"] =
         benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["ns_per_line"] = benchmark::Counter(
         static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate |
                                         benchmark::Counter::kInvert);
-    state.counters["peak_MB"] = peak;
 }
 
 BENCHMARK(BM_TranslateProgram)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -142,19 +146,7 @@ fs::path SeparatorsOf(long lineLength) {
 }
 
 void BM_TranslateSeparators(benchmark::State& state) {
-    fs::path program = SeparatorsOf(state.range(0));
-    double peak = 0;
-    std::cout.setstate(std::ios::failbit);
-    for (auto _ : state) {
-        state.PauseTiming();
-        ResetTranslator();
-        ResetPeakMemory();
-        state.ResumeTiming();
-        TranslateOnce(program);
-        peak = PeakMemoryMegabytes();
-    }
-    std::cout.clear();
-    state.counters["peak_MB"] = peak;
+    MeasureTranslations(state, SeparatorsOf(state.range(0)));
 }
 
 BENCHMARK(BM_TranslateSeparators)->Arg(1000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,3 @@ void PrepareFuzzProcess();
 // Prints what and the input's beginning on standard error and aborts, so that libFuzzer keeps
 // the input as a finding.
 [[noreturn]] void FuzzFailure(const std::string& what, std::string_view input);
-
-// True when printed ends in the three-line report: "Error: ", "File: ", "Line: " and a number.
-bool EndsInReport(const std::string& printed);

@@ -17,6 +17,7 @@
 
 #include "driver/run.h"
 #include "fuzz_support.h"
+#include "report_shape.h"
 
 namespace fs = std::filesystem;
 
