@@ -56,15 +56,6 @@ bool IsBelowOutputFolder(const std::string& target) {
     return !relative.empty() && *relative.begin() != ".." && relative != ".";
 }
 
-bool IsRunSource(const std::string& path) {
-    std::string canonical = CanonicalPath(path);
-    return std::find(runSources.begin(), runSources.end(), canonical) != runSources.end();
-}
-
-bool WouldReplace(const CPendingOutput& item, const std::string& canonicalSource) {
-    return !item.isFolder && CanonicalPath(item.target) == canonicalSource;
-}
-
 [[noreturn]] void WouldOverwriteSource(const std::string& output) {
     Die("Output file '" + ReportedText(output) + "' would overwrite a source file.");
 }
@@ -90,8 +81,9 @@ std::string NormalOutputPath(const std::string& path) {
 std::string PendingFilePath(const std::string& path) {
     std::string target = CheckedTarget(path);
     if (CPendingOutput* pending = FindPending(target)) return pending->temporary;
-    if (IsRunSource(target)) WouldOverwriteSource(path);
-    pendingOutputs.push_back(CPendingOutput{target, TemporaryPath(target), false});
+    std::string canonical = CanonicalPath(target);
+    if (runSources.count(canonical) != 0) WouldOverwriteSource(path);
+    pendingOutputs.push_back(CPendingOutput{target, TemporaryPath(target), false, canonical});
     return pendingOutputs.back().temporary;
 }
 
@@ -110,7 +102,7 @@ bool CreateOutputFolder(const std::string& folder) {
     std::error_code ignored;
     std::filesystem::remove_all(temporary, ignored);
     if (!CreateDir(temporary)) return false;
-    pendingOutputs.push_back(CPendingOutput{target, temporary, true});
+    pendingOutputs.push_back(CPendingOutput{target, temporary, true, std::string()});
     return true;
 }
 
@@ -119,9 +111,9 @@ void RemoveAtCommit(const std::string& path) { pendingRemovals.push_back(path); 
 void NoteSourceFile(const std::string& path) {
     std::string canonical = CanonicalPath(path);
     for (const CPendingOutput& item : pendingOutputs) {
-        if (WouldReplace(item, canonical)) WouldOverwriteSource(item.target);
+        if (!item.isFolder && item.canonical == canonical) WouldOverwriteSource(item.target);
     }
-    runSources.push_back(canonical);
+    runSources.insert(canonical);
 }
 
 namespace {

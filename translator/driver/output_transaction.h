@@ -6,6 +6,7 @@
 // targets that are source files of the run.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,12 @@ struct CPendingOutput {
     std::string target;     // lexically normal, "/" between its parts
     std::string temporary;  // where it lies meanwhile
     bool isFolder = false;
+    std::string canonical;  // of a file: its canonical path, to compare with the sources
 };
 
 inline std::vector<CPendingOutput> pendingOutputs;  // in the order they were first asked for
 inline std::vector<std::string> pendingRemovals;    // files to remove at the commit
-inline std::vector<std::string> runSources;         // canonical paths of the sources read
+inline std::set<std::string> runSources;            // canonical paths of the sources read
 
 // path lexically normal, with "/" between its parts, so that two spellings compare equal.
 std::string NormalOutputPath(const std::string& path);
