@@ -46,8 +46,6 @@ bool FileCopy(const std::string& source, const std::string& destination) {
 
 bool RemoveFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
 
-bool RemoveDir(const std::string& path) { return rmdir(path.c_str()) == 0; }
-
 bool RenameOver(const std::string& source, const std::string& destination) {
     return std::rename(source.c_str(), destination.c_str()) == 0;
 }

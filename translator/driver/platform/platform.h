@@ -12,7 +12,6 @@ bool CreateDir(const std::string& path);  // one folder; false also when it exis
 bool DirectoryExists(const std::string& path);
 bool FileCopy(const std::string& source, const std::string& destination);
 bool RemoveFile(const std::string& path);
-bool RemoveDir(const std::string& path);  // an empty folder
 // Renames source to destination, replacing a file of that name in one step; false on failure.
 bool RenameOver(const std::string& source, const std::string& destination);
 // True for a regular file (after links), false for a folder, device, pipe or a missing path.

@@ -38,8 +38,6 @@ bool FileCopy(const std::string& source, const std::string& destination) {
 
 bool RemoveFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
 
-bool RemoveDir(const std::string& path) { return RemoveDirectoryA(path.c_str()) != 0; }
-
 bool RenameOver(const std::string& source, const std::string& destination) {
     return MoveFileExA(source.c_str(), destination.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
