@@ -59,9 +59,8 @@ void TranslateOnce(const fs::path& program) {
     CompileFile(program.string());
 }
 
-void BM_TranslateProgram(benchmark::State& state) {
-    long lines = state.range(0);
-    fs::path program = ProgramOf(lines);
+// Translates program once per iteration and reports the peak memory of the last translation.
+void MeasureTranslations(benchmark::State& state, const fs::path& program) {
     double peak = 0;
     std::cout.setstate(std::ios::failbit);  // the progress lines are not the figure here
     for (auto _ : state) {
@@ -73,15 +72,37 @@ void BM_TranslateProgram(benchmark::State& state) {
         peak = PeakMemoryMegabytes();
     }
     std::cout.clear();
+    state.counters["peak_MB"] = peak;
+}
+
+void BM_TranslateProgram(benchmark::State& state) {
+    long lines = state.range(0);
+    MeasureTranslations(state, ProgramOf(lines));
     state.counters["lines_per_s"] =
         benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["ns_per_line"] = benchmark::Counter(
         static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate |
                                         benchmark::Counter::kInvert);
-    state.counters["peak_MB"] = peak;
 }
 
 BENCHMARK(BM_TranslateProgram)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// Ten megabytes of ";" in lines of the given length: empty statements only, whose memory must
+// stay that of one line, however long the run of separators.
+fs::path SeparatorsOf(long lineLength) {
+    fs::path path = Workspace() / ("separators" + std::to_string(lineLength) + ".tol");
+    if (fs::exists(path)) return path;
+    std::ofstream out(path);
+    std::string line(static_cast<std::size_t>(lineLength), ';');
+    for (long written = 0; written < 10'000'000; written += lineLength) out << line << '\n';
+    return path;
+}
+
+void BM_TranslateSeparators(benchmark::State& state) {
+    MeasureTranslations(state, SeparatorsOf(state.range(0)));
+}
+
+BENCHMARK(BM_TranslateSeparators)->Arg(1000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,10 +11,10 @@ if (is_file(__DIR__ . '/tol_httpheader.php')) {
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
-<title>{#SOURCE#}</title>
+<title><?php echo htmlspecialchars("{#SOURCE#}"); ?></title>
 <link rel="stylesheet" href="css/mystyle.css">
 </head>
 <body>
-<?php include_once(__DIR__ . '/{#SOURCE#}.php'); ?>
+<?php include_once(__DIR__ . "/{#SOURCE#}.php"); ?>
 </body>
 </html>

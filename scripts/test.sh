@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the toolchain twice, plainly and with AddressSanitizer and UndefinedBehaviorSanitizer,
 # and runs every test in both builds; as root it also builds, installs and removes the Debian
-# package; then the cross builds.
+# package; then the cross builds, and each fuzz target briefly on its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -24,3 +24,4 @@ else
 fi
 run_build build-sanitize -DTOLVA_SANITIZE=ON -DTOLVA_BUILD_BENCH=OFF
 scripts/cross-builds.sh
+scripts/fuzz.sh 25

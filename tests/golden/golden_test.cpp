@@ -23,6 +23,15 @@ std::set<std::string> FilesBelow(const fs::path& folder) {
     return files;
 }
 
+// A run leaves no temporary file or folder behind, whether it succeeded or not.
+void ExpectNoTemporaryNames(const fs::path& out) {
+    if (!fs::exists(out)) return;
+    for (const auto& entry : fs::recursive_directory_iterator(out)) {
+        std::string name = entry.path().filename().string();
+        EXPECT_EQ(name.find(".tsg-new"), std::string::npos) << entry.path() << " left behind";
+    }
+}
+
 int ExpectedStatus(const fs::path& caseFolder) {
     if (!fs::exists(caseFolder / "status")) return 0;
     return std::stoi(ReadFile(caseFolder / "status"));
@@ -79,6 +88,7 @@ TEST_P(GoldenTest, MatchesExpectedOutput) {
     EXPECT_EQ(result.output, ReadFile(caseFolder / "stdout"));
     EXPECT_EQ(result.status, ExpectedStatus(caseFolder));
     ExpectSameTree(caseFolder, result.outFolder);
+    ExpectNoTemporaryNames(result.outFolder);
     if (result.status == 0) ExpectPhpSyntaxValid(result.outFolder);
     if (!HasFailure()) fs::remove_all(work);
 }

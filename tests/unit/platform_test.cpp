@@ -1,8 +1,9 @@
-// The platform layer: creating and testing folders, copying files, listing sub-folders and
-// the program's own path, on real folders below a temporary one.
+// The platform layer: creating and testing folders, copying, renaming and telling regular files
+// apart, listing sub-folders and the program's own path, on real folders below a temporary one.
 #include "driver/platform/platform.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -40,6 +41,27 @@ TEST(FileCopy, CopiesEveryByteAndCreatesAnEmptyCopyOfAMissingSource) {
     EXPECT_TRUE(FileCopy((temp / "missing.php").string(), (temp / "c.php").string()));
     EXPECT_TRUE(fs::exists(temp / "c.php"));
     EXPECT_EQ(ReadFile(temp / "c.php"), "");
+}
+
+TEST(RenameOver, ReplacesAFileInOneStepAndFailsForAMissingSource) {
+    TempFolder temp;
+    WriteFile(temp / ".page.php.tsg-new", "new");
+    WriteFile(temp / "page.php", "old");
+    EXPECT_TRUE(RenameOver((temp / ".page.php.tsg-new").string(), (temp / "page.php").string()));
+    EXPECT_EQ(ReadFile(temp / "page.php"), "new");
+    EXPECT_FALSE(fs::exists(temp / ".page.php.tsg-new"));
+    EXPECT_FALSE(RenameOver((temp / "missing").string(), (temp / "page.php").string()));
+}
+
+TEST(IsRegularFile, IsTrueForFilesOnlyNotForFoldersDevicesOrPipes) {
+    TempFolder temp;
+    WriteFile(temp / "main.tol", "Print 1\n");
+    ASSERT_EQ(mkfifo((temp / "pipe").c_str(), 0600), 0);
+    EXPECT_TRUE(IsRegularFile((temp / "main.tol").string()));
+    EXPECT_FALSE(IsRegularFile(temp.Path().string()));
+    EXPECT_FALSE(IsRegularFile((temp / "pipe").string()));
+    EXPECT_FALSE(IsRegularFile("/dev/zero"));
+    EXPECT_FALSE(IsRegularFile((temp / "missing").string()));
 }
 
 TEST(ListSubfolders, NamesFoldersOnlyWithoutDotEntries) {

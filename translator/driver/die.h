@@ -1,6 +1,7 @@
 // The single error report of the translator. Every error ends the run through Die, which prints
 // the three-line report on standard output and unwinds to the entry point, so that files
-// already written are closed as they stand and tests can run many translations in one process.
+// already written are closed and the run's pending output is rolled back, and tests can run many
+// translations in one process.
 #pragma once
 
 #include <stdexcept>

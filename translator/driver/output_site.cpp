@@ -5,6 +5,7 @@
 
 #include "driver/console.h"
 #include "driver/die.h"
+#include "driver/output_transaction.h"
 #include "driver/platform/platform.h"
 #include "driver/settings.h"
 #include "driver/strings.h"
@@ -15,7 +16,8 @@ namespace {
 
 const std::string kMarker = "{#SOURCE#}";
 
-// Only the last marker of a line is replaced.
+// Only the last marker of a line is replaced. The marker stands inside double-quoted PHP
+// strings of the template, so the name is escaped for one.
 std::string ReplaceLastMarker(std::string line, const std::string& programName) {
     std::size_t at = line.rfind(kMarker);
     if (at != std::string::npos) line.replace(at, kMarker.size(), programName);
@@ -27,9 +29,9 @@ std::string ReplaceLastMarker(std::string line, const std::string& programName) 
 void WriteEntryPage(const std::string& indexPath) {
     SourceReader templateFile("../default/index.php");
     if (!templateFile.IsOpen()) Die("Cannot open default/index.php file for reading.");
-    std::ofstream page(indexPath, TextFileMode() | std::ios::trunc);
+    std::ofstream page(PendingFilePath(indexPath), TextFileMode() | std::ios::trunc);
     if (!page) Die("Cannot create index.php file in output folder.");
-    std::string programName = StripExtension(StripDirectory(mainFile));
+    std::string programName = PhpStringText(StripExtension(StripDirectory(mainFile)));
     while (!templateFile.Exhausted()) {
         page << ReplaceLastMarker(templateFile.Next(), programName) << '\n';
     }
@@ -40,23 +42,19 @@ void WriteEntryPage(const std::string& indexPath) {
 // An existing css folder or style sheet is the user's: it is kept as it is.
 void WriteStyleSheet() {
     std::string cssFolder = outputPath + "/css";
-    if (!DirectoryExists(cssFolder) && !CreateDir(cssFolder)) {
+    if (!OutputFolderExists(cssFolder) && !CreateOutputFolder(cssFolder)) {
         Die("Cannot create include directory in output path");
     }
     std::string sheetPath = cssFolder + "/mystyle.css";
     if (IsReadableFile(sheetPath)) return;
-    std::ofstream sheet(sheetPath, TextFileMode() | std::ios::trunc);
+    std::ofstream sheet(PendingFilePath(sheetPath), TextFileMode() | std::ios::trunc);
     if (sheet) sheet << "/*Add your CSS styles here*/\n";
     sheet.close();
     if (!sheet) Die("Cannot create CSS file in {output}/css folder.");
 }
 
-void RemoveStaleHeader() {
-    std::string stalePath = outputPath + "/httpheader.php";
-    if (IsReadableFile(stalePath) && !RemoveFile(stalePath)) {
-        PrintLine("Warning: Unable to remove " + stalePath);
-    }
-}
+// Removed only once the run has succeeded, like everything else the run changes.
+void RemoveStaleHeader() { RemoveAtCommit(outputPath + "/httpheader.php"); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
-// The run sequence. Every error ends it through Die; files written so far stay as they are.
+// The run sequence. Every error ends it through Die; what the run wrote stays pending and is
+// rolled back, so the output folder is changed only by a run that succeeds.
 #include "driver/run.h"
 
 #include "driver/browser.h"
@@ -6,6 +7,7 @@
 #include "driver/console.h"
 #include "driver/die.h"
 #include "driver/output_site.h"
+#include "driver/output_transaction.h"
 #include "driver/platform/platform.h"
 #include "driver/settings.h"
 #include "driver/strings.h"
@@ -37,6 +39,7 @@ void Translate(const std::vector<std::string>& arguments) {
     rootOutputPath = outputPath;
     OpenProgramScopes();
     LoadKeywords();
+    COutputRun output;
     ProcessDefaultFiles();
     PrintLine("Working on files...");
     PrintLine();
@@ -44,6 +47,7 @@ void Translate(const std::vector<std::string>& arguments) {
     CompileFile(mainFile);
     PrintLine();
     CloseScope();
+    output.Commit();
     if (openbrowser) BrowserCall(localServerAddress);
     PrintLine("Done! \\o/");
     PrintLine();
@@ -80,6 +84,7 @@ void ResetTranslator() {
     tabbedAmount = 0;
     traceLine.clear();
     filesInTranslation.clear();
+    RollBackOutput();
     ClearWordLists();
     ClearSymbolTables();
 }

@@ -2,6 +2,7 @@
 #include "driver/strings.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -70,4 +71,31 @@ std::string StripExtension(const std::string& path) {
 std::string ExtractExtension(const std::string& path) {
     std::size_t at = path.rfind('.');
     return at == std::string::npos ? std::string() : path.substr(at + 1);
+}
+
+std::string CanonicalPath(const std::string& path) {
+    std::error_code error;
+    std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
+    return error ? path : canonical.string();
+}
+
+std::string PhpStringText(const std::string& text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        if (c == '\\' || c == '$' || c == '"') escaped += '\\';
+        escaped += c;
+    }
+    return escaped;
+}
+
+bool HasControlCharacter(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 32 || c == 127;
+    });
+}
+
+std::string ReportedText(const std::string& text) {
+    constexpr std::size_t kMostQuoted = 200;
+    return text.size() <= kMostQuoted ? text : text.substr(0, kMostQuoted) + "...";
 }

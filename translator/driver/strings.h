@@ -23,3 +23,16 @@ std::string StripFilename(const std::string& path);     // before the last separ
 std::string StripDirectory(const std::string& path);    // after the last separator, else all
 std::string StripExtension(const std::string& path);    // before the last ".", else all
 std::string ExtractExtension(const std::string& path);  // after the last ".", else empty
+
+// The path with links and "." and ".." resolved as far as it exists; path itself when even
+// that fails. Two names of one file give the same text.
+std::string CanonicalPath(const std::string& path);
+
+// Text inside a PHP double-quoted string stands for itself: backslash, "$" and the double
+// quote get a backslash before them.
+std::string PhpStringText(const std::string& text);
+// A byte below 32, or 127: no file name that reaches a PHP page may hold one.
+bool HasControlCharacter(const std::string& text);
+
+// Text quoted in an error report: at most its first 200 bytes, then "...".
+std::string ReportedText(const std::string& text);

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "driver/die.h"
+#include "driver/strings.h"
 #include "engine/expression.h"
 #include "engine/frame.h"
 #include "engine/symbols.h"
@@ -16,7 +17,9 @@ void OpenBlock() { CurrentScope().OpenBlock(); }
 
 // The scope's first block belongs to the scope itself, not to any opener.
 void RequireOpenBlock(const Statement& statement) {
-    if (!CurrentScope().HasInnerBlock()) Die("Unexpected '" + statement.Token(0) + "' token");
+    if (!CurrentScope().HasInnerBlock()) {
+        Die("Unexpected '" + ReportedText(statement.Token(0)) + "' token");
+    }
 }
 
 void CloseBlock(const Statement& statement) {
@@ -49,7 +52,7 @@ std::vector<std::string> Slice(const std::vector<std::string>& tokens, std::size
 // The loop variable as PHP sees it: a variable of the current scope gets its "$"; any other
 // name cannot be assigned in PHP.
 std::string LoopVariable(const std::string& name) {
-    if (!CurrentScope().Contains(name)) Die("Identifier not found - " + name);
+    if (!CurrentScope().Contains(name)) Die("Identifier not found - " + ReportedText(name));
     return "$" + name;
 }
 

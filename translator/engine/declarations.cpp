@@ -185,7 +185,7 @@ void DeclarationStatement(Statement& statement) {
 std::string CreateDefinition(const std::vector<std::string>& item, int kind) {
     if (item.empty()) UnexpectedEnd();
     const std::string& name = item[0];
-    if (IsDefined(name)) Die("Identifier '" + name + "' is already defined.");
+    if (IsDefined(name)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
     std::string text = DefinitionText(item, kind);
     Register(name, kind);
     if (kind == DEF_TYPE_FIELD) text = fieldAccess + " " + text;

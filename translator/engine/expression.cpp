@@ -157,7 +157,7 @@ void ExpressionTranslator::ResolveIdentifier(std::string& token) {
         if (!classList.empty() && ResolveMember(token)) match(token);
         afterMember_ = false;
     }
-    if (!found) Die("Identifier not found - " + token);
+    if (!found) Die("Identifier not found - " + ReportedText(token));
 }
 
 // Fields first, then methods, then constants, which are written in upper case.

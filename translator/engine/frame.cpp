@@ -4,12 +4,12 @@
 #include "engine/frame.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "driver/console.h"
 #include "driver/die.h"
+#include "driver/output_transaction.h"
 #include "driver/platform/platform.h"
 #include "driver/settings.h"
 #include "driver/strings.h"
@@ -25,6 +25,17 @@ bool Is(const CLexer& lexer, int index, const char* text) {
     return index >= 0 && index < lexer.TokenAmount() && lexer.tokens[index] == text;
 }
 
+// A line over the limit is reported under the number it would have had.
+std::string ReadLine(SourceReader& in, const CLexer& lexer) {
+    std::string line = in.Next();
+    if (in.LineTooLong()) {
+        currentLine = lexer.lineCount + 1;
+        currentParseFile = lexer.fileName;
+        Die("Line longer than 1 MB.");
+    }
+    return line;
+}
+
 // inlinephp ... endinlinephp: the lines between are copied as they stand. They are still
 // lexed (and counted), so a line the lexer rejects stops the run.
 // The report names the file's last line, not the line before the block.
@@ -37,7 +48,7 @@ bool Is(const CLexer& lexer, int index, const char* text) {
 void CopyInlineBlock(SourceReader& in, CLexer& lexer, std::ostream& out) {
     while (true) {
         if (in.Exhausted()) UnterminatedInlineBlock(lexer);
-        std::string line = in.Next();
+        std::string line = ReadLine(in, lexer);
         lexer.LexLine(line, false, true);
         if (lexer.TokenAmount() == 0) continue;
         if (Is(lexer, 0, "endinlinephp")) break;
@@ -65,7 +76,7 @@ void JoinContinuedLines(SourceReader& in, CLexer& lexer, std::string text) {
     text = ReplaceChar(text, '~', '\0');
     bool goesOn = true;
     while (goesOn && !in.Exhausted()) {
-        std::string next = in.Next();
+        std::string next = ReadLine(in, lexer);
         text += ReplaceChar(next, '~', '\0');
         lexer.LexLine(next, true, false);
         goesOn = EndsInTilde(lexer);
@@ -74,20 +85,20 @@ void JoinContinuedLines(SourceReader& in, CLexer& lexer, std::string text) {
 }
 
 // Statement texts of one line: the tokens between ";" tokens, each followed by one space.
+// Empty statements translate to nothing and are left out, so a run of ";" costs no memory.
 std::vector<std::string> SplitStatements(const std::vector<std::string>& tokens) {
     std::vector<std::string> statements;
-    if (tokens.empty()) return statements;
     std::string current;
     for (const std::string& token : tokens) {
-        if (token == ";") {
-            statements.push_back(std::move(current));
-            current.clear();
-        } else {
+        if (token != ";") {
             current += token;
             current += ' ';
+        } else if (!current.empty()) {
+            statements.push_back(std::move(current));
+            current.clear();
         }
     }
-    statements.push_back(std::move(current));
+    if (!current.empty()) statements.push_back(std::move(current));
     return statements;
 }
 
@@ -103,7 +114,7 @@ void TranslateStatement(const std::string& text, CLexer& lexer, std::ostream& ou
 void TranslateLines(SourceReader& in, CLexer& lexer, std::ostream& out) {
     FileState state;
     while (!in.Exhausted()) {
-        std::string line = in.Next();
+        std::string line = ReadLine(in, lexer);
         lexer.LexLine(line, false, true);
         int tabs = lexer.GetTabAmount();
         if (Is(lexer, 0, "inlinephp")) {
@@ -139,12 +150,6 @@ void WritePHP(std::ostream& out, std::string line) {
 
 namespace {
 
-std::string CanonicalPath(const std::string& path) {
-    std::error_code error;
-    std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
-    return error ? path : canonical.string();
-}
-
 // Keeps path on filesInTranslation while it is being translated, also when Die unwinds.
 class TranslationMark {
 public:
@@ -156,10 +161,25 @@ public:
     TranslationMark& operator=(const TranslationMark&) = delete;
 };
 
-void OpenOutput(std::ofstream& out, std::vector<char>& buffer, const std::string& baseName) {
+// The PHP goes to a pending file that replaces its target only when the whole run succeeds.
+void OpenOutput(std::ofstream& out, std::vector<char>& buffer, const std::string& path,
+                const std::string& baseName) {
+    std::string target = outputPath + "/" + baseName + ".php";
+    if (NormalOutputPath(target) == NormalOutputPath(rootOutputPath + "/index.php")) {
+        Die("'" + ReportedText(StripDirectory(path)) +
+            "' would overwrite the entry page index.php.");
+    }
     out.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    out.open(outputPath + "/" + baseName + ".php", TextFileMode() | std::ios::trunc);
-    if (!out) Die("Cannot create '" + baseName + ".php'file in output folder.");
+    if (!OutputFolderExists(target)) {
+        out.open(PendingFilePath(target), TextFileMode() | std::ios::trunc);
+    }
+    if (!out.is_open()) Die("Cannot create '" + baseName + ".php'file in output folder.");
+}
+
+// Only regular files of reasonable size are read.
+void CheckSource(const SourceReader& in, const std::string& path) {
+    if (!in.IsOpen()) Die("Cannot read '" + StripDirectory(path) + "'.");
+    if (in.TooLarge()) Die("'" + StripDirectory(path) + "' is larger than 100 MB.");
 }
 
 }  // namespace
@@ -172,6 +192,7 @@ bool IsBeingTranslated(const std::string& path) {
 
 void CompileFile(const std::string& path) {
     PrintLine(path);
+    NoteSourceFile(path);
     CLexer lexer;
     lexer.fileName = path;
     std::string baseName = StripExtension(StripDirectory(path));
@@ -180,12 +201,12 @@ void CompileFile(const std::string& path) {
     std::vector<char> buffer(kOutputBufferSize);
     std::ofstream file;
     std::ostream discarded(nullptr);
-    if (!isHeader) OpenOutput(file, buffer, baseName);
+    if (!isHeader) OpenOutput(file, buffer, path, baseName);
     std::ostream& out = isHeader ? discarded : file;
     WritePHP(out, "<?php");
 
     SourceReader in(path);
-    if (!in.IsOpen()) Die("Cannot read '" + StripDirectory(path) + "'.");
+    CheckSource(in, path);
     TranslationMark mark(path);
     TranslateLines(in, lexer, out);
     WritePHP(out, "?>");

@@ -15,9 +15,10 @@ inline std::string traceLine;  // under "-t": statement text for the next line w
 // canonical paths.
 inline std::vector<std::string> filesInTranslation;
 
-// Translates the file at path into outputPath + "/" + its base name + ".php". A header (".hol")
-// is translated only for the names it declares: it writes no PHP at all, so it can never
-// overwrite a file of the site.
+// Translates the file at path into outputPath + "/" + its base name + ".php", written as a
+// pending file of the run (it replaces its target only when the whole run succeeds). A header
+// (".hol") is translated only for the names it declares: it writes no PHP at all, so it can
+// never overwrite a file of the site.
 void CompileFile(const std::string& path);
 bool IsBeingTranslated(const std::string& path);
 

@@ -4,6 +4,7 @@
 #include "engine/functions.h"
 
 #include "driver/die.h"
+#include "driver/strings.h"
 #include "driver/word_lists.h"
 #include "engine/expression.h"
 #include "engine/frame.h"
@@ -95,7 +96,7 @@ void FunctionStatement(Statement& statement) {
     OpenScope();
     if (!state.inExtern) state.inFunction = true;
     const std::string& name = statement.Token(1);
-    if (IsDefined(name)) Die("Identifier '" + name + "' is already defined.");
+    if (IsDefined(name)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
     WriteHeader(statement, "function " + name + " " + ParameterText(statement));
     AddFunctionToFuncList(name);
 }
@@ -150,9 +151,10 @@ void TypeStatement(Statement& statement) {
     if (statement.Count() != 2 || state.inType) Die("Obscure type declaration");
     const std::string& name = statement.Token(1);
     state.currentType = name;
-    if (IsDefined(name)) Die("Identifier '" + name + "' is already defined.");
+    if (IsDefined(name)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
     if (IsReservedPhpWord(name)) {
-        Die("This is a reserved PHP identifier '" + name + "', use another identifier");
+        Die("This is a reserved PHP identifier '" + ReportedText(name) +
+            "', use another identifier");
     }
     AddClass(name);
     if (state.inExtern) {

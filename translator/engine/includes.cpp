@@ -4,34 +4,58 @@
 #include "engine/includes.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "driver/die.h"
+#include "driver/output_transaction.h"
 #include "driver/platform/platform.h"
 #include "driver/settings.h"
 #include "driver/strings.h"
 #include "engine/frame.h"
 #include "engine/source_reader.h"
 #include "engine/symbols.h"
+#include "lexer/lexer.h"
 
 namespace {
 
 const std::string kLibraryRoot = "../libs/tol";
 
-// A folder opens as a stream but has no lines to read, so it is no source or header file.
+// The folder is made as a pending folder of the run, so a failed run leaves none behind.
 void RequireFolder(const std::string& path) {
-    if (!DirectoryExists(path) && !CreateDir(path)) {
+    if (!OutputFolderExists(path) && !CreateOutputFolder(path)) {
         Die("Cannot create include directory in output path");
     }
 }
 
+// The names stand in a double-quoted PHP string, where "$" and backslashes mean something.
 std::string IncludeLine(const std::string& folder, const std::string& name) {
-    return "include_once(\"" + (folder.empty() ? "" : folder + "/") + name + ".php\");";
+    return "include_once(\"" + PhpStringText((folder.empty() ? "" : folder + "/") + name) +
+           ".php\");";
+}
+
+// The path is read below the main source folder and written below the output folder: it may
+// not climb out of the first, nor hold what no file name of a web site should.
+void CheckIncludePath(const std::string& path) {
+    if (HasControlCharacter(path)) Die("Include file name holds a control character.");
+    std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
+    if (!normal.empty() && *normal.begin() == "..") {
+        Die("Include file '" + ReportedText(path) + "' lies outside the main source folder.");
+    }
+}
+
+// Library and module names become folder and file names: plain words only.
+void CheckLibraryName(const std::string& name) {
+    bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return CLexer::identChars.find(c) != std::string_view::npos;
+    });
+    if (!plain) Die("Library and module names are plain words: '" + ReportedText(name) + "'.");
 }
 
 // Include "folder/file.tol": paths are relative to the main source folder, also inside
 // included files; the output goes into the same folder below the current output folder.
 void IncludeSourceFile(const Statement& statement) {
     std::string path = ReplaceChar(statement.Token(1), '"', '\0');
+    CheckIncludePath(path);
     std::string folder = StripFilename(path);
     std::string name = StripExtension(StripDirectory(path));
     std::string savedOutputPath = outputPath;
@@ -43,7 +67,9 @@ void IncludeSourceFile(const Statement& statement) {
     }
     std::string source = inputPath + "/" + path;
     if (!IsReadableFile(source)) Die("Include file does not exist.");
-    if (IsBeingTranslated(source)) Die("Include cycle: '" + path + "' includes itself.");
+    if (IsBeingTranslated(source)) {
+        Die("Include cycle: '" + ReportedText(path) + "' includes itself.");
+    }
     WritePHP(statement.out, IncludeLine(folder, name));
     CompileFile(source);
     outputPath = savedOutputPath;
@@ -59,13 +85,14 @@ bool IsIncluded(const std::string& library, const std::string& module) {
 // recorded before its header is translated, so a header naming its own library again stops.
 void IncludeModule(const Statement& statement, const std::string& library,
                    const std::string& module) {
+    CheckLibraryName(module);
     if (IsIncluded(library, module)) return;
     std::string moduleFolder = kLibraryRoot + "/" + library + "/" + module;
     std::string header = moduleFolder + "/" + module + ".hol";
     if (!IsReadableFile(header)) Die("Cannot open header file");
     RequireFolder(outputPath + "/" + library);
     FileCopy(moduleFolder + "/" + module + ".php",
-             outputPath + "/" + library + "/" + module + ".php");
+             PendingFilePath(outputPath + "/" + library + "/" + module + ".php"));
     WritePHP(statement.out, IncludeLine(library, module));
     vLibList.push_back(CLibrary{module, library});
     CompileFile(header);
@@ -75,7 +102,7 @@ void IncludeModule(const Statement& statement, const std::string& library,
 void IncludeWholeLibrary(const Statement& statement, const std::string& library) {
     std::vector<std::string> modules;
     if (!ListSubfolders(kLibraryRoot + "/" + library, modules)) {
-        Die("Cannot open library '" + library + "'.");
+        Die("Cannot open library '" + ReportedText(library) + "'.");
     }
     std::sort(modules.begin(), modules.end());
     for (const std::string& module : modules) IncludeModule(statement, library, module);
@@ -85,6 +112,7 @@ void IncludeWholeLibrary(const Statement& statement, const std::string& library)
 void IncludeLibrary(const Statement& statement) {
     if (statement.Count() < 4) Die("Include needs a library and a module: library.module");
     const std::string& library = statement.Token(1);
+    CheckLibraryName(library);
     if (statement.Token(2) + statement.Token(3) == ".*") {
         IncludeWholeLibrary(statement, library);
     } else {

@@ -1,4 +1,4 @@
-// Buffered line reader for source files.
+// Buffered line reader for source files, bounded in line length.
 #include "engine/source_reader.h"
 
 #include <filesystem>
@@ -12,22 +12,30 @@ constexpr std::size_t kBufferSize = 1 << 16;
 }  // namespace
 
 bool IsReadableFile(const std::string& path) {
-    std::error_code error;
-    return !std::filesystem::is_directory(path, error) && std::ifstream(path).is_open();
+    return IsRegularFile(path) && std::ifstream(path).is_open();
 }
 
+// A device, pipe or folder is never opened: it could be read without end, or block the run.
 SourceReader::SourceReader(const std::string& path) : buffer_(kBufferSize) {
     in_.rdbuf()->pubsetbuf(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-    // A folder opens like a file on some systems but has no lines to read.
-    std::error_code error;
-    if (!std::filesystem::is_directory(path, error)) in_.open(path, TextFileMode());
+    if (IsRegularFile(path)) in_.open(path, TextFileMode());
     open_ = in_.is_open();
     exhausted_ = !open_;
+    std::error_code error;
+    if (open_) tooLarge_ = std::filesystem::file_size(path, error) > kMostFileBytes && !error;
 }
 
 std::string SourceReader::Next() {
     std::string line;
-    std::getline(in_, line);
-    if (in_.eof() || in_.bad()) exhausted_ = true;
+    std::streambuf* source = in_.rdbuf();
+    for (int c = source->sbumpc(); c != std::char_traits<char>::eof(); c = source->sbumpc()) {
+        if (c == '\n') return line;
+        if (line.size() == kMostLineBytes) {
+            lineTooLong_ = true;
+            return line;
+        }
+        line += static_cast<char>(c);
+    }
+    exhausted_ = true;
     return line;
 }

@@ -2,6 +2,7 @@
 #include "engine/symbols.h"
 
 #include "driver/die.h"
+#include "driver/strings.h"
 #include "driver/word_lists.h"
 #include "lexer/lexer.h"
 
@@ -32,7 +33,8 @@ void NoteFunction(const std::string& name, long long position) {
 
 void RejectReservedWord(const std::string& name) {
     if (IsReservedPhpWord(name)) {
-        Die("This is a reserved PHP identifier '" + name + "', use another identifier");
+        Die("This is a reserved PHP identifier '" + ReportedText(name) +
+            "', use another identifier");
     }
 }
 
@@ -51,7 +53,9 @@ void AddMember(const std::string& name, MemberKind kind, std::vector<std::string
     RejectReservedWord(name);
     std::size_t last = classList.size() - 1;
     std::vector<std::size_t>& owners = memberOwners[static_cast<int>(kind)][name];
-    if (!owners.empty() && owners.back() == last) Die("Definition '" + name + "' already exists");
+    if (!owners.empty() && owners.back() == last) {
+        Die("Definition '" + ReportedText(name) + "' already exists");
+    }
     members.push_back(name);
     owners.push_back(last);
 }
@@ -92,7 +96,7 @@ const CVariableObject* CVariableObjectBranch::FindObject(const std::string& obje
 void AddFunctionToFuncList(const std::string& name) {
     RejectReservedWord(name);
     CVariableBranch& scope = CurrentOf(funcList);
-    if (scope.Contains(name)) Die("Function '" + name + "' already exists");
+    if (scope.Contains(name)) Die("Function '" + ReportedText(name) + "' already exists");
     scope.AddVarLeaf(name);
     NoteFunction(name, scope.FirstPosition(name));
 }
@@ -100,7 +104,9 @@ void AddFunctionToFuncList(const std::string& name) {
 void AddConstToConstList(const std::string& name) {
     RejectReservedWord(name);
     CVariableBranch& scope = CurrentOf(constList);
-    if (scope.Contains(name)) Die("Constant definition '" + name + "' already exists");
+    if (scope.Contains(name)) {
+        Die("Constant definition '" + ReportedText(name) + "' already exists");
+    }
     scope.AddVarLeaf(name);
     programNames[name].isConstant = true;
 }
@@ -108,12 +114,12 @@ void AddConstToConstList(const std::string& name) {
 void AddVarToScopeList(const std::string& name) {
     RejectReservedWord(name);
     CVariableBranch& scope = CurrentOf(localDefList);
-    if (scope.Contains(name)) Die("Definition '" + name + "' already exists");
+    if (scope.Contains(name)) Die("Definition '" + ReportedText(name) + "' already exists");
     // Expressions write such a name as the library function, so the variable could never be
     // reached; parameters and loop variables come here without the declaration test.
     const ProgramName* facts = FindProgramName(name);
     if (facts != nullptr && facts->prefixedFunctionPosition >= 0) {
-        Die("Identifier '" + name + "' is already defined.");
+        Die("Identifier '" + ReportedText(name) + "' is already defined.");
     }
     scope.AddVarLeaf(name);
 }

@@ -46,6 +46,15 @@ bool FileCopy(const std::string& source, const std::string& destination) {
 
 bool RemoveFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
 
+bool RenameOver(const std::string& source, const std::string& destination) {
+    return std::rename(source.c_str(), destination.c_str()) == 0;
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 static bool IsFolderEntry(const std::string& parent, const dirent& entry) {
     if (entry.d_type == DT_DIR) return true;
     if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK) return false;

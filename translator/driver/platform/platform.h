@@ -12,6 +12,10 @@ bool CreateDir(const std::string& path);  // one folder; false also when it exis
 bool DirectoryExists(const std::string& path);
 bool FileCopy(const std::string& source, const std::string& destination);
 bool RemoveFile(const std::string& path);
+// Renames source to destination, replacing a file of that name in one step; false on failure.
+bool RenameOver(const std::string& source, const std::string& destination);
+// True for a regular file (after links), false for a folder, device, pipe or a missing path.
+bool IsRegularFile(const std::string& path);
 
 // Names of the sub-folders of path, in listing order, without "." and "..". False when the
 // folder cannot be listed.

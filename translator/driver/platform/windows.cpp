@@ -38,6 +38,16 @@ bool FileCopy(const std::string& source, const std::string& destination) {
 
 bool RemoveFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
 
+bool RenameOver(const std::string& source, const std::string& destination) {
+    return MoveFileExA(source.c_str(), destination.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+bool IsRegularFile(const std::string& path) {
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) == 0;
+}
+
 bool ListSubfolders(const std::string& path, std::vector<std::string>& names) {
     WIN32_FIND_DATAA entry;
     HANDLE listing = FindFirstFileA((path + "\\*.*").c_str(), &entry);

@@ -11,11 +11,11 @@ if (is_file(__DIR__ . '/tol_httpheader.php')) {
 <head>
 <meta charset="utf-8">
 <meta name="viewport" content="width=device-width, initial-scale=1">
-<title>main</title>
+<title><?php echo htmlspecialchars("main"); ?></title>
 <link rel="stylesheet" href="css/mystyle.css">
 </head>
 <body>
-<?php include_once(__DIR__ . '/main.php'); ?>
+<?php include_once(__DIR__ . "/main.php"); ?>
 </body>
 </html>
 

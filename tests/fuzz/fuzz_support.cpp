@@ -1,0 +1,25 @@
+// Shared preparation and oracle pieces of the fuzz targets.
+#include "fuzz_support.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+
+#include "driver/platform/platform.h"
+#include "driver/strings.h"
+
+void PrepareFuzzProcess() {
+    static std::ostream* silenced = nullptr;
+    if (silenced != nullptr) return;
+    silenced = new std::ostream(nullptr);
+    std::cout.rdbuf(silenced->rdbuf());
+    if (!ChangeCurrentDirectory(StripFilename(GetAppDir()))) {
+        FuzzFailure("cannot move into the program's folder", {});
+    }
+}
+
+void FuzzFailure(const std::string& what, std::string_view input) {
+    std::cerr << "fuzz oracle failed: " << what << "\ninput begins: "
+              << input.substr(0, std::min<std::size_t>(input.size(), 300)) << std::endl;
+    std::abort();
+}

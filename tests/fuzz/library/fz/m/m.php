@@ -1,0 +1,3 @@
+<?php
+function fz_twice($n) { return 2 * $n; }
+?>

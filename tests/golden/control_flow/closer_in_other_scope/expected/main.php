@@ -1,5 +1,0 @@
-<?php
-if (1 )
-{
-	function f ()
-	{

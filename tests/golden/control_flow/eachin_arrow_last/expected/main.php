@@ -1,2 +1,0 @@
-<?php
- $items = Array();

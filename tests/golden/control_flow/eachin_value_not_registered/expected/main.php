@@ -1,5 +1,0 @@
-<?php
- $items = Array();
- $k = NULL;
-foreach ($items as $k => &$v)
-{

@@ -1,2 +1,0 @@
-<?php
- $done = true;

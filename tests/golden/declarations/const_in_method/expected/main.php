@@ -1,5 +1,0 @@
-<?php
-class shape
-{
-	public function run ()
-	{

@@ -1,2 +1,0 @@
-<?php
- define("MAX",1 );

@@ -1,3 +1,0 @@
-<?php
-1 ;
-include_once("other.tol/other.php");

@@ -1,6 +1,0 @@
-<?php
-class shape
-{
-	public function run ()
-	{
-}

@@ -1,4 +1,0 @@
-<?php
- $total = 0;
-function add ( $n)
-{

@@ -1,8 +1,0 @@
-<?php
-class shape
-{
-	public function run ()
-	{
-}
-class label
-{

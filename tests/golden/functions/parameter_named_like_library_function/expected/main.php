@@ -1,2 +1,0 @@
-<?php
-include_once("mylib/text.php");

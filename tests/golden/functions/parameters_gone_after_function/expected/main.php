@@ -1,5 +1,0 @@
-<?php
-function area ( $w,  $h)
-{
-	return ($w* $h);
-}

@@ -1,3 +1,0 @@
-<?php
-echo "a";
-include_once("parts/b.php");

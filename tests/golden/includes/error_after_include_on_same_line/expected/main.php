@@ -1,3 +1,0 @@
-<?php
-echo "start";
-include_once("parts/part.php");

@@ -1,4 +1,0 @@
-<?php
-echo "a";
-echo "b";
-?>

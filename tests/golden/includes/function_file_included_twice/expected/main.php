@@ -1,3 +1,0 @@
-<?php
-include_once("lib/greet.php");
-include_once("lib/greet.php");

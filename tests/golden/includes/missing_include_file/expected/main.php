@@ -1,2 +1,0 @@
-<?php
-include_once("pages/home.php");

@@ -1,0 +1,4 @@
+<?php
+include_once("pages/a.php");
+echo "main";
+?>

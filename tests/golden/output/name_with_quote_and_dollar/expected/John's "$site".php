@@ -1,0 +1,4 @@
+<?php
+include_once("in\\a\$b/c.php");
+echo "main";
+?>

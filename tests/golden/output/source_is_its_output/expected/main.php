@@ -1,0 +1,1 @@
+Print "I am the source"

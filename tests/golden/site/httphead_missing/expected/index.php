@@ -1,2 +1,0 @@
-<title>main</title>
-
