@@ -67,9 +67,9 @@ TEST_F(BuildCommandTest, BuildAndStartPassTheProjectsSettings) {
         currentProject->traceCode = c.trace;
         currentProject->outputComments = c.comments;
         Click(c.button);
-        std::vector<std::string> expected = {
-            "out 0: " + standIn.Root() + "/bin/" + TSG_NAME, "out 1: -s",
-            "out 2: " + Site("site.tol"), "out 3: -o", "out 4: " + OutputFolder()};
+        std::vector<std::string> expected = {"out 0: " + standIn.Root() + "/bin/" + TSG_NAME,
+                                             "out 1: -s", "out 2: " + Site("site.tol"), "out 3: -o",
+                                             "out 4: " + OutputFolder()};
         for (const std::string& argument : c.afterOutputFolder) {
             expected.push_back("out " + std::to_string(expected.size()) + ": " + argument);
         }
@@ -288,8 +288,8 @@ TEST_F(BuildCommandTest, AnErrorReportLeadsToItsFileAndLine) {
         appDir = InstalledRoot();
         Click(kBuild);
         // Only ASCII in the pane, so byte offsets are character offsets.
-        const std::string report = "Error: unexpected 'endfunction' token\nFile: " +
-                                     Site("sub/page.tol") + "\nLine: 4\n";
+        const std::string report =
+            "Error: unexpected 'endfunction' token\nFile: " + Site("sub/page.tol") + "\nLine: 4\n";
         const std::string printed = PaneText();
         ASSERT_NE(printed.find(report), std::string::npos) << printed;
         WriteFileBytes(Site("sub/page.tol"), c.fileAtJump);
@@ -302,7 +302,8 @@ TEST_F(BuildCommandTest, AnErrorReportLeadsToItsFileAndLine) {
         ASSERT_EQ(TabTexts(), (std::vector<std::string>{"site.tol", "sub/page.tol"}));
         EXPECT_EQ(notebook->get_current_page(), 1);
         EXPECT_EQ(CursorOffset(Document(1)), c.cursor);
-        EXPECT_EQ(currentProject->editFiles, (std::vector<std::string>{"site.tol", "sub/page.tol"}));
+        EXPECT_EQ(currentProject->editFiles,
+                  (std::vector<std::string>{"site.tol", "sub/page.tol"}));
         EXPECT_EQ(currentProject->srcFiles, (std::vector<std::string>{"site.tol", "sub/page.tol"}));
         EXPECT_EQ(PaneText(), printed);
         // Going there again uses the open tab.

@@ -83,10 +83,10 @@ TEST(GtkUserDialogsTest, TheDiskChangeQuestionOffersOverwriteReloadAndSkip) {
     for (Gtk::Button* button : WidgetsIn<Gtk::Button>(*box)) {
         answers[button->get_label()] = DiskChangeAnswerFor(box->get_response_for_widget(*button));
     }
-    EXPECT_EQ(answers, (std::map<std::string, DiskChangeAnswer>{
-                           {"_Overwrite", DiskChangeAnswer::Overwrite},
-                           {"_Reload", DiskChangeAnswer::Reload},
-                           {"_Skip", DiskChangeAnswer::Skip}}));
+    EXPECT_EQ(answers,
+              (std::map<std::string, DiskChangeAnswer>{{"_Overwrite", DiskChangeAnswer::Overwrite},
+                                                       {"_Reload", DiskChangeAnswer::Reload},
+                                                       {"_Skip", DiskChangeAnswer::Skip}}));
     EXPECT_EQ(DiskChangeAnswerFor(Gtk::RESPONSE_DELETE_EVENT), DiskChangeAnswer::Skip);
 }
 
