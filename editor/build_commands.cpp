@@ -6,6 +6,7 @@
 #include <gtkmm/notebook.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "edit_view.h"
 #include "editor_state.h"

@@ -207,13 +207,15 @@ TEST_F(BuildCommandTest, ASecondBuildWhileOneRunsWaitsForIt) {
     EXPECT_EQ(Occurrences(after, "working"), 0) << after;
 }
 
-TEST_F(BuildCommandTest, StopOrEscapeInThePaneEndsTheRun) {
+// Closing the window ends the run too, so that the editor can exit.
+TEST_F(BuildCommandTest, StopEscapeInThePaneOrClosingTheWindowEndsTheRun) {
     const std::function<void(CommandTest&)> stops[] = {
         [](CommandTest& t) { t.Click(kStop); },
         [](CommandTest& t) {
             outputPane->grab_focus();
             SendKey(*t.window, GDK_KEY_Escape, GDK_KEY_PRESS);
         },
+        [](CommandTest& t) { t.window->hide(); },
     };
     CreateProject();
     window->show_all();

@@ -75,7 +75,7 @@ TEST(GtkUserDialogsTest, TheUnsavedChangesQuestionOffersSaveDiscardAndCancel) {
 TEST(GtkUserDialogsTest, TheDiskChangeQuestionOffersOverwriteReloadAndSkip) {
     Gtk::Window parent;
     const auto box = MakeDiskChangeQuestion(parent, "lib/x.tol");
-    EXPECT_NE(box->property_text().get_value().find("'lib/x.tol'"), Glib::ustring::npos);
+    EXPECT_NE(box->property_text().get_value().raw().find("'lib/x.tol'"), std::string::npos);
     EXPECT_FALSE(box->property_use_markup().get_value());
     EXPECT_TRUE(box->get_modal());
     EXPECT_EQ(box->get_transient_for(), &parent);
