@@ -78,6 +78,16 @@ TEST_F(BuildCommandTest, BuildAndStartPassTheProjectsSettings) {
     EXPECT_TRUE(dialogs.warnings.empty());
 }
 
+TEST_F(BuildCommandTest, F7BuildsAndF5Starts) {
+    CreateProject();
+    window->show_all();
+    PressAndRelease(*window, GDK_KEY_F7);
+    EXPECT_EQ(Arguments().size(), 5u);
+    PressAndRelease(*window, GDK_KEY_F5);
+    ASSERT_EQ(Arguments().size(), 7u);
+    EXPECT_EQ(Arguments()[5], "out 5: -b");
+}
+
 TEST_F(BuildCommandTest, AProjectFolderWithABarAndSpacesStaysOneArgument) {
     const std::string project = folder.Root() + "/my | site";
     std::filesystem::create_directories(project);
