@@ -396,4 +396,15 @@ TEST_F(BuildCommandTest, ANewProjectWrittenInTheEditorIsBuiltServedAndStarted) {
     EXPECT_TRUE(dialogs.warnings.empty());
 }
 
+TEST_F(BuildCommandTest, TheLocalServerEndsWithTheWindow) {
+    if (Glib::find_program_in_path("php").empty()) GTEST_SKIP() << "PHP is not installed";
+    LoopbackPort port(false);
+    CreateProject("site", "", "http://127.0.0.1:" + std::to_string(port.number) + "/");
+    port.Release();
+    Click(kStart);
+    EXPECT_TRUE(SomethingAnswers(port.number)) << PaneText();
+    window.reset();
+    EXPECT_FALSE(SomethingAnswers(port.number));
+}
+
 }  // namespace
