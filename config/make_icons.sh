@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Draws the editor's thirteen toolbar icons (24x24 bitmaps) into this folder with
+# Draws the editor's fourteen toolbar icons (24x24 bitmaps) into this folder with
 # ImageMagick. The background is pure magenta, which the editor turns transparent when it
 # loads an icon, so no drawing may use that colour. Run it again after changing a drawing.
 set -euo pipefail
@@ -102,3 +102,6 @@ icon openoutputdir.bmp "${folder_closed[@]}" \
     "stroke $BLUE_DARK line 9,15 23,15" \
     "stroke $BLUE_DARK line 10,12 22,12" \
     "stroke $BLUE_DARK line 10,18 22,18"
+icon stop.bmp \
+    "fill $RED stroke #7a1414 polygon 8,1 15,1 22,8 22,15 15,22 8,22 1,15 1,8" \
+    "fill $PAPER stroke $PAPER rectangle 8,8 15,15"

@@ -1,6 +1,7 @@
 // The main window's open documents: opening a tab, removing one with the renumbering that
-// keeps document i on notebook page i, finding documents, saving them, and the question
-// asked before unsaved text would be lost.
+// keeps document i on notebook page i, finding documents, saving them without writing over
+// a file that another program changed unasked, and the question asked before unsaved text
+// would be lost.
 #include <gtkmm/notebook.h>
 
 #include <algorithm>
@@ -66,16 +67,44 @@ std::shared_ptr<EditView> TolvaEditor::CurrentDocument() const {
     return found != documents.end() ? *found : nullptr;
 }
 
-bool TolvaEditor::SaveDocuments() {
-    bool allSaved = true;
-    for (const std::shared_ptr<EditView>& document : documents) {
-        if (const std::optional<std::string> error = document->Save()) {
-            Notify(*error);
-            allSaved = false;
+bool TolvaEditor::SaveDocument(EditView& document, Gtk::Window& parent) {
+    if (document.IsReadOnly()) return true;
+    if (document.ChangedOnDisk()) {
+        switch (dialogs.AskAboutChangeOnDisk(parent, RelativeNameOf(document.filePath))) {
+            case DiskChangeAnswer::Overwrite:
+                break;
+            case DiskChangeAnswer::Reload:
+                return ReloadDocument(document, parent);
+            case DiskChangeAnswer::Skip:
+                return false;
         }
+    }
+    if (const std::optional<std::string> error = document.Save()) {
+        dialogs.ShowWarning(parent, *error);
+        return false;
+    }
+    return true;
+}
+
+// A file that vanished leaves the document's text as it was, still unsaved.
+bool TolvaEditor::ReloadDocument(EditView& document, Gtk::Window& parent) {
+    const std::optional<std::string> problem = document.Load();
+    if (problem) dialogs.ShowWarning(parent, *problem);
+    return !problem;
+}
+
+bool TolvaEditor::SaveEach(const std::vector<std::shared_ptr<EditView>>& concerned,
+                           Gtk::Window& parent) {
+    bool allSaved = true;
+    for (const std::shared_ptr<EditView>& document : concerned) {
+        allSaved = SaveDocument(*document, parent) && allSaved;
     }
     return allSaved;
 }
+
+bool TolvaEditor::SaveDocuments() { return SaveEach(documents, *this); }
+
+void TolvaEditor::SaveModifiedDocuments() { SaveEach(WithUnsavedChanges(documents), *this); }
 
 bool TolvaEditor::ConfirmDiscarding(const std::vector<std::shared_ptr<EditView>>& concerned,
                                     Gtk::Window& parent) {
@@ -83,14 +112,7 @@ bool TolvaEditor::ConfirmDiscarding(const std::vector<std::shared_ptr<EditView>>
     if (unsaved.empty()) return true;
     const UnsavedChangesAnswer answer = dialogs.AskAboutUnsavedChanges(parent, NamesOf(unsaved));
     if (answer != UnsavedChangesAnswer::Save) return answer == UnsavedChangesAnswer::Discard;
-    bool allSaved = true;
-    for (const std::shared_ptr<EditView>& document : unsaved) {
-        if (const std::optional<std::string> error = document->Save()) {
-            dialogs.ShowWarning(parent, *error);
-            allSaved = false;
-        }
-    }
-    return allSaved;
+    return SaveEach(unsaved, parent);
 }
 
 bool TolvaEditor::ConfirmDiscarding(const std::vector<std::shared_ptr<EditView>>& concerned) {

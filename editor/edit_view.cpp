@@ -143,12 +143,15 @@ void EditView::ReplaceWordEndingAt(int end, const std::string& spelling) {
     buffer->end_user_action();
 }
 
+// The version is taken before reading, so a change made while the file is read counts as a
+// change made afterwards.
 std::optional<std::string> EditView::Load() {
+    diskVersion.Remember(filePath);
     const FileRead file = ReadWholeFile(filePath);
+    // A missing file leaves the text and whether it is saved as they were.
+    if (file.missing) return file.error;
     std::optional<std::string> problem;
-    if (!file.error.empty() && file.missing) {
-        problem = file.error;
-    } else if (!file.error.empty()) {
+    if (!file.error.empty()) {
         ShowReadOnly("");
         problem = file.error + kKeptReadOnly;
     } else if (!IsUtf8Text(file.contents)) {
@@ -164,13 +167,18 @@ std::optional<std::string> EditView::Load() {
 std::optional<std::string> EditView::Save() {
     if (readOnly) return std::nullopt;
     std::optional<std::string> error = ReplaceFileContents(filePath, buffer->get_text().raw());
-    if (!error) buffer->set_modified(false);
+    if (!error) {
+        diskVersion.Remember(filePath);
+        buffer->set_modified(false);
+    }
     return error;
 }
 
 bool EditView::IsReadOnly() const { return readOnly; }
 
 bool EditView::HasUnsavedChanges() const { return buffer->get_modified(); }
+
+bool EditView::ChangedOnDisk() const { return diskVersion.ChangedSince(filePath); }
 
 void EditView::ShowReadOnly(const std::string& text) {
     readOnly = true;

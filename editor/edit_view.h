@@ -1,7 +1,8 @@
 // EditView: one open source file, shown in a highlighted view with line numbers, that
 // re-cases a finished word to its known spelling when it matches a word of the installation
 // apart from letter case. A file that is not valid UTF-8 text is shown read-only and never
-// written back.
+// written back; the version of the file last read or written is kept, so that a change made
+// by another program is noticed before the file is written over.
 #pragma once
 
 #include <gdk/gdk.h>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "disk_version.h"
 #include "source_view.h"
 #include "word_index.h"
 
@@ -53,6 +55,9 @@ class EditView {
 
     bool IsReadOnly() const;
     bool HasUnsavedChanges() const;
+    // True when another program changed, replaced or removed the file since the last Load
+    // or Save.
+    bool ChangedOnDisk() const;
 
   private:
     void ForgetWord();
@@ -62,6 +67,7 @@ class EditView {
 
     WordIndex wordIndex;
     bool readOnly = false;
+    DiskVersion diskVersion;
     sigc::connection keyReleaseConnection;
     sigc::connection buttonPressConnection;
     sigc::connection cursorMoveConnection;

@@ -14,6 +14,7 @@ struct Shortcut {
     void (*command)(TolvaEditor&);
 };
 
+constexpr GdkModifierType kNoModifier = {};
 constexpr GdkModifierType kCtrl = GDK_CONTROL_MASK;
 constexpr auto kCtrlShift = static_cast<GdkModifierType>(GDK_CONTROL_MASK | GDK_SHIFT_MASK);
 
@@ -28,6 +29,9 @@ const Shortcut kShortcuts[] = {
     {GDK_KEY_Page_Down, kCtrl, [](TolvaEditor&) { notebook->next_page(); }},
     {GDK_KEY_f, kCtrl, [](TolvaEditor& window) { window.Finder().ShowFind(); }},
     {GDK_KEY_g, kCtrl, [](TolvaEditor& window) { window.Finder().ShowGoToLine(); }},
+    {GDK_KEY_F7, kNoModifier, [](TolvaEditor& window) { window.on_build_clicked(); }},
+    {GDK_KEY_F5, kNoModifier, [](TolvaEditor& window) { window.on_start_clicked(); }},
+    {GDK_KEY_F8, kNoModifier, [](TolvaEditor& window) { window.GoToNextReport(); }},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The file commands of the main window: new, open, save, save all and close. They keep the
 // tabs, `documents` and the project's editFiles and srcFiles in step, and save the project
-// file after every change of those lists. None of them acts without an open project.
+// file after every change of those lists. None of them acts without an open project. A
+// save asks first when another program changed the file.
 #include <gtkmm/notebook.h>
 
 #include "edit_view.h"
@@ -82,17 +83,23 @@ void TolvaEditor::on_open_clicked() {
         Notify("File already opened in the editor.");
         return;
     }
-    const std::string name = RelativeNameOf(*chosen);
-    if (!ListNames(currentProject->srcFiles, *chosen)) currentProject->srcFiles.push_back(name);
+    AddOpenFile(*chosen);
+}
+
+// Lists the file among the project's open files, and among its source files when it is not
+// one yet, saves the project and opens the file's tab.
+void TolvaEditor::AddOpenFile(const std::string& path) {
+    const std::string name = RelativeNameOf(path);
+    if (!ListNames(currentProject->srcFiles, path)) currentProject->srcFiles.push_back(name);
     currentProject->editFiles.push_back(name);
     currentProject->SaveProject();
-    OpenTab(*chosen, name, notebook->get_n_pages());
+    OpenTab(path, name, notebook->get_n_pages());
 }
 
 void TolvaEditor::on_save_clicked() {
     if (!currentProject) return;
     if (const std::shared_ptr<EditView> document = CurrentDocument()) {
-        if (const std::optional<std::string> error = document->Save()) Notify(*error);
+        SaveDocument(*document, *this);
     }
 }
 

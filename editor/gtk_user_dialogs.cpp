@@ -8,6 +8,7 @@
 namespace {
 
 enum UnsavedChangesResponse { kSaveResponse = 1, kDiscardResponse = 2 };
+enum DiskChangeResponse { kOverwriteResponse = 3, kReloadResponse = 4 };
 
 std::string ListOfNames(const std::vector<std::string>& fileNames) {
     std::string list;
@@ -44,6 +45,21 @@ std::unique_ptr<Gtk::MessageDialog> MakeUnsavedChangesQuestion(
     box->add_button("_Discard changes", kDiscardResponse);
     box->add_button("_Save", kSaveResponse);
     box->set_default_response(kSaveResponse);
+    return box;
+}
+
+std::unique_ptr<Gtk::MessageDialog> MakeDiskChangeQuestion(Gtk::Window& parent,
+                                                           const std::string& fileName) {
+    auto box = std::make_unique<Gtk::MessageDialog>(
+        parent, "'" + fileName + "' was changed on disk by another program.", false,
+        Gtk::MESSAGE_WARNING, Gtk::BUTTONS_NONE, true);
+    box->set_secondary_text(
+        "Overwrite it with the text in the editor, reload the editor's text from disk, or skip "
+        "it and leave both as they are?");
+    box->add_button("_Skip", Gtk::RESPONSE_CANCEL);
+    box->add_button("_Reload", kReloadResponse);
+    box->add_button("_Overwrite", kOverwriteResponse);
+    box->set_default_response(Gtk::RESPONSE_CANCEL);
     return box;
 }
 
@@ -89,6 +105,17 @@ UnsavedChangesAnswer UnsavedChangesAnswerFor(int response) {
     }
 }
 
+DiskChangeAnswer DiskChangeAnswerFor(int response) {
+    switch (response) {
+        case kOverwriteResponse:
+            return DiskChangeAnswer::Overwrite;
+        case kReloadResponse:
+            return DiskChangeAnswer::Reload;
+        default:
+            return DiskChangeAnswer::Skip;
+    }
+}
+
 void GtkUserDialogs::ShowWarning(Gtk::Window& parent, const std::string& message) {
     MakeWarningBox(parent, message)->run();
 }
@@ -100,6 +127,11 @@ bool GtkUserDialogs::AskOkCancel(Gtk::Window& parent, const std::string& questio
 UnsavedChangesAnswer GtkUserDialogs::AskAboutUnsavedChanges(
     Gtk::Window& parent, const std::vector<std::string>& fileNames) {
     return UnsavedChangesAnswerFor(MakeUnsavedChangesQuestion(parent, fileNames)->run());
+}
+
+DiskChangeAnswer GtkUserDialogs::AskAboutChangeOnDisk(Gtk::Window& parent,
+                                                      const std::string& fileName) {
+    return DiskChangeAnswerFor(MakeDiskChangeQuestion(parent, fileName)->run());
 }
 
 std::optional<std::string> GtkUserDialogs::ChooseFile(Gtk::Window& parent,

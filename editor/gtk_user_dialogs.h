@@ -16,6 +16,8 @@ class GtkUserDialogs : public UserDialogs {
     bool AskOkCancel(Gtk::Window& parent, const std::string& question) override;
     UnsavedChangesAnswer AskAboutUnsavedChanges(Gtk::Window& parent,
                                                 const std::vector<std::string>& fileNames) override;
+    DiskChangeAnswer AskAboutChangeOnDisk(Gtk::Window& parent,
+                                          const std::string& fileName) override;
     std::optional<std::string> ChooseFile(Gtk::Window& parent,
                                           const FileChooserRequest& request) override;
     std::optional<std::string> ChooseFolder(Gtk::Window& parent, const std::string& title) override;
@@ -27,6 +29,8 @@ std::unique_ptr<Gtk::MessageDialog> MakeOkCancelQuestion(Gtk::Window& parent,
                                                          const std::string& question);
 std::unique_ptr<Gtk::MessageDialog> MakeUnsavedChangesQuestion(
     Gtk::Window& parent, const std::vector<std::string>& fileNames);
+std::unique_ptr<Gtk::MessageDialog> MakeDiskChangeQuestion(Gtk::Window& parent,
+                                                           const std::string& fileName);
 std::unique_ptr<Gtk::FileChooserDialog> MakeFileChooser(Gtk::Window& parent,
                                                         const FileChooserRequest& request);
 std::unique_ptr<Gtk::FileChooserDialog> MakeFolderChooser(Gtk::Window& parent,
@@ -35,3 +39,6 @@ std::unique_ptr<Gtk::FileChooserDialog> MakeFolderChooser(Gtk::Window& parent,
 // The answer a response of the unsaved-changes question stands for; closing the box
 // without choosing is a cancel.
 UnsavedChangesAnswer UnsavedChangesAnswerFor(int response);
+// Likewise for the question about a file changed on disk: closing the box leaves the file
+// and the document as they are.
+DiskChangeAnswer DiskChangeAnswerFor(int response);

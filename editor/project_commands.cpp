@@ -67,7 +67,9 @@ void TolvaEditor::OpenProjectFile(const std::string& path) {
     }
 }
 
+// The local server of the project's site ends with it.
 void TolvaEditor::closeProject() {
+    runner.CloseProject();
     projectFilePath.clear();
     projectPath.clear();
     currentProject.reset();

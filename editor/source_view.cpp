@@ -113,7 +113,11 @@ bool SourceView::GoToLine(int line) {
     if (line < 1 || line > gtk_text_buffer_get_line_count(textBuffer)) return false;
     GtkTextIter start;
     gtk_text_buffer_get_iter_at_line(textBuffer, &start, line - 1);
-    gtk_text_buffer_place_cursor(textBuffer, &start);
-    ScrollToCursor(view);
+    PlaceCursor(Gtk::TextIter(&start));
     return true;
+}
+
+void SourceView::PlaceCursor(const Gtk::TextIter& at) {
+    gtk_text_buffer_place_cursor(GTK_TEXT_BUFFER(buffer), at.gobj());
+    ScrollToCursor(view);
 }

@@ -53,6 +53,8 @@ class SourceView {
     // Puts the cursor at the start of line `line` (counted from 1) and scrolls to it; false
     // when the buffer has no such line.
     bool GoToLine(int line);
+    // Puts the cursor at `at` and scrolls it into view.
+    void PlaceCursor(const Gtk::TextIter& at);
 
     // Whether the character at `offset` was highlighted as part of a context of the
     // given class ("string", "comment", ...), highlighting the whole buffer first if needed.

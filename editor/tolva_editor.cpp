@@ -43,6 +43,7 @@ const IconFile kIconFiles[] = {
     {"start.bmp", "start-icon"},
     {"build.bmp", "build-icon"},
     {"openoutputdir.bmp", "open-output-dir-icon"},
+    {"stop.bmp", "stop-icon"},
 };
 
 struct ToolbarEntry {
@@ -69,6 +70,7 @@ const ToolbarEntry kToolbar[] = {
     {"build-icon", "Build the project.", &TolvaEditor::on_build_clicked},
     {"open-output-dir-icon", "Explore the output directory.",
      &TolvaEditor::on_open_output_dir_clicked},
+    {"stop-icon", "Stop the running translation.", &TolvaEditor::on_stop_clicked},
 };
 
 constexpr int kOutputPaneHeight = 120;
@@ -85,7 +87,10 @@ Gtk::TextView& MakeOutputPane() {
 }  // namespace
 
 TolvaEditor::TolvaEditor(UserDialogs& dialogs)
-    : dialogs(dialogs), findBar([this] { return CurrentDocument(); }) {
+    : dialogs(dialogs),
+      findBar([this] { return CurrentDocument(); }),
+      output(MakeOutputPane()),
+      runner(output) {
     set_title("TolvaBasic ('nix Edition)");
     set_default_size(640, 480);
     set_position(Gtk::WIN_POS_CENTER);
@@ -98,7 +103,11 @@ TolvaEditor::TolvaEditor(UserDialogs& dialogs)
     notebook = Gtk::make_managed<Gtk::Notebook>();
     // Many tabs scroll instead of widening the window past the screen.
     notebook->set_scrollable(true);
-    outputPane = &MakeOutputPane();
+    outputPane = &output;
+    output.signal_key_press_event().connect(sigc::mem_fun(*this, &TolvaEditor::OnOutputKeyPress),
+                                            false);
+    output.signal_button_release_event().connect(
+        sigc::mem_fun(*this, &TolvaEditor::OnOutputButtonRelease), false);
 
     auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
     box->pack_start(*toolbar, false, true, 5);
@@ -128,6 +137,8 @@ UserDialogs& TolvaEditor::Dialogs() { return dialogs; }
 const IconRegistry& TolvaEditor::Icons() const { return icons; }
 
 FindBar& TolvaEditor::Finder() { return findBar; }
+
+ProjectRunner& TolvaEditor::Runner() { return runner; }
 
 void TolvaEditor::RegisterIcons() {
     for (const IconFile& icon : kIconFiles) icons.Register(icon.name, ConfigFile(icon.file));
@@ -162,7 +173,7 @@ bool TolvaEditor::on_key_press_event(GdkEventKey* event) {
     return Gtk::Window::on_key_press_event(event);
 }
 
-// Build and Start belong to the build commands; until those are in place a click does
-// nothing.
-void TolvaEditor::on_start_clicked() {}
-void TolvaEditor::on_build_clicked() {}
+void TolvaEditor::on_hide() {
+    runner.Translator().Stop();
+    Gtk::Window::on_hide();
+}

@@ -1,19 +1,23 @@
 // TolvaEditor: the main window. A toolbar with the editor's commands, a notebook with one
 // tab per open document, a find bar and the output pane of the translator; it publishes
 // the notebook and the pane through the editor-wide state and reports problems with Notify.
-// The commands live in project_commands.cpp and file_commands.cpp, the bookkeeping of the
-// documents and their tabs in document_tabs.cpp, the keyboard table in editor_shortcuts.cpp.
+// The commands live in project_commands.cpp, file_commands.cpp and build_commands.cpp, the
+// bookkeeping of the documents and their tabs in document_tabs.cpp, the keyboard table in
+// editor_shortcuts.cpp.
 #pragma once
 
+#include <gtkmm/textview.h>
 #include <gtkmm/toolbar.h>
 #include <gtkmm/window.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "find_bar.h"
 #include "icon_registry.h"
+#include "project_runner.h"
 #include "user_dialogs.h"
 
 class EditView;
@@ -29,6 +33,7 @@ class TolvaEditor : public Gtk::Window {
     UserDialogs& Dialogs();
     const IconRegistry& Icons() const;
     FindBar& Finder();
+    ProjectRunner& Runner();
 
     // Toolbar commands. All but the two project commands act only while a project is open.
     void on_new_project_clicked();
@@ -43,6 +48,14 @@ class TolvaEditor : public Gtk::Window {
     void on_start_clicked();
     void on_build_clicked();
     void on_open_output_dir_clicked();
+    void on_stop_clicked();
+
+    // Opens the file that `report` names in a tab, makes it the current page and puts the
+    // cursor at the start of the reported line.
+    void GoToReport(const ReportedError& report);
+    // Goes to the next report in the output pane after the one gone to last; after the
+    // last report comes the first again.
+    void GoToNextReport();
 
     // Asks for a project file and opens it.
     void openProject();
@@ -75,9 +88,18 @@ class TolvaEditor : public Gtk::Window {
     std::shared_ptr<EditView> DocumentWithPath(const std::string& filePath) const;
     std::shared_ptr<EditView> CurrentDocument() const;
 
+    // Writes `document` to its file. When another program changed the file since the
+    // document last read or wrote it, asks first whether to overwrite it, reload the
+    // document from it or skip it. Problems are shown over `parent`. False when the file
+    // was skipped or could not be written or reloaded; a read-only document is never
+    // written and counts as saved.
+    bool SaveDocument(EditView& document, Gtk::Window& parent);
+
     // Saves every document in order, showing each failure and going on; true when all
     // were saved.
     bool SaveDocuments();
+    // Saves the documents with unsaved changes, as SaveDocument does; read-only ones never.
+    void SaveModifiedDocuments();
 
     // Before the unsaved text of `concerned` would be lost: asks save, discard or cancel,
     // naming the files, over `parent`. True when the caller may go on (nothing was unsaved,
@@ -91,14 +113,29 @@ class TolvaEditor : public Gtk::Window {
     // a save fails.
     bool on_delete_event(GdkEventAny* event) override;
     bool on_key_press_event(GdkEventKey* event) override;
+    // A translation still running when the window closes is stopped, so the editor can end.
+    void on_hide() override;
 
   private:
     void CreateToolbar(Gtk::Toolbar& toolbar);
     void RegisterIcons();
     void RunNewProjectDialog();
     bool CloseProjectAfterAsking(const std::string& question);
+    void AddOpenFile(const std::string& path);
+    bool SaveEach(const std::vector<std::shared_ptr<EditView>>& concerned, Gtk::Window& parent);
+    bool ReloadDocument(EditView& document, Gtk::Window& parent);
+    void BuildOrStart(RunMode mode);
+    std::shared_ptr<EditView> DocumentForReport(const std::string& path);
+    bool OnOutputKeyPress(GdkEventKey* event);
+    bool OnOutputButtonRelease(GdkEventButton* event);
 
     UserDialogs& dialogs;
     IconRegistry icons;
     FindBar findBar;
+    Gtk::TextView& output;
+    // Runs the translator into `output`; it ends the local server and any running
+    // translator when the window goes.
+    ProjectRunner runner;
+    // Where in the output pane the report gone to last begins; none since the last run.
+    std::optional<int> lastReport;
 };

@@ -14,6 +14,10 @@ class Window;
 
 enum class UnsavedChangesAnswer { Save, Discard, Cancel };
 
+// What to do with a document whose file another program changed since the editor last read
+// or wrote it: write the document over it, read it back into the document, or leave both.
+enum class DiskChangeAnswer { Overwrite, Reload, Skip };
+
 enum class FileChooserKind { Open, Save };
 
 // What a file chooser shows: its title, the label of its accept button, one filter, the
@@ -42,6 +46,11 @@ class UserDialogs {
     // Asked before unsaved text would be lost; `fileNames` are the documents concerned.
     virtual UnsavedChangesAnswer AskAboutUnsavedChanges(
         Gtk::Window& parent, const std::vector<std::string>& fileNames) = 0;
+
+    // Asked before a document is written over its file when another program changed that
+    // file; `fileName` names the document.
+    virtual DiskChangeAnswer AskAboutChangeOnDisk(Gtk::Window& parent,
+                                                  const std::string& fileName) = 0;
 
     // The full path of the chosen file or folder, or nothing when the chooser was cancelled.
     virtual std::optional<std::string> ChooseFile(Gtk::Window& parent,

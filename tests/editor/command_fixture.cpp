@@ -39,21 +39,24 @@ void CommandTest::TearDown() {
 }
 
 ScriptedDialogs::DialogScript CommandTest::ApplyNewProject(const std::string& name,
-                                                           const std::string& folder) const {
+                                                           const std::string& folder,
+                                                           const std::string& address) const {
     const std::string output = OutputFolder();
-    return [name, folder, output](Gtk::Dialog& dialog) {
+    return [name, folder, output, address](Gtk::Dialog& dialog) {
         auto& newProject = dynamic_cast<NewProjectDialog&>(dialog);
         newProject.nameEntry.set_text(name);
         newProject.authorEntry.set_text("Ann");
         newProject.projectDirEntry.set_text(folder);
         newProject.outputDirEntry.set_text(output);
-        newProject.localURLEntry.set_text("http://localhost/site");
+        newProject.localURLEntry.set_text(address);
         dialog.response(Gtk::RESPONSE_APPLY);
     };
 }
 
-void CommandTest::CreateProject(const std::string& name, const std::string& folder) {
-    dialogs.dialogScripts.push_back(ApplyNewProject(name, folder.empty() ? Site() : folder));
+void CommandTest::CreateProject(const std::string& name, const std::string& folder,
+                                const std::string& address) {
+    dialogs.dialogScripts.push_back(
+        ApplyNewProject(name, folder.empty() ? Site() : folder, address));
     window->on_new_project_clicked();
 }
 

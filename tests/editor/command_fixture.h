@@ -21,11 +21,16 @@ class CommandTest : public testing::Test {
     void TearDown() override;
 
     // Creates the project `name` by Apply in the New Project dialog, in `folder` (the
-    // project folder "site" by default), with author "Ann".
-    void CreateProject(const std::string& name = "site", const std::string& folder = "");
+    // project folder "site" by default), with author "Ann", the output folder "out dir" and
+    // the local address `address`.
+    void CreateProject(const std::string& name = "site", const std::string& folder = "",
+                       const std::string& address = kAddress);
     // A New Project dialog script that fills the dialog and answers Apply.
     ScriptedDialogs::DialogScript ApplyNewProject(const std::string& name,
-                                                  const std::string& folder) const;
+                                                  const std::string& folder,
+                                                  const std::string& address = kAddress) const;
+
+    static constexpr char kAddress[] = "http://localhost/site";
 
     // Clicks the toolbar button with `tooltip`.
     void Click(const std::string& tooltip);

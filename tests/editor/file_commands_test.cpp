@@ -216,6 +216,7 @@ TEST_F(FileCommandTest, SaveAllGoesOnAfterAFailureAndLeavesTheProjectFileAlone) 
     Document(0)->buffer->set_text("main\n");
     Document(1)->buffer->set_text("lib\n");
     std::filesystem::remove_all(Site("lib"));
+    dialogs.diskChangeAnswers = {DiskChangeAnswer::Overwrite};
     Click("Save all opened files.");
     ASSERT_EQ(dialogs.warnings.size(), 1u);
     EXPECT_NE(dialogs.warnings[0].find(Site("lib/a.tol")), std::string::npos);

@@ -1,7 +1,8 @@
 // The boxes behind the dialog seam, inspected without being run: a warning shows its text
-// literally with a single OK button, a question offers OK and Cancel, the question about
-// unsaved changes names the files and maps each of its buttons, and closing it, to the
-// right answer, and the choosers carry their titles, buttons, filter and start.
+// literally with a single OK button, a question offers OK and Cancel, the questions about
+// unsaved changes and about a file changed on disk name the files and map each of their
+// buttons, and closing them, to the right answer, and the choosers carry their titles,
+// buttons, filter and start.
 #include "gtk_user_dialogs.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,24 @@ TEST(GtkUserDialogsTest, TheUnsavedChangesQuestionOffersSaveDiscardAndCancel) {
                            {"_Cancel", UnsavedChangesAnswer::Cancel}}));
     EXPECT_EQ(UnsavedChangesAnswerFor(Gtk::RESPONSE_DELETE_EVENT), UnsavedChangesAnswer::Cancel);
     EXPECT_EQ(UnsavedChangesAnswerFor(Gtk::RESPONSE_NONE), UnsavedChangesAnswer::Cancel);
+}
+
+TEST(GtkUserDialogsTest, TheDiskChangeQuestionOffersOverwriteReloadAndSkip) {
+    Gtk::Window parent;
+    const auto box = MakeDiskChangeQuestion(parent, "lib/x.tol");
+    EXPECT_NE(box->property_text().get_value().raw().find("'lib/x.tol'"), std::string::npos);
+    EXPECT_FALSE(box->property_use_markup().get_value());
+    EXPECT_TRUE(box->get_modal());
+    EXPECT_EQ(box->get_transient_for(), &parent);
+    std::map<std::string, DiskChangeAnswer> answers;
+    for (Gtk::Button* button : WidgetsIn<Gtk::Button>(*box)) {
+        answers[button->get_label()] = DiskChangeAnswerFor(box->get_response_for_widget(*button));
+    }
+    EXPECT_EQ(answers,
+              (std::map<std::string, DiskChangeAnswer>{{"_Overwrite", DiskChangeAnswer::Overwrite},
+                                                       {"_Reload", DiskChangeAnswer::Reload},
+                                                       {"_Skip", DiskChangeAnswer::Skip}}));
+    EXPECT_EQ(DiskChangeAnswerFor(Gtk::RESPONSE_DELETE_EVENT), DiskChangeAnswer::Skip);
 }
 
 TEST(GtkUserDialogsTest, AQuestionOffersOkAndCancel) {

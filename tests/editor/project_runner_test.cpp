@@ -65,25 +65,6 @@ TEST_F(ProjectRunnerTest, AMissingTranslatorGivesOneMessageAndAnEmptyPane) {
     EXPECT_EQ(PaneText(), "");
 }
 
-// The translator opens a browser at the end of Start; a stand-in on the front of PATH records
-// the address instead.
-class BrowserStandIn {
-  public:
-    BrowserStandIn() : path(Glib::getenv("PATH")) {
-        WriteFileBytes(folder.Root() + "/x-www-browser",
-                       "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/opened\"\n");
-        std::filesystem::permissions(folder.Root() + "/x-www-browser",
-                                     std::filesystem::perms::owner_all);
-        Glib::setenv("PATH", folder.Root() + ":" + path);
-    }
-    ~BrowserStandIn() { Glib::setenv("PATH", path); }
-    std::string Opened() const { return ReadFileBytes(folder.Root() + "/opened"); }
-
-  private:
-    TempLayout folder;
-    std::string path;
-};
-
 TEST_F(ProjectRunnerTest, StartBuildsTheSiteServesItAndOpensItsAddress) {
     if (Glib::find_program_in_path("php").empty()) GTEST_SKIP() << "PHP is not installed";
     const BrowserStandIn browser;

@@ -1,9 +1,11 @@
-// The stand-in translator copied into a temporary installation root, main-loop helpers for
-// tests that wait for a child process, and plain sockets on the loopback interface.
+// The stand-in translator copied into a temporary installation root, the stand-in browser,
+// main-loop helpers for tests that wait for a child process, and plain sockets on the
+// loopback interface.
 #include "run_support.h"
 
 #include <arpa/inet.h>
 #include <glibmm/main.h>
+#include <glibmm/miscutils.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/socket.h>
@@ -19,6 +21,18 @@ StandInRoot::StandInRoot() {
     std::filesystem::create_directories(Root() + "/bin");
     std::filesystem::copy_file(STAND_IN_TRANSLATOR, Root() + "/bin/" + TSG_NAME);
 }
+
+BrowserStandIn::BrowserStandIn() : path(Glib::getenv("PATH")) {
+    WriteFileBytes(folder.Root() + "/x-www-browser",
+                   "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/opened\"\n");
+    std::filesystem::permissions(folder.Root() + "/x-www-browser",
+                                 std::filesystem::perms::owner_all);
+    Glib::setenv("PATH", folder.Root() + ":" + path);
+}
+
+BrowserStandIn::~BrowserStandIn() { Glib::setenv("PATH", path); }
+
+std::string BrowserStandIn::Opened() const { return ReadFileBytes(folder.Root() + "/opened"); }
 
 StandInWords::StandInWords(const std::string& words) { setenv("TOLVA_STAND_IN", words.c_str(), 1); }
 

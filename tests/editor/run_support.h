@@ -1,6 +1,7 @@
 // What the tests of building and running share: an installation root whose bin folder holds
-// the stand-in translator under the translator's name, the main loop run until something
-// has happened, small readers of the output pane's text, and loopback ports.
+// the stand-in translator under the translator's name, a stand-in browser, the main loop
+// run until something has happened, small readers of the output pane's text, and loopback
+// ports.
 #pragma once
 
 #include <functional>
@@ -19,6 +20,19 @@ class StandInWords {
   public:
     explicit StandInWords(const std::string& words);
     ~StandInWords();
+};
+
+// The translator opens a browser at the end of Start; while this lives, a stand-in on the
+// front of PATH records the address instead.
+class BrowserStandIn {
+  public:
+    BrowserStandIn();
+    ~BrowserStandIn();
+    std::string Opened() const;
+
+  private:
+    TempLayout folder;
+    std::string path;
 };
 
 // Handles main-loop events until `done` holds or `timeoutMs` have passed; returns `done()`.

@@ -23,6 +23,8 @@ class ScriptedDialogs : public UserDialogs {
     std::deque<bool> okCancelAnswers;
     std::vector<std::vector<std::string>> unsavedChangesFiles;
     std::deque<UnsavedChangesAnswer> unsavedChangesAnswers;
+    std::vector<std::string> diskChangeFiles;
+    std::deque<DiskChangeAnswer> diskChangeAnswers;
     std::vector<FileChooserRequest> fileRequests;
     std::deque<std::optional<std::string>> fileChoices;
     std::vector<std::string> folderTitles;
@@ -43,6 +45,11 @@ class ScriptedDialogs : public UserDialogs {
                                                 const std::vector<std::string>& files) override {
         unsavedChangesFiles.push_back(files);
         return Next(unsavedChangesAnswers, UnsavedChangesAnswer::Cancel, "unsaved changes");
+    }
+
+    DiskChangeAnswer AskAboutChangeOnDisk(Gtk::Window&, const std::string& fileName) override {
+        diskChangeFiles.push_back(fileName);
+        return Next(diskChangeAnswers, DiskChangeAnswer::Skip, "changed on disk: " + fileName);
     }
 
     std::optional<std::string> ChooseFile(Gtk::Window&,

@@ -43,6 +43,7 @@ const ExpectedButton kButtons[] = {
     {"start-icon", "Build and run the project."},
     {"build-icon", "Build the project."},
     {"open-output-dir-icon", "Explore the output directory."},
+    {"stop-icon", "Stop the running translation."},
 };
 
 template <typename Widget>
@@ -168,12 +169,14 @@ TEST_F(TolvaEditorTest, TheFindBarStaysHiddenUntilAskedFor) {
     EXPECT_FALSE(window.Finder().FindNext()) << "no document to search";
 }
 
-TEST_F(TolvaEditorTest, ToolbarHoldsTwelveButtonsAndTwoSeparatorsInOrder) {
+// The twelve buttons of the editor's first toolbar keep their places; the stop button was
+// added after them.
+TEST_F(TolvaEditorTest, ToolbarHoldsThirteenButtonsAndTwoSeparatorsInOrder) {
     TolvaEditor window(dialogs);
     Gtk::Toolbar& toolbar = ToolbarOf(window);
     EXPECT_TRUE(toolbar.get_style_context()->has_class("primary-toolbar"));
-    ASSERT_EQ(toolbar.get_n_items(), 14);
-    for (int i = 0; i < 14; ++i) {
+    ASSERT_EQ(toolbar.get_n_items(), 15);
+    for (int i = 0; i < 15; ++i) {
         const bool separator = dynamic_cast<Gtk::SeparatorToolItem*>(toolbar.get_nth_item(i));
         EXPECT_EQ(separator, i == 2 || i == 9) << i;
     }
@@ -191,9 +194,9 @@ TEST_F(TolvaEditorTest, ToolbarHoldsTwelveButtonsAndTwoSeparatorsInOrder) {
 }
 
 // The icons are drawn on magenta, which is keyed out on loading.
-TEST_F(TolvaEditorTest, RegistersAllThirteenIconsFromTheInstallation) {
+TEST_F(TolvaEditorTest, RegistersAllFourteenIconsFromTheInstallation) {
     TolvaEditor window(dialogs);
-    EXPECT_EQ(window.Icons().Count(), 13u);
+    EXPECT_EQ(window.Icons().Count(), 14u);
     const Glib::RefPtr<Gdk::Pixbuf> explorer = window.Icons().Find("project-explorer-icon");
     ASSERT_TRUE(explorer);
     for (Gtk::ToolButton* button : ButtonsOf(window)) EXPECT_NE(ImageOf(*button), explorer);
@@ -212,7 +215,7 @@ TEST_F(TolvaEditorTest, FindsTheIconsFromAnyWorkingFolder) {
     std::filesystem::current_path(folder.Root());
     TolvaEditor window(dialogs);
     std::filesystem::current_path(previous);
-    EXPECT_EQ(window.Icons().Count(), 13u);
+    EXPECT_EQ(window.Icons().Count(), 14u);
 }
 
 TEST_F(TolvaEditorTest, AMissingIconLeavesItsButtonWithoutImage) {
@@ -228,14 +231,14 @@ TEST_F(TolvaEditorTest, AMissingIconLeavesItsButtonWithoutImage) {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         EXPECT_EQ(!ImageOf(*buttons[i]), std::string(kButtons[i].iconName) == "start-icon") << i;
     }
-    EXPECT_EQ(window.Icons().Count(), 12u);
+    EXPECT_EQ(window.Icons().Count(), 13u);
 }
 
 TEST_F(TolvaEditorTest, AnUnknownRootStillOpensTheWindow) {
     appDir.reset();
     TolvaEditor window(dialogs);
     EXPECT_EQ(window.Icons().Count(), 0u);
-    EXPECT_EQ(ButtonsOf(window).size(), 12u);
+    EXPECT_EQ(ButtonsOf(window).size(), std::size(kButtons));
 }
 
 TEST_F(TolvaEditorTest, NotifyShowsItsTextLiterally) {
@@ -367,6 +370,7 @@ TEST_F(TabTest, AFailedSaveOnClosingKeepsTheWindowOpen) {
     kept->buffer->set_text("new");
     std::filesystem::remove_all(Path("sub"));
     dialogs.unsavedChangesAnswers = {UnsavedChangesAnswer::Save};
+    dialogs.diskChangeAnswers = {DiskChangeAnswer::Overwrite};
     EXPECT_TRUE(RequestClose());
     ASSERT_EQ(dialogs.warnings.size(), 1u);
     EXPECT_NE(dialogs.warnings[0].find(Path("sub/a.tol")), std::string::npos);

@@ -22,6 +22,7 @@ const char* const kAllButtons[] = {
     "Close the current file.", "Explore the project's root folder.",
     "Edit project settings.",  "Build and run the project.",
     "Build the project.",      "Explore the output directory.",
+    "Stop the running translation.",
 };
 
 using ToolbarTest = CommandTest;
@@ -49,7 +50,7 @@ TEST_F(ToolbarTest, WithoutAProjectOnlyTheProjectButtonsAsk) {
 }
 
 // Each case starts from the project "site" with the tabs site.tol and a.tol, a.tol current
-// and both changed; Build and Start belong to the build commands and are tested with them.
+// and both changed; Build, Start and Stop belong to the build commands and are tested with them.
 TEST_F(ToolbarTest, WithAProjectEachButtonDoesItsCommand) {
     struct Case {
         const char* tooltip;
