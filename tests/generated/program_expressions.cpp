@@ -91,6 +91,7 @@ bool ProgramBuilder::TryMember(Tokens& out) {
         if (place_.methodIndex > 0 && place_.loops == 0 && place_.calls < 2) {
             ++place_.calls;
             const Routine& m = type.methods[Below(place_.methodIndex)];
+            if (m.objectType >= 0) return false;
             out = Join({{"this", "\\", m.name}, CallArguments(m)});
             return true;
         }
@@ -110,7 +111,9 @@ bool ProgramBuilder::TryMember(Tokens& out) {
     }
     std::vector<Routine> methods;
     for (const Routine& m : type.methods) {
-        if (!m.isPrivate) methods.push_back(m);
+        bool haveObject = m.objectType < 0;
+        for (const Variable& v : Visible(Kind::Object)) haveObject |= v.type == m.objectType;
+        if (!m.isPrivate && haveObject) methods.push_back(m);
     }
     if (methods.empty() || (place_.inRoutine && (place_.loops > 0 || place_.calls >= 2))) {
         return false;
