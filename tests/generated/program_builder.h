@@ -61,8 +61,11 @@ struct Place {
 
 class ProgramBuilder {
 public:
-    explicit ProgramBuilder(std::uint64_t seed);
+    ProgramBuilder(std::uint64_t seed, const std::set<std::string>& without);
     std::vector<GeneratedFile> Build();
+
+    // Forms left out on request (see program_generator.h).
+    bool Allowed(const std::string& form) const;
 
     // Randomness.
     int Below(int count);
@@ -142,6 +145,7 @@ public:
 
 private:
     std::mt19937_64 random_;
+    std::set<std::string> without_;
     std::vector<std::string> lines_;
     bool lastJoinable_ = false;
     bool textHasTilde_ = false;

@@ -20,7 +20,7 @@ Tokens Parenthesised(const Tokens& inner) { return Join({{"("}, inner, {")"}}); 
 
 Tokens ProgramBuilder::IntLiteral(bool allowNegative) {
     std::string digits = std::to_string(Below(40));
-    if (Chance(4)) digits = "0" + digits;  // a leading zero still means a decimal number
+    if (Chance(4) && Allowed("leading-zeros")) digits = "0" + digits;  // a leading zero still means a decimal number
     if (allowNegative && Chance(15)) return {"-", digits};
     return {digits};
 }

@@ -87,6 +87,7 @@ void ProgramBuilder::FunctionParameters(Routine& routine, std::string& header) {
             for (const Constant& c : constants_) {
                 if (c.kind == Kind::Int) defaults.push_back(c.name);
             }
+            if (!Allowed("constant-defaults")) defaults.resize(3);
             part += Chance(50) ? " = " + Pick(defaults) : "=" + Pick(defaults);
         }
         parts.push_back(part);
@@ -123,7 +124,7 @@ void ProgramBuilder::FunctionDeclaration(const std::string& prefix) {
     }
     for (int i = 0, count = 1 + Below(4); i < count; ++i) Statement();
     if (routine.procedure) {
-        if (Chance(40)) Line(Keyword("Return"));
+        if (Chance(40) && Allowed("bare-return")) Line(Keyword("Return"));
     } else {
         Tokens tail = {"Return"};
         Tokens value = Bounded(IntExpr(2));
@@ -140,7 +141,7 @@ void ProgramBuilder::FunctionDeclaration(const std::string& prefix) {
 void ProgramBuilder::MethodDeclaration(TypeShape& type, int index, bool isPrivate) {
     Routine routine;
     routine.name = NewName("m");
-    if (HasLibrary("strings") && Chance(10)) routine.name = Pick(kLibraryNames);
+    if (HasLibrary("strings") && Chance(10) && Allowed("library-method-names")) routine.name = Pick(kLibraryNames);
     for (const Routine& m : type.methods) {
         if (m.name == routine.name) routine.name = NewName("m");
     }
@@ -180,10 +181,10 @@ void ProgramBuilder::TypeDeclaration() {
     types_[index].publicFields = static_cast<int>(types_[index].fields.size());
     Line(fields, true);
     if (Chance(60)) {
-        types_[index].constant = Chance(20) ? types_[index].fields[0] : NewName("C");
+        types_[index].constant = Chance(20) && Allowed("field-named-constants") ? types_[index].fields[0] : NewName("C");
         Line(Render({"Const", MangleCase(types_[index].constant), "=", std::to_string(Below(9))}), true);
     }
-    if (Chance(20)) BlankOrComment();
+    if (Chance(20) && Allowed("comments-in-types")) BlankOrComment();
     if (Chance(40)) {
         Line(Keyword("Private"));
         types_[index].fields.push_back(NewName("f"));
@@ -255,10 +256,12 @@ std::string ProgramBuilder::MainFile() {
 
 std::vector<GeneratedFile> ProgramBuilder::Build() {
     spacing_ = Pick(std::vector<int>{100, 100, 70, 30});
+    if (!Allowed("tight-operators")) spacing_ = 100;
     std::string main = MainFile();
     return {{"main.tol", main}, {"parts/extra.tol", included_}};
 }
 
-std::vector<GeneratedFile> GenerateRandomProgram(std::uint64_t seed) {
-    return ProgramBuilder(seed).Build();
+std::vector<GeneratedFile> GenerateRandomProgram(std::uint64_t seed,
+                                                 const std::set<std::string>& without) {
+    return ProgramBuilder(seed, without).Build();
 }

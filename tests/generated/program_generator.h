@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,5 +15,12 @@ struct GeneratedFile {
     std::string text;
 };
 
-// main.tol first, then the files it includes.
-std::vector<GeneratedFile> GenerateRandomProgram(std::uint64_t seed);
+// main.tol first, then the files it includes. Forms named in `without` are left out, so that
+// a run can look past a fault that it already knows: "leading-zeros" (numbers such as 07),
+// "tight-operators" (operators written without blanks between them), "trailing-comments",
+// "constant-defaults" (a constant as a parameter's default), "logic-in-print" (&& and || in
+// Print), "bare-return" (Return without a value), "library-method-names" (a method named
+// like a library function), "field-named-constants" (a type constant named like a field),
+// "comments-in-types" (a comment line directly in a type body), "continue-in-select".
+std::vector<GeneratedFile> GenerateRandomProgram(std::uint64_t seed,
+                                                 const std::set<std::string>& without = {});

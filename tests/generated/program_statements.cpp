@@ -137,7 +137,7 @@ void ProgramBuilder::PrintStatement() {
     switch (Below(6)) {
         case 0: value = TextExpr(2); break;
         case 1: value = IntExpr(2); break;
-        case 2: value = Condition(1); break;
+        case 2: value = Condition(Allowed("logic-in-print") ? 1 : 0); break;
         case 3:
             value = IntAtom(1);
             value.insert(value.begin(), "(");
@@ -200,6 +200,7 @@ void ProgramBuilder::WhileLoop() {
     Line(Render(head));
     PlaceGuard guard(*this);
     ++guard.place().loops;
+    guard.place().selects = 0;
     OpenBlock();
     ++place_.depth;
     Line(Render({counter, "=", counter, "+", "1"}), true);
@@ -220,6 +221,7 @@ void ProgramBuilder::RepeatLoop() {
     {
         PlaceGuard guard(*this);
         ++guard.place().loops;
+    guard.place().selects = 0;
         OpenBlock();
         ++place_.depth;
         Line(Render({counter, "+=", "1"}), true);
@@ -284,6 +286,7 @@ void ProgramBuilder::ForLoop() {
     Line(Render(head));
     PlaceGuard guard(*this);
     ++guard.place().loops;
+    guard.place().selects = 0;
     OpenBlock();
     ++place_.depth;
     Declare({name, Kind::Int, -1, true});
@@ -308,6 +311,7 @@ void ProgramBuilder::EachInLoop() {
     Line(Render(head));
     PlaceGuard guard(*this);
     ++guard.place().loops;
+    guard.place().selects = 0;
     bool wasBusy = busyLists_.count(list) > 0;
     busyLists_.insert(list);
     OpenBlock();
@@ -347,7 +351,8 @@ void ProgramBuilder::SelectStatement() {
 // Exit | Continue, alone or under If
 void ProgramBuilder::LeaveStatement() {
     if (place_.loops == 0 && place_.selects == 0) return SimpleStatement();
-    std::string word = (place_.loops > 0 && Chance(50)) ? "Continue" : "Exit";
+    bool mayContinue = place_.selects == 0 || Allowed("continue-in-select");
+    std::string word = (place_.loops > 0 && Chance(50) && mayContinue) ? "Continue" : "Exit";
     if (Chance(60)) {
         Tokens head = {"If"};
         Tokens condition = Condition(1);

@@ -21,7 +21,12 @@ const std::vector<std::string> kCommentTexts = {"note", "counts; twice", "it's f
 
 }  // namespace
 
-ProgramBuilder::ProgramBuilder(std::uint64_t seed) : random_(seed) { Reset(); }
+ProgramBuilder::ProgramBuilder(std::uint64_t seed, const std::set<std::string>& without)
+    : random_(seed), without_(without) {
+    Reset();
+}
+
+bool ProgramBuilder::Allowed(const std::string& form) const { return without_.count(form) == 0; }
 
 int ProgramBuilder::Below(int count) {
     return count <= 1 ? 0 : static_cast<int>(random_() % static_cast<std::uint64_t>(count));
@@ -79,7 +84,7 @@ void ProgramBuilder::Line(const std::string& text, bool joinable) {
     bool comment = false;
     if (joinable && line.find('~') == std::string::npos && Chance(8)) {
         line = Continued(line);
-    } else if (joinable && Chance(8)) {
+    } else if (joinable && Chance(8) && Allowed("trailing-comments")) {
         line += " ' " + Pick(kCommentTexts);
         comment = true;
     }
