@@ -193,9 +193,10 @@ void ProgramBuilder::WhileLoop() {
     Declare({counter, Kind::Int, -1, true});
     Tokens head = {"While", counter, "<", std::to_string(1 + Below(3))};
     if (Chance(30)) {
-        Tokens more = Condition(1);
-        head.push_back("&&");
+        Tokens more = Condition(1);  // in parentheses: a || inside must not outweigh the bound
+        head.insert(head.end(), {"&&", "("});
         head.insert(head.end(), more.begin(), more.end());
+        head.push_back(")");
     }
     Line(Render(head));
     PlaceGuard guard(*this);
