@@ -17,7 +17,8 @@ limit=${TIMEOUT:-10}
 
 normalise() {
     sed -E -e 's/^PHP //' -e 's# in /[^ ]* on line [0-9]+##' -e 's# in /[^ ]*:[0-9]+##' \
-        -e 's/ on line [0-9]+//' -e 's#/[^ ]*/##g' -e 's/[[:space:]]+/ /g' | head -n 1 | cut -c 1-150
+        -e 's/ on line [0-9]+//' -e 's#/[^ ]*/##g' -e 's/[[:space:]]+/ /g' -e 's/[0-9]+/N/g' |
+        head -n 1 | cut -c 1-150
 }
 
 rm -rf "$folder/out"
@@ -25,7 +26,7 @@ mkdir -p "$folder/out"
 (cd "$folder" && timeout "$limit" "$translator" -s src/main.tol -o out "$@" >translation.txt 2>&1)
 status=$?
 if grep -q '^Error: ' "$folder/translation.txt"; then
-    echo -e "reported\t$(grep -m1 '^Error: ' "$folder/translation.txt" | cut -c 8-)"
+    echo -e "reported\t$(grep -m1 "^Error: " "$folder/translation.txt" | cut -c 8- | normalise)"
     exit 0
 fi
 if [ $status -ne 0 ] || ! grep -qF 'Done! \o/' "$folder/translation.txt"; then

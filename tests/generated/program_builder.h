@@ -77,6 +77,7 @@ public:
 
     // Text of the file being written.
     void Line(const std::string& text, bool joinable = false);
+    void KeywordLine(const std::string& keyword, const Tokens& rest, bool joinable = false);
     void BlankOrComment();
     std::string Render(const Tokens& tokens);
     std::string Keyword(const std::string& word);
@@ -101,6 +102,7 @@ public:
     Tokens StringLiteral(bool allowEscapes);
     Tokens IntLiteral(bool allowNegative);
     Tokens CallArguments(const Routine& routine);
+    std::string ObjectOf(int type) const;
     bool TryIntCall(Tokens& out, bool asStatement = false);
     bool TryMember(Tokens& out);
     bool TryLibraryInt(Tokens& out, int depth);

@@ -44,16 +44,21 @@ Tokens ProgramBuilder::Bounded(const Tokens& value) {
     return Join({Parenthesised(value), {"%", "1000"}});
 }
 
+// A variable in scope holding an object of the type, or empty when there is none.
+std::string ProgramBuilder::ObjectOf(int type) const {
+    for (const Variable& v : Visible(Kind::Object)) {
+        if (v.type == type) return v.name;
+    }
+    return "";
+}
+
 Tokens ProgramBuilder::CallArguments(const Routine& routine) {
     Tokens out = {"("};
     int count = routine.required + Below(routine.optional + 1);
     for (int i = 0; i < count; ++i) {
         if (i > 0) out.push_back(",");
         if (i == 0 && routine.objectType >= 0) {
-            out.push_back("o_missing");
-            for (const Variable& v : Visible(Kind::Object)) {
-                if (v.type == routine.objectType) out.back() = v.name;
-            }
+            out.push_back(ObjectOf(routine.objectType));
         } else {
             Tokens arg = IntExpr(1);
             out.insert(out.end(), arg.begin(), arg.end());
@@ -70,9 +75,7 @@ bool ProgramBuilder::TryIntCall(Tokens& out, bool asStatement) {
     for (int i = 0; i < limit && i < static_cast<int>(functions_.size()); ++i) {
         const Routine& f = functions_[i];
         if (f.procedure && !asStatement) continue;
-        bool haveObject = f.objectType < 0;
-        for (const Variable& v : Visible(Kind::Object)) haveObject |= v.type == f.objectType;
-        if (haveObject) callable.push_back(f);
+        if (f.objectType < 0 || !ObjectOf(f.objectType).empty()) callable.push_back(f);
     }
     if (callable.empty()) return false;
     if (place_.inRoutine) ++place_.calls;
@@ -111,8 +114,7 @@ bool ProgramBuilder::TryMember(Tokens& out) {
     }
     std::vector<Routine> methods;
     for (const Routine& m : type.methods) {
-        bool haveObject = m.objectType < 0;
-        for (const Variable& v : Visible(Kind::Object)) haveObject |= v.type == m.objectType;
+        bool haveObject = m.objectType < 0 || !ObjectOf(m.objectType).empty();
         if (!m.isPrivate && haveObject) methods.push_back(m);
     }
     if (methods.empty() || (place_.inRoutine && (place_.loops > 0 || place_.calls >= 2))) {

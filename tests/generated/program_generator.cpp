@@ -126,10 +126,7 @@ void ProgramBuilder::FunctionDeclaration(const std::string& prefix) {
     if (routine.procedure) {
         if (Chance(40) && Allowed("bare-return")) Line(Keyword("Return"));
     } else {
-        Tokens tail = {"Return"};
-        Tokens value = Bounded(IntExpr(2));
-        tail.insert(tail.end(), value.begin(), value.end());
-        Line(Render(tail), true);
+        KeywordLine("Return", Bounded(IntExpr(2)), true);
     }
     place_.depth = 0;
     Line(Keyword("EndFunction"));
@@ -155,10 +152,7 @@ void ProgramBuilder::MethodDeclaration(TypeShape& type, int index, bool isPrivat
     Line(header);
     place_.depth = 2;
     for (int i = 0, count = Below(3); i < count; ++i) Statement();
-    Tokens tail = {"Return"};
-    Tokens value = Bounded(IntExpr(2));
-    tail.insert(tail.end(), value.begin(), value.end());
-    Line(Render(tail), true);
+    KeywordLine("Return", Bounded(IntExpr(2)), true);
     place_.depth = 1;
     Line(Keyword("EndMethod"));
     scopes_.pop_back();

@@ -167,16 +167,10 @@ void ProgramBuilder::CallStatement() {
 
 // If condition ... [ElseIf condition ...] [Else ...] EndIf
 void ProgramBuilder::IfStatement() {
-    Tokens head = {"If"};
-    Tokens condition = Condition(2);
-    head.insert(head.end(), condition.begin(), condition.end());
-    Line(Render(head));
+    KeywordLine("If", Condition(2));
     Block(1 + Below(3));
     while (Chance(30)) {
-        Tokens branch = {"ElseIf"};
-        Tokens more = Condition(1);
-        branch.insert(branch.end(), more.begin(), more.end());
-        Line(Render(branch));
+        KeywordLine("ElseIf", Condition(1));
         Block(1 + Below(2));
     }
     if (Chance(40)) {
@@ -355,10 +349,7 @@ void ProgramBuilder::LeaveStatement() {
     bool mayContinue = place_.selects == 0 || Allowed("continue-in-select");
     std::string word = (place_.loops > 0 && Chance(50) && mayContinue) ? "Continue" : "Exit";
     if (Chance(60)) {
-        Tokens head = {"If"};
-        Tokens condition = Condition(1);
-        head.insert(head.end(), condition.begin(), condition.end());
-        Line(Render(head));
+        KeywordLine("If", Condition(1));
         Indented(Keyword(word));
         Line(Keyword("EndIf"));
         return;

@@ -92,6 +92,12 @@ void ProgramBuilder::Line(const std::string& text, bool joinable) {
     lastJoinable_ = joinable && !comment && line.find('\n') == std::string::npos;
 }
 
+void ProgramBuilder::KeywordLine(const std::string& keyword, const Tokens& rest, bool joinable) {
+    Tokens tokens = {keyword};
+    tokens.insert(tokens.end(), rest.begin(), rest.end());
+    Line(Render(tokens), joinable);
+}
+
 void ProgramBuilder::BlankOrComment() {
     lines_.push_back(Chance(40) ? "" : Tabs() + "' " + Pick(kCommentTexts));
     lastJoinable_ = false;

@@ -14,17 +14,11 @@ if [ $# -lt 1 ]; then
 fi
 build=$(cd "$1" && pwd)
 per_source=${2:-10}
-work=${3:-$build/mutants}
 root=$(cd "$(dirname "$0")/../.." && pwd)
-stage=$build/stage-random
 limit=${TIMEOUT:-10}
-
-cmake --install "$build" --prefix "$stage" >/dev/null || exit 1
-translator=$(ls "$stage"/bin/tsg_* | head -n 1)
-rm -rf "$work"
-mkdir -p "$work"
-results=$work/results.tsv
-: >"$results"
+# shellcheck source=stage_run.sh
+source "$(dirname "$0")/stage_run.sh"
+stage_run "$build" "${3:-$build/mutants}"
 
 # One seeded edit of a source file, on standard output.
 mutate() {
@@ -85,8 +79,9 @@ sources=()
 while IFS= read -r source; do
     probe=$work/probe
     rm -rf "$probe" && mkdir -p "$probe"
-    (cd "$(dirname "$source")" && timeout "$limit" "$translator" -s "$(basename "$source")" -o "$probe" 2>&1) |
-        grep -q '^Error: ' || sources+=("$source")
+    report=$(cd "$(dirname "$source")" &&
+        timeout "$limit" "$translator" -s "$(basename "$source")" -o "$probe" 2>&1)
+    grep -q '^Error: ' <<<"$report" || sources+=("$source")
 done < <(find "$root/tests/golden" "$root/examples" -name '*.tol' -path '*' | grep -v '/expected/' | sort)
 rm -rf "$work/probe"
 

@@ -18,17 +18,11 @@ fi
 build=$(cd "$1" && pwd)
 first=$2
 last=$3
-work=${4:-$build/random-programs}
-stage=$build/stage-random
 generator=$build/tests/generated/generate_random_program
 here=$(cd "$(dirname "$0")" && pwd)
-
-cmake --install "$build" --prefix "$stage" >/dev/null || exit 1
-translator=$(ls "$stage"/bin/tsg_* | head -n 1)
-rm -rf "$work"
-mkdir -p "$work"
-results=$work/results.tsv
-: >"$results"
+# shellcheck source=stage_run.sh
+source "$here/stage_run.sh"
+stage_run "$build" "${4:-$build/random-programs}"
 
 # Every third seed keeps comments (-c), every fifth traces (-t).
 flags_for() {
