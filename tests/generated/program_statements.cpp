@@ -249,7 +249,12 @@ void ProgramBuilder::CaseBody(bool exits) {
     OpenBlock();
     LoopBody();
     CloseBlock();
-    if (exits) Line(Keyword("Exit"));
+    // Case bodies stand deep enough to get no jump of their own from Statement.
+    if (place_.loops > 0 && Chance(30) && Allowed("continue-in-select")) {
+        Line(Keyword("Continue"), true);
+    } else if (exits) {
+        Line(Keyword("Exit"));
+    }
     --place_.depth;
 }
 
