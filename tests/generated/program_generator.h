@@ -21,6 +21,7 @@ struct GeneratedFile {
 // "constant-defaults" (a constant as a parameter's default), "logic-in-print" (&& and || in
 // Print), "bare-return" (Return without a value), "library-method-names" (a method named
 // like a library function), "field-named-constants" (a type constant named like a field),
-// "comments-in-types" (a comment line directly in a type body), "continue-in-select".
+// "comments-in-types" (a comment line directly in a type body), "continue-in-select",
+// "nested-eachin" (EachIn over a list inside an EachIn over the same list).
 std::vector<GeneratedFile> GenerateRandomProgram(std::uint64_t seed,
                                                  const std::set<std::string>& without = {});

@@ -301,6 +301,7 @@ void ProgramBuilder::EachInLoop() {
     std::vector<Variable> lists = Visible(Kind::List);
     if (lists.empty()) return ForLoop();
     std::string list = Pick(lists).name;
+    if (busyLists_.count(list) > 0 && !Allowed("nested-eachin")) return ForLoop();
     std::string first = FreeLoopName("");
     Tokens head = {"For", "Local", first, "=", "EachIn", list};
     std::string second;
