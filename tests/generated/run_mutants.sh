@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Mutation run over the golden and example sources: each source that translates cleanly is
+# mutated with seeded edits (a line deleted, duplicated or swapped with the next, a token
+# deleted, an operator or token inserted, a block keyword swapped for another), each mutant
+# is translated with the installed translator, and every PHP file of an accepted mutant is
+# linted. The summary counts mutants, reports, accepted ones and accepted ones that fail
+# php -l, grouped by the first lint message, with an example mutant for each.
+# Usage: run_mutants.sh <build folder> [mutants per source (10)] [work folder]
+set -uo pipefail
+
+if [ $# -lt 1 ]; then
+    echo "usage: $0 <build folder> [mutants per source] [work folder]" >&2
+    exit 2
+fi
+build=$(cd "$1" && pwd)
+per_source=${2:-10}
+root=$(cd "$(dirname "$0")/../.." && pwd)
+limit=${TIMEOUT:-10}
+# shellcheck source=stage_run.sh
+source "$(dirname "$0")/stage_run.sh"
+stage_run "$build" "${3:-$build/mutants}"
+
+# One seeded edit of a source file, on standard output.
+mutate() {
+    awk -v seed="$2" '
+        BEGIN { srand(seed); split("EndIf Wend Next Until Forever EndSelect EndFunction EndMethod EndType Else Case Default Exit Continue", kw, " ");
+                split("+ - * / & && || == = ( ) [ ] , ; \\ : ~~ \" 1 x Local", ins, " ") }
+        { line[NR] = $0 }
+        END {
+            n = NR; at = int(rand() * n) + 1; kind = int(rand() * 6)
+            for (i = 1; i <= n; i++) {
+                text = line[i]
+                if (i == at) {
+                    if (kind == 0) continue
+                    if (kind == 1) print text
+                    if (kind == 2 && i < n) { print line[i + 1]; line[i + 1] = text; continue }
+                    count = split(text, word, " ")
+                    if (kind == 3 && count > 0) { pick = int(rand() * count) + 1; word[pick] = ""; text = join(word, count) }
+                    if (kind == 4) { pick = int(rand() * (count + 1)); text = ""; for (j = 1; j <= count; j++) { if (j - 1 == pick) text = text ins[int(rand() * 21) + 1] " "; text = text word[j] " " } if (pick == count) text = text ins[int(rand() * 21) + 1] }
+                    if (kind == 5 && count > 0) { word[1] = kw[int(rand() * 14) + 1]; text = join(word, count) }
+                }
+                print text
+            }
+        }
+        function join(w, c,   s, j) { s = ""; for (j = 1; j <= c; j++) if (w[j] != "") s = s w[j] " "; return s }
+    ' "$1"
+}
+
+# Copies the source's folder, so that its includes are there, and mutates the one file.
+run_mutant() {
+    local source=$1 seed=$2 folder=$work/m$2
+    mkdir -p "$folder/out"
+    cp -r "$(dirname "$source")" "$folder/src"
+    local name
+    name=$(basename "$source")
+    mutate "$source" "$seed" >"$folder/src/$name"
+    (cd "$folder" && timeout "$limit" "$translator" -s "src/$name" -o out >translation.txt 2>&1)
+    if grep -q '^Error: ' "$folder/translation.txt"; then
+        echo -e "$seed\treported\t$source"
+        rm -rf "$folder"
+        return
+    fi
+    grep -qF 'Done! \o/' "$folder/translation.txt" || { echo -e "$seed\tcrash\t$source"; return; }
+    local file message
+    while IFS= read -r file; do
+        message=$(php -l "$file" 2>&1 >/dev/null | head -n 1 | sed -E 's/^PHP //; s# in /[^ ]* on line [0-9]+##; s/ on line [0-9]+//; s/[[:space:]]+/ /g')
+        if [ -n "$message" ] && ! php -l "$file" >/dev/null 2>&1; then
+            echo -e "$seed\tlint\t$source\t$message"
+            return
+        fi
+    done < <(find "$folder/out" -name '*.php' | sort)
+    echo -e "$seed\taccepted\t$source"
+    rm -rf "$folder"
+}
+
+# Sources that translate without a report in their own folder; golden cases that expect a
+# report are no starting point for mutants.
+sources=()
+while IFS= read -r source; do
+    probe=$work/probe
+    rm -rf "$probe" && mkdir -p "$probe"
+    report=$(cd "$(dirname "$source")" &&
+        timeout "$limit" "$translator" -s "$(basename "$source")" -o "$probe" 2>&1)
+    grep -q '^Error: ' <<<"$report" || sources+=("$source")
+done < <(find "$root/tests/golden" "$root/examples" -name '*.tol' -path '*' | grep -v '/expected/' | sort)
+rm -rf "$work/probe"
+
+seed=0
+for source in "${sources[@]}"; do
+    for ((i = 0; i < per_source; i++)); do
+        seed=$((seed + 1))
+        run_mutant "$source" "$seed" >>"$results"
+    done
+done
+
+echo "sources: ${#sources[@]}, mutants: $seed"
+for class in reported accepted lint crash; do
+    echo "$class: $(awk -F '\t' -v c="$class" '$2 == c' "$results" | wc -l)"
+done
+accepted=$(awk -F '\t' '$2 == "accepted" || $2 == "lint"' "$results" | wc -l)
+failing=$(awk -F '\t' '$2 == "lint"' "$results" | wc -l)
+if [ "$accepted" -gt 0 ]; then
+    percent=$((100 * failing / accepted))
+    echo "accepted mutants failing php -l: $failing of $accepted, $percent%"
+fi
+awk -F '\t' '$2 == "lint"' "$results" | sort -t $'\t' -k 4,4 |
+    awk -F '\t' '{ count[$4]++; if (!($4 in example)) example[$4] = "m" $1 " (" $3 ")" }
+        END { for (m in count) printf "  %4d x %s\n        e.g. %s\n", count[m], m, example[m] }'
