@@ -116,6 +116,32 @@ TEST_F(SymbolTables, ObjectVariablesAreAddedToTheCurrentObjectScopeWithoutChecks
     EXPECT_EQ(localObjectList.back().objects[1].className, "foo");
 }
 
+// Members reach the scope whether the object or the member is registered first, also for a
+// class declared after its object, and only for the kind they were registered as.
+TEST_F(SymbolTables, AMemberIsKnownOnceAnObjectOfAnOwningClassIsInScope) {
+    AddFieldToClassList("early");
+    CVariableObject object;
+    object.AddObjectVar("obj");
+    object.AddClassName("later");
+    AddObjectVarToScopeList(object);
+    EXPECT_FALSE(IsMemberOfScopeObjects("early", MemberKind::kField));
+    object.AddClassName("foo");
+    AddObjectVarToScopeList(object);
+    EXPECT_TRUE(IsMemberOfScopeObjects("early", MemberKind::kField));
+    AddMethodToClassList("added");
+    EXPECT_TRUE(IsMemberOfScopeObjects("added", MemberKind::kMethod));
+    EXPECT_FALSE(IsMemberOfScopeObjects("added", MemberKind::kConst));
+    AddClass("later");
+    AddConstToClassList("limit");
+    AddClass("other");
+    AddFieldToClassList("unseen");
+    EXPECT_TRUE(IsMemberOfScopeObjects("limit", MemberKind::kConst));
+    EXPECT_FALSE(IsMemberOfScopeObjects("unseen", MemberKind::kField));
+    OpenScope();
+    EXPECT_FALSE(IsMemberOfScopeObjects("early", MemberKind::kField));
+    CloseScope();
+}
+
 TEST_F(SymbolTables, IsDefinedForNamesThatCannotBeDeclared) {
     AddFunctionToFuncList("tax");
     AddFunctionToFuncList("tol_sqrt");
