@@ -161,6 +161,13 @@ public:
     TranslationMark& operator=(const TranslationMark&) = delete;
 };
 
+// A file included many times is written anew each time. Removing the last version costs
+// nothing, while truncating it makes some file systems write it out to disk first.
+const std::string& FreshFile(const std::string& path) {
+    RemoveFile(path);
+    return path;
+}
+
 // The PHP goes to a pending file that replaces its target only when the whole run succeeds.
 void OpenOutput(std::ofstream& out, std::vector<char>& buffer, const std::string& path,
                 const std::string& baseName) {
@@ -170,9 +177,7 @@ void OpenOutput(std::ofstream& out, std::vector<char>& buffer, const std::string
             "' would overwrite the entry page index.php.");
     }
     out.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    if (!OutputFolderExists(target)) {
-        out.open(PendingFilePath(target), TextFileMode() | std::ios::trunc);
-    }
+    if (!OutputFolderExists(target)) out.open(FreshFile(PendingFilePath(target)), TextFileMode());
     if (!out.is_open()) Die("Cannot create '" + baseName + ".php'file in output folder.");
 }
 
