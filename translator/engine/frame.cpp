@@ -1,10 +1,12 @@
 // The per-file frame. Every physical line is lexed once to find inline PHP blocks,
-// continuations and ";" separators; every statement is then rebuilt from its tokens and lexed
-// again, so that its comment comes out as "//", before it is dispatched.
+// continuations and ";" separators; every statement then takes its run of the line's tokens,
+// made what lexing its text again would give (so that its comment comes out as "//"), and is
+// dispatched.
 #include "engine/frame.h"
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "driver/console.h"
@@ -20,6 +22,11 @@
 namespace {
 
 constexpr std::size_t kOutputBufferSize = 1 << 16;
+
+struct TokenRange {
+    std::vector<std::string>::iterator first;
+    std::vector<std::string>::iterator last;
+};
 
 bool Is(const CLexer& lexer, int index, const char* text) {
     return index >= 0 && index < lexer.TokenAmount() && lexer.tokens[index] == text;
@@ -84,35 +91,46 @@ void JoinContinuedLines(SourceReader& in, CLexer& lexer, std::string text) {
     lexer.LexLine(text, false, false);
 }
 
-// Statement texts of one line: the tokens between ";" tokens, each followed by one space.
-// Empty statements translate to nothing and are left out, so a run of ";" costs no memory.
-std::vector<std::string> SplitStatements(const std::vector<std::string>& tokens) {
-    std::vector<std::string> statements;
-    std::string current;
+// The text a statement is traced by: its tokens, each followed by one space.
+std::string StatementText(const std::vector<std::string>& tokens) {
+    std::string text;
     for (const std::string& token : tokens) {
-        if (token != ";") {
-            current += token;
-            current += ' ';
-        } else if (!current.empty()) {
-            statements.push_back(std::move(current));
-            current.clear();
-        }
+        text += token;
+        text += ' ';
     }
-    if (!current.empty()) statements.push_back(std::move(current));
-    return statements;
+    return text;
 }
 
-void TranslateStatement(const std::string& text, CLexer& lexer, std::ostream& out,
-                        FileState& state) {
-    lexer.LexLine(text, true, false);
-    if (doTrace == 1) traceLine = text;
+// The statement's tokens are taken from the line's, and made what lexing the statement's text
+// again with "//" comments gives; the text itself is lexed again only where that differs.
+void TranslateStatement(TokenRange range, CLexer& lexer, std::ostream& out, FileState& state) {
+    lexer.tokens.assign(std::make_move_iterator(range.first), std::make_move_iterator(range.last));
+    std::string text = doTrace == 1 ? StatementText(lexer.tokens) : std::string();
+    if (!lexer.RelexTokens()) {
+        if (text.empty()) text = StatementText(lexer.tokens);
+        lexer.LexLine(text, true, false);
+    }
+    if (doTrace == 1) traceLine = std::move(text);
     if (lexer.TokenAmount() == 0) return;
     Statement statement{lexer, out, state};
     DispatchStatement(statement);
 }
 
+// The statements of one line are the runs of tokens between ";" tokens; empty ones translate
+// to nothing.
+void TranslateStatements(std::vector<std::string>& lineTokens, CLexer& lexer, std::ostream& out,
+                         FileState& state) {
+    auto first = lineTokens.begin();
+    while (first != lineTokens.end()) {
+        auto last = std::find(first, lineTokens.end(), ";");
+        if (last != first) TranslateStatement(TokenRange{first, last}, lexer, out, state);
+        first = last == lineTokens.end() ? last : last + 1;
+    }
+}
+
 void TranslateLines(SourceReader& in, CLexer& lexer, std::ostream& out) {
     FileState state;
+    std::vector<std::string> lineTokens;
     while (!in.Exhausted()) {
         std::string line = ReadLine(in, lexer);
         lexer.LexLine(line, false, true);
@@ -125,9 +143,8 @@ void TranslateLines(SourceReader& in, CLexer& lexer, std::ostream& out) {
         tabbedAmount = tabs;
         currentParseFile = lexer.fileName;
         if (EndsInDoubleTilde(lexer)) JoinContinuedLines(in, lexer, std::move(line));
-        for (const std::string& text : SplitStatements(lexer.tokens)) {
-            TranslateStatement(text, lexer, out, state);
-        }
+        std::swap(lineTokens, lexer.tokens);
+        TranslateStatements(lineTokens, lexer, out, state);
     }
 }
 

@@ -94,7 +94,33 @@ std::size_t SpanOf(const std::string& line, std::size_t start, CharClass flag) {
     return end;
 }
 
+// A literal lexes again as itself when its first closing quote is its last character.
+bool ClosesAtEnd(const std::string& literal) {
+    for (std::size_t p = 1; p < literal.size(); ++p) {
+        if (literal[p] == '"' && literal[p - 1] != '\\') return p + 1 == literal.size();
+    }
+    return false;
+}
+
 }  // namespace
+
+// Words, numbers and operators lex again as themselves; a comment is always the last token.
+bool CLexer::RelexTokens() {
+    if (!std::all_of(tokens.begin(), tokens.end(),
+                     [](const std::string& token) { return token[0] != '"' || ClosesAtEnd(token); })) {
+        return false;
+    }
+    lineCounted_ = false;
+    for (std::string& token : tokens) {
+        if (token[0] == '"' && token.find('~') != std::string::npos) {
+            token = RewriteEscapes(token);
+        } else if (token[0] == '\'') {
+            token.replace(0, 1, "//");
+            token += "  ";
+        }
+    }
+    return true;
+}
 
 bool CLexer::IsOperatorChar(char c) { return Has(c, kOperator); }
 bool CLexer::IsNumberChar(char c) { return Has(c, kNumber); }
