@@ -33,8 +33,8 @@ bool Is(const CLexer& lexer, int index, const char* text) {
 }
 
 // A line over the limit is reported under the number it would have had.
-std::string ReadLine(SourceReader& in, const CLexer& lexer) {
-    std::string line = in.Next();
+const std::string& ReadLine(SourceReader& in, const CLexer& lexer) {
+    const std::string& line = in.Next();
     if (in.LineTooLong()) {
         currentLine = lexer.lineCount + 1;
         currentParseFile = lexer.fileName;
@@ -55,7 +55,7 @@ std::string ReadLine(SourceReader& in, const CLexer& lexer) {
 void CopyInlineBlock(SourceReader& in, CLexer& lexer, std::ostream& out) {
     while (true) {
         if (in.Exhausted()) UnterminatedInlineBlock(lexer);
-        std::string line = ReadLine(in, lexer);
+        const std::string& line = ReadLine(in, lexer);
         lexer.LexLine(line, false, true);
         if (lexer.TokenAmount() == 0) continue;
         if (Is(lexer, 0, "endinlinephp")) break;
@@ -79,11 +79,11 @@ bool EndsInTilde(const CLexer& lexer) {
 // again. Every "~" of the joined text disappears. Continuation lines are not counted. Each
 // line loses its "~" before it is appended, so the joined text is never scanned again and a
 // long continued statement costs time in proportion to its length.
-void JoinContinuedLines(SourceReader& in, CLexer& lexer, std::string text) {
-    text = ReplaceChar(text, '~', '\0');
+void JoinContinuedLines(SourceReader& in, CLexer& lexer, const std::string& first) {
+    std::string text = ReplaceChar(first, '~', '\0');
     bool goesOn = true;
     while (goesOn && !in.Exhausted()) {
-        std::string next = ReadLine(in, lexer);
+        const std::string& next = ReadLine(in, lexer);
         text += ReplaceChar(next, '~', '\0');
         lexer.LexLine(next, true, false);
         goesOn = EndsInTilde(lexer);
@@ -132,7 +132,7 @@ void TranslateLines(SourceReader& in, CLexer& lexer, std::ostream& out) {
     FileState state;
     std::vector<std::string> lineTokens;
     while (!in.Exhausted()) {
-        std::string line = ReadLine(in, lexer);
+        const std::string& line = ReadLine(in, lexer);
         lexer.LexLine(line, false, true);
         int tabs = lexer.GetTabAmount();
         if (Is(lexer, 0, "inlinephp")) {
@@ -142,7 +142,7 @@ void TranslateLines(SourceReader& in, CLexer& lexer, std::ostream& out) {
         currentLine = lexer.lineCount;
         tabbedAmount = tabs;
         currentParseFile = lexer.fileName;
-        if (EndsInDoubleTilde(lexer)) JoinContinuedLines(in, lexer, std::move(line));
+        if (EndsInDoubleTilde(lexer)) JoinContinuedLines(in, lexer, line);
         std::swap(lineTokens, lexer.tokens);
         TranslateStatements(lineTokens, lexer, out, state);
     }
@@ -161,8 +161,9 @@ void WritePHP(std::ostream& out, std::string line) {
         line += " //" + WithoutClosingTag(traceLine);
         traceLine.clear();
     }
-    if (tabbedAmount > 0) out << std::string(static_cast<std::size_t>(tabbedAmount), '\t');
-    out << line << '\n';
+    if (tabbedAmount > 0) line.insert(0, static_cast<std::size_t>(tabbedAmount), '\t');
+    line += '\n';
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 namespace {

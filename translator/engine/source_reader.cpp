@@ -25,8 +25,9 @@ SourceReader::SourceReader(const std::string& path) : buffer_(kBufferSize) {
     if (open_) tooLarge_ = std::filesystem::file_size(path, error) > kMostFileBytes && !error;
 }
 
-std::string SourceReader::Next() {
-    std::string line;
+const std::string& SourceReader::Next() {
+    std::string& line = line_;
+    line.clear();
     std::streambuf* source = in_.rdbuf();
     for (int c = source->sbumpc(); c != std::char_traits<char>::eof(); c = source->sbumpc()) {
         if (c == '\n') return line;

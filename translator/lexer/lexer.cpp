@@ -131,12 +131,16 @@ std::string CLexer::GetToken(int index) const {
     return tokens[static_cast<std::size_t>(index)];
 }
 
-int CLexer::LexLine(std::string line, bool slashComments, bool countLine) {
+// The line is copied into a buffer kept from line to line, so that lexing allocates nothing
+// but the tokens that do not fit into a string's own storage.
+int CLexer::LexLine(const std::string& text, bool slashComments, bool countLine) {
     if (countLine) ++lineCount;
     lineCounted_ = countLine;
+    line_.assign(text);  // before the tokens go: text may be one of them
+    line_ += ' ';
+    const std::string& line = line_;
     tabCount = static_cast<int>(std::count(line.begin(), line.end(), '\t'));
     tokens.clear();
-    line += ' ';
     std::size_t p = 0;
     while (p < line.size()) {
         char c = line[p];
@@ -148,11 +152,11 @@ int CLexer::LexLine(std::string line, bool slashComments, bool countLine) {
             p = LexString(line, p);
         } else if (Has(c, kIdentStart)) {
             std::size_t end = SpanOf(line, p, kIdent);
-            tokens.push_back(LowerString(line.substr(p, end - p)));
+            LowerInPlace(tokens.emplace_back(line, p, end - p));
             p = end;
         } else if (Has(c, kNumber)) {
             std::size_t end = SpanOf(line, p, kNumber);
-            tokens.push_back(line.substr(p, end - p));
+            tokens.emplace_back(line, p, end - p);
             p = end;
         } else if (Has(c, kOperator)) {
             p = LexOperator(line, p);
@@ -182,6 +186,6 @@ std::size_t CLexer::LexOperator(const std::string& line, std::size_t start) {
     bool isBracket = c == '(' || c == ')' || c == '[' || c == ']';
     std::size_t length =
         !isBracket && start + 1 < line.size() && Has(line[start + 1], kPairSecond) ? 2 : 1;
-    tokens.push_back(line.substr(start, length));
+    tokens.emplace_back(line, start, length);
     return start + length;
 }
