@@ -41,7 +41,7 @@ std::string Reserved(const std::string& name) {
 // Translates one identifier, or gives the report that ends the translation.
 std::string Resolve(const std::string& name) {
     std::string php;
-    std::string report = ReportOf([&] { php = MainParse({name}); });
+    std::string report = ReportOf([&] { php = MainParse(std::vector<std::string>{name}); });
     return report == "no error" ? php : report;
 }
 
@@ -208,7 +208,7 @@ TEST_F(SymbolTables, AFunctionBodySeesOnlyItsOwnVariablesAndObjects) {
 
     OpenScope();
     EXPECT_EQ(Resolve("total"), NotFound("total"));
-    EXPECT_EQ(ReportOf([] { MainParse({"this", "\\", "field"}); }), NotFound("field"));
+    EXPECT_EQ(ReportOf([] { MainParse(std::vector<std::string>{"this", "\\", "field"}); }), NotFound("field"));
     EXPECT_EQ(Resolve("limit"), "LIMIT") << "constants are global";
     EXPECT_EQ(Resolve("tax"), "tax") << "functions are global";
     EXPECT_EQ(ReportOf([] { AddVarToScopeList("total"); }), "no error");
@@ -216,7 +216,7 @@ TEST_F(SymbolTables, AFunctionBodySeesOnlyItsOwnVariablesAndObjects) {
     CloseScope();
 
     EXPECT_EQ(Resolve("total"), "$total");
-    EXPECT_EQ(MainParse({"this", "\\", "field"}), "$this->field");
+    EXPECT_EQ(MainParse(std::vector<std::string>{"this", "\\", "field"}), "$this->field");
 }
 
 }  // namespace

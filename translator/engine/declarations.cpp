@@ -16,8 +16,7 @@ bool IsConstKind(int kind) { return kind == DEF_TYPE_CONST || kind == DEF_TYPE_C
 
 // The value after "=", which must be there.
 std::string Value(const std::vector<std::string>& tokens, std::size_t from) {
-    return MainParseRequired(std::vector<std::string>(tokens.begin() + static_cast<long>(from),
-                                                      tokens.end()));
+    return MainParseRequired(TokenSpan(tokens).subspan(from));
 }
 
 std::string WithoutFinalSpace(std::string text) {
@@ -38,8 +37,7 @@ std::string NewObject(const std::vector<std::string>& item, std::size_t as) {
     if (className.empty()) UnexpectedEnd();
     std::string arguments;
     if (as + 2 < item.size()) {
-        arguments = WithoutFinalCharacter(MainParse(
-            std::vector<std::string>(item.begin() + static_cast<long>(as + 2), item.end())));
+        arguments = WithoutFinalCharacter(MainParse(TokenSpan(item).subspan(as + 2)));
     }
     CVariableObject object;
     object.AddClassName(className);
@@ -59,8 +57,7 @@ std::size_t FindEqualsOrAs(const std::vector<std::string>& item, std::size_t fro
 std::string Dimensioned(const std::vector<std::string>& item, const std::string& var) {
     if (item.size() > 2 && item[2] == "]") return " " + var + " = Array();";
     std::size_t end = FindEqualsOrAs(item, 1);
-    std::string dimensions =
-        MainParse(std::vector<std::string>(item.begin() + 1, item.begin() + static_cast<long>(end)));
+    std::string dimensions = MainParse(TokenSpan(item).subspan(1, end - 1));
     if (end == item.size()) return " " + var + dimensions + "= NULL;";
     if (item[end] == "as") return " " + var + WithoutFinalSpace(dimensions) + NewObject(item, end);
     return " " + var + dimensions + "= " + WithoutFinalSpace(Value(item, end + 1)) + ";";
@@ -146,7 +143,8 @@ void DeclareItem(const Statement& statement, const std::vector<std::string>& ite
 
 // Print expression   ("&" joins strings, except inside parentheses)
 void PrintStatement(Statement& statement) {
-    std::vector<std::string> tokens = statement.TokensFrom(1);
+    TokenSpan source = statement.TokensFrom(1);
+    std::vector<std::string> tokens(source.begin(), source.end());
     bool inParentheses = false;
     for (std::string& token : tokens) {
         if (token == "(") inParentheses = true;
