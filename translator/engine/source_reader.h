@@ -32,7 +32,11 @@ public:
     bool TooLarge() const { return tooLarge_; }
 
 private:
+    bool Fill();  // the next piece of the file into buffer_; false at its end
+
     std::vector<char> buffer_;
+    std::size_t begin_ = 0;  // the unread part of buffer_
+    std::size_t end_ = 0;
     std::string line_;  // kept from line to line, so that reading allocates nothing
     std::ifstream in_;
     bool open_ = false;
