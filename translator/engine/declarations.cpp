@@ -2,6 +2,7 @@
 // and parentheses; each item becomes one PHP line and one registered name.
 #include "engine/declarations.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "driver/die.h"
@@ -141,19 +142,26 @@ void DeclareItem(const Statement& statement, TokenSpan item, int kind) {
     }
 }
 
-}  // namespace
-
-// Print expression   ("&" joins strings, except inside parentheses)
-void PrintStatement(Statement& statement) {
-    TokenSpan source = statement.TokensFrom(1);
-    std::vector<std::string> tokens(source.begin(), source.end());
+// The tokens of a Print with "&" written as "." outside parentheses; they are copied into
+// joined only when there is such an "&".
+TokenSpan PrintTokens(TokenSpan source, std::vector<std::string>& joined) {
+    if (std::find(source.begin(), source.end(), "&") == source.end()) return source;
+    joined.assign(source.begin(), source.end());
     bool inParentheses = false;
-    for (std::string& token : tokens) {
+    for (std::string& token : joined) {
         if (token == "(") inParentheses = true;
         if (token == ")") inParentheses = false;
         if (!inParentheses && token == "&") token = ".";
     }
-    std::string value = MainParse(tokens);
+    return joined;
+}
+
+}  // namespace
+
+// Print expression   ("&" joins strings, except inside parentheses)
+void PrintStatement(Statement& statement) {
+    std::vector<std::string> joined;
+    std::string value = MainParse(PrintTokens(statement.TokensFrom(1), joined));
     WritePHP(statement.out, "echo " + (value.empty() ? std::string("\"\"") : value) + ";");
 }
 
