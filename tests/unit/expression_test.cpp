@@ -152,7 +152,7 @@ class ExpressionsWithoutTypes : public TranslatorTablesTest {};
 
 TEST_F(ExpressionsWithoutTypes, FindNoMember) {
     AddVarToScopeList("obj");
-    EXPECT_EQ(ReportOf([] { MainParse({"obj", "\\", "field"}); }),
+    EXPECT_EQ(ReportOf([] { MainParse(std::vector<std::string>{"obj", "\\", "field"}); }),
               Report("Identifier not found - field"));
 }
 

@@ -1,6 +1,6 @@
 // CLexer: the tokens of source lines under both comment flags, tab and line counting, every
-// escape of string literals, the two lexical errors with the position they report, and token
-// access out of range.
+// escape of string literals, statement tokens made ready without lexing them again, the two lexical
+// errors with the position they report, and token access out of range.
 #include "lexer/lexer.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +118,29 @@ TEST(LexLine, RewritesEveryEscapeOfAStringLiteral) {
     EXPECT_EQ(Lex("\"~b~~~q\"", true), Tokens{"\"<br />~\\\"\""});
 }
 
+// The tokens of a line, made ready as a statement, equal those of the statement's text lexed
+// again with "//" comments, escapes of escapes included.
+TEST(RelexTokens, GivesWhatLexingTheJoinedTokensAgainGives) {
+    const std::string lines[] = {
+        "Print \"a~~n\" + \"~~~~$\" ' It's ~~ \"done\"",
+        "x = \"a\\\"b\" + \"~q~~q\"",
+        "x = \"a~\\b\" + \"~~\\\"\"",
+        "a = \"\" + \"~b\"\t' c\td",
+        "If a<>b Then c=-1.5 ' ?> x",
+        "'",
+    };
+    for (const std::string& line : lines) {
+        CLexer first;
+        first.LexLine(line, false, true);
+        std::string text;
+        for (const std::string& token : first.tokens) text += token + " ";
+        CLexer again;
+        again.LexLine(text, true, false);
+        ASSERT_TRUE(first.RelexTokens()) << line;
+        EXPECT_EQ(first.tokens, again.tokens) << line;
+    }
+}
+
 TEST(GetToken, ReturnsEmptyTextOutsideTheTokens) {
     CLexer lexer;
     lexer.LexLine("a b", true, false);
@@ -175,6 +198,14 @@ TEST_F(LexicalError, AContinuationLineNamesThePositionNotedBefore) {
     lexer.LexLine("a ~~", false, true);
     EXPECT_EQ(ReportOf([&] { lexer.LexLine("\"open", true, false); }),
               Report("String missing double quote", "noted.tol", 9));
+}
+
+TEST_F(LexicalError, AStatementMadeReadyNamesThePositionNotedBefore) {
+    CLexer lexer;
+    lexer.fileName = "site/main.tol";
+    lexer.LexLine("Print \"~~x\"", false, true);
+    EXPECT_EQ(ReportOf([&] { lexer.RelexTokens(); }),
+              Report("Unknown escape character", "noted.tol", 9));
 }
 
 }  // namespace

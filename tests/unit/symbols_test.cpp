@@ -41,7 +41,7 @@ std::string Reserved(const std::string& name) {
 // Translates one identifier, or gives the report that ends the translation.
 std::string Resolve(const std::string& name) {
     std::string php;
-    std::string report = ReportOf([&] { php = MainParse({name}); });
+    std::string report = ReportOf([&] { php = MainParse(std::vector<std::string>{name}); });
     return report == "no error" ? php : report;
 }
 
@@ -116,6 +116,32 @@ TEST_F(SymbolTables, ObjectVariablesAreAddedToTheCurrentObjectScopeWithoutChecks
     EXPECT_EQ(localObjectList.back().objects[1].className, "foo");
 }
 
+// Members reach the scope whether the object or the member is registered first, also for a
+// class declared after its object, and only for the kind they were registered as.
+TEST_F(SymbolTables, AMemberIsKnownOnceAnObjectOfAnOwningClassIsInScope) {
+    AddFieldToClassList("early");
+    CVariableObject object;
+    object.AddObjectVar("obj");
+    object.AddClassName("later");
+    AddObjectVarToScopeList(object);
+    EXPECT_FALSE(IsMemberOfScopeObjects("early", MemberKind::kField));
+    object.AddClassName("foo");
+    AddObjectVarToScopeList(object);
+    EXPECT_TRUE(IsMemberOfScopeObjects("early", MemberKind::kField));
+    AddMethodToClassList("added");
+    EXPECT_TRUE(IsMemberOfScopeObjects("added", MemberKind::kMethod));
+    EXPECT_FALSE(IsMemberOfScopeObjects("added", MemberKind::kConst));
+    AddClass("later");
+    AddConstToClassList("limit");
+    AddClass("other");
+    AddFieldToClassList("unseen");
+    EXPECT_TRUE(IsMemberOfScopeObjects("limit", MemberKind::kConst));
+    EXPECT_FALSE(IsMemberOfScopeObjects("unseen", MemberKind::kField));
+    OpenScope();
+    EXPECT_FALSE(IsMemberOfScopeObjects("early", MemberKind::kField));
+    CloseScope();
+}
+
 TEST_F(SymbolTables, IsDefinedForNamesThatCannotBeDeclared) {
     AddFunctionToFuncList("tax");
     AddFunctionToFuncList("tol_sqrt");
@@ -182,7 +208,7 @@ TEST_F(SymbolTables, AFunctionBodySeesOnlyItsOwnVariablesAndObjects) {
 
     OpenScope();
     EXPECT_EQ(Resolve("total"), NotFound("total"));
-    EXPECT_EQ(ReportOf([] { MainParse({"this", "\\", "field"}); }), NotFound("field"));
+    EXPECT_EQ(ReportOf([] { MainParse(std::vector<std::string>{"this", "\\", "field"}); }), NotFound("field"));
     EXPECT_EQ(Resolve("limit"), "LIMIT") << "constants are global";
     EXPECT_EQ(Resolve("tax"), "tax") << "functions are global";
     EXPECT_EQ(ReportOf([] { AddVarToScopeList("total"); }), "no error");
@@ -190,7 +216,7 @@ TEST_F(SymbolTables, AFunctionBodySeesOnlyItsOwnVariablesAndObjects) {
     CloseScope();
 
     EXPECT_EQ(Resolve("total"), "$total");
-    EXPECT_EQ(MainParse({"this", "\\", "field"}), "$this->field");
+    EXPECT_EQ(MainParse(std::vector<std::string>{"this", "\\", "field"}), "$this->field");
 }
 
 }  // namespace

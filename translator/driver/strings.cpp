@@ -10,10 +10,14 @@ constexpr const char* kSeparators = "/\\";
 
 }  // namespace
 
-std::string LowerString(std::string text) {
+void LowerInPlace(std::string& text) {
     for (char& c : text) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
+}
+
+std::string LowerString(std::string text) {
+    LowerInPlace(text);
     return text;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 std::string LowerString(std::string text);  // ASCII letters only
+void LowerInPlace(std::string& text);       // ASCII letters only
 std::string UpperString(std::string text);  // ASCII letters only
 
 // Every oldChar becomes newChar; a newChar of NUL removes oldChar altogether. Nothing else is

@@ -35,18 +35,16 @@ void WriteLines(const Statement& statement, std::initializer_list<std::string> l
     for (const std::string& line : lines) WritePHP(statement.out, line);
 }
 
-std::size_t Find(const std::vector<std::string>& tokens, std::size_t from, const char* text) {
+std::size_t Find(TokenSpan tokens, std::size_t from, const char* text) {
     for (std::size_t i = from; i < tokens.size(); ++i) {
         if (tokens[i] == text) return i;
     }
     return tokens.size();
 }
 
-std::vector<std::string> Slice(const std::vector<std::string>& tokens, std::size_t from,
-                               std::size_t to) {
+TokenSpan Slice(TokenSpan tokens, std::size_t from, std::size_t to) {
     if (from >= to) return {};
-    return std::vector<std::string>(tokens.begin() + static_cast<long>(from),
-                                    tokens.begin() + static_cast<long>(to));
+    return tokens.subspan(from, to - from);
 }
 
 // The loop variable as PHP sees it: a variable of the current scope gets its "$"; any other
@@ -57,7 +55,7 @@ std::string LoopVariable(const std::string& name) {
 }
 
 // start To end [Step step]; without "To" the start tokens are also the end.
-std::string CountingLoop(const std::vector<std::string>& spec, std::size_t p,
+std::string CountingLoop(TokenSpan spec, std::size_t p,
                          const std::string& name) {
     std::size_t to = Find(spec, p, "to");
     std::size_t step = Find(spec, p, "step");
@@ -81,7 +79,7 @@ std::string CountingLoop(const std::vector<std::string>& spec, std::size_t p,
 }
 
 // EachIn collection [=> [Local] value]; the value is always taken by reference.
-std::string EachInLoop(const std::vector<std::string>& spec, std::size_t p,
+std::string EachInLoop(TokenSpan spec, std::size_t p,
                        const std::string& name) {
     std::size_t arrow = Find(spec, p, "=>");
     std::string collection = MainParseRequired(Slice(spec, p, arrow));
@@ -183,7 +181,7 @@ void ForStatement(Statement& statement) {
     WritePHP(statement.out, "{");
 }
 
-std::string CreateForLoopBody(const std::vector<std::string>& spec) {
+std::string CreateForLoopBody(TokenSpan spec) {
     bool declares = !spec.empty() && spec[0] == "local";
     std::size_t p = declares ? 2 : 1;
     if (spec.size() < p) Die("Unexpected end of line");

@@ -26,4 +26,4 @@ void ContinueStatement(Statement& statement);
 void EndStatement(Statement& statement);
 
 // The PHP loop header of a For statement from the tokens after "for", without its "{".
-std::string CreateForLoopBody(const std::vector<std::string>& spec);
+std::string CreateForLoopBody(TokenSpan spec);

@@ -2,6 +2,9 @@
 // and parentheses; each item becomes one PHP line and one registered name.
 #include "engine/declarations.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "driver/die.h"
 #include "driver/strings.h"
 #include "engine/expression.h"
@@ -15,9 +18,8 @@ namespace {
 bool IsConstKind(int kind) { return kind == DEF_TYPE_CONST || kind == DEF_TYPE_CONST_CLASS; }
 
 // The value after "=", which must be there.
-std::string Value(const std::vector<std::string>& tokens, std::size_t from) {
-    return MainParseRequired(std::vector<std::string>(tokens.begin() + static_cast<long>(from),
-                                                      tokens.end()));
+std::string Value(TokenSpan tokens, std::size_t from) {
+    return MainParseRequired(tokens.subspan(from));
 }
 
 std::string WithoutFinalSpace(std::string text) {
@@ -31,15 +33,14 @@ std::string WithoutFinalCharacter(std::string text) {
 }
 
 // name As Class [( arguments )]
-std::string NewObject(const std::vector<std::string>& item, std::size_t as) {
+std::string NewObject(TokenSpan item, std::size_t as) {
     std::string className;
     std::size_t p = as + 1;
     for (; p < item.size() && item[p] != "("; ++p) className += item[p];
     if (className.empty()) UnexpectedEnd();
     std::string arguments;
     if (as + 2 < item.size()) {
-        arguments = WithoutFinalCharacter(MainParse(
-            std::vector<std::string>(item.begin() + static_cast<long>(as + 2), item.end())));
+        arguments = WithoutFinalCharacter(MainParse(item.subspan(as + 2)));
     }
     CVariableObject object;
     object.AddClassName(className);
@@ -48,7 +49,7 @@ std::string NewObject(const std::vector<std::string>& item, std::size_t as) {
     return " = new " + className + arguments + ";";
 }
 
-std::size_t FindEqualsOrAs(const std::vector<std::string>& item, std::size_t from) {
+std::size_t FindEqualsOrAs(TokenSpan item, std::size_t from) {
     for (std::size_t i = from; i < item.size(); ++i) {
         if (item[i] == "=" || item[i] == "as") return i;
     }
@@ -56,17 +57,16 @@ std::size_t FindEqualsOrAs(const std::vector<std::string>& item, std::size_t fro
 }
 
 // name [ dimensions ] [= value | As Class]
-std::string Dimensioned(const std::vector<std::string>& item, const std::string& var) {
+std::string Dimensioned(TokenSpan item, const std::string& var) {
     if (item.size() > 2 && item[2] == "]") return " " + var + " = Array();";
     std::size_t end = FindEqualsOrAs(item, 1);
-    std::string dimensions =
-        MainParse(std::vector<std::string>(item.begin() + 1, item.begin() + static_cast<long>(end)));
+    std::string dimensions = MainParse(item.subspan(1, end - 1));
     if (end == item.size()) return " " + var + dimensions + "= NULL;";
     if (item[end] == "as") return " " + var + WithoutFinalSpace(dimensions) + NewObject(item, end);
     return " " + var + dimensions + "= " + WithoutFinalSpace(Value(item, end + 1)) + ";";
 }
 
-std::string Assignment(const std::vector<std::string>& item, int kind) {
+std::string Assignment(TokenSpan item, int kind) {
     std::string name = item[0];
     if (kind == DEF_TYPE_CONST) {
         return " define(\"" + UpperString(name) + "\"," + Value(item, 2) + ");";
@@ -82,7 +82,7 @@ std::string PlainDeclaration(const std::string& name, int kind) {
     return " $" + name + " = NULL;";
 }
 
-std::string DefinitionText(const std::vector<std::string>& item, int kind) {
+std::string DefinitionText(TokenSpan item, int kind) {
     const std::string& name = item[0];
     if (item.size() == 1) return PlainDeclaration(name, kind);
     if (item[1] == "[") return Dimensioned(item, "$" + name);
@@ -126,14 +126,14 @@ int DeclarationKind(const Statement& statement) {
 }
 
 // "global $g = 5;" does not parse, so a global with a value is announced first and then set.
-std::string LineOf(const std::vector<std::string>& item, int kind, std::string text) {
+std::string LineOf(TokenSpan item, int kind, std::string text) {
     if (kind == DEF_TYPE_CONST_CLASS) return "const " + text;
     if (kind != DEF_TYPE_GLOBAL) return text;
     std::string announcement = "global  $" + item[0] + ";";
     return text == " $" + item[0] + ";" ? announcement : announcement + text;
 }
 
-void DeclareItem(const Statement& statement, const std::vector<std::string>& item, int kind) {
+void DeclareItem(const Statement& statement, TokenSpan item, int kind) {
     std::string line = LineOf(item, kind, CreateDefinition(item, kind));
     if (statement.state.inExtern) {
         WriteTraceOnly(statement.out);
@@ -142,18 +142,26 @@ void DeclareItem(const Statement& statement, const std::vector<std::string>& ite
     }
 }
 
-}  // namespace
-
-// Print expression   ("&" joins strings, except inside parentheses)
-void PrintStatement(Statement& statement) {
-    std::vector<std::string> tokens = statement.TokensFrom(1);
+// The tokens of a Print with "&" written as "." outside parentheses; they are copied into
+// joined only when there is such an "&".
+TokenSpan PrintTokens(TokenSpan source, std::vector<std::string>& joined) {
+    if (std::find(source.begin(), source.end(), "&") == source.end()) return source;
+    joined.assign(source.begin(), source.end());
     bool inParentheses = false;
-    for (std::string& token : tokens) {
+    for (std::string& token : joined) {
         if (token == "(") inParentheses = true;
         if (token == ")") inParentheses = false;
         if (!inParentheses && token == "&") token = ".";
     }
-    std::string value = MainParse(tokens);
+    return joined;
+}
+
+}  // namespace
+
+// Print expression   ("&" joins strings, except inside parentheses)
+void PrintStatement(Statement& statement) {
+    std::vector<std::string> joined;
+    std::string value = MainParse(PrintTokens(statement.TokensFrom(1), joined));
     WritePHP(statement.out, "echo " + (value.empty() ? std::string("\"\"") : value) + ";");
 }
 
@@ -161,28 +169,28 @@ void PrintStatement(Statement& statement) {
 // An item still inside brackets or parentheses when the statement ends is dropped.
 void DeclarationStatement(Statement& statement) {
     int kind = DeclarationKind(statement);
-    std::vector<std::string> item;
+    TokenSpan tokens = statement.TokensFrom(0);
+    std::size_t start = 1;  // of the item being read
     bool inBrackets = false;
     int depth = 0;
-    for (std::size_t i = 1; i < statement.Count(); ++i) {
-        const std::string& token = statement.Token(i);
+    for (std::size_t i = 1; i < tokens.size(); ++i) {
+        const std::string& token = tokens[i];
         if (token == "," && !inBrackets && depth == 0) {
-            DeclareItem(statement, item, kind);
-            item.clear();
+            DeclareItem(statement, tokens.subspan(start, i - start), kind);
+            start = i + 1;
             continue;
         }
-        item.push_back(token);
         if (token == "[") inBrackets = true;
         if (token == "]") inBrackets = false;
         if (token == "(") ++depth;
         if (token == ")") --depth;
-        if (i + 1 == statement.Count() && !inBrackets && depth == 0) {
-            DeclareItem(statement, item, kind);
+        if (i + 1 == tokens.size() && !inBrackets && depth == 0) {
+            DeclareItem(statement, tokens.subspan(start), kind);
         }
     }
 }
 
-std::string CreateDefinition(const std::vector<std::string>& item, int kind) {
+std::string CreateDefinition(TokenSpan item, int kind) {
     if (item.empty()) UnexpectedEnd();
     const std::string& name = item[0];
     if (IsDefined(name)) Die("Identifier '" + ReportedText(name) + "' is already defined.");

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "engine/statement.h"
 
@@ -18,4 +17,4 @@ void DeclarationStatement(Statement& statement);
 
 // The PHP text of one declared item (without the prefix its statement adds); registers the
 // name by kind.
-std::string CreateDefinition(const std::vector<std::string>& item, int kind);
+std::string CreateDefinition(TokenSpan item, int kind);

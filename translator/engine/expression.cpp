@@ -21,7 +21,7 @@ std::string BlockComment(const std::string& comment) {
 
 class ExpressionTranslator {
 public:
-    explicit ExpressionTranslator(const std::vector<std::string>& tokens) : tokens_(tokens) {}
+    explicit ExpressionTranslator(TokenSpan tokens) : tokens_(tokens) {}
     std::string Translate();
 
 private:
@@ -36,7 +36,7 @@ private:
     void ResolveIdentifier(std::string& token);
     bool ResolveMember(std::string& token);
 
-    const std::vector<std::string>& tokens_;
+    TokenSpan tokens_;
     std::size_t index_ = 0;
     std::string separator_;
     bool afterMember_ = false;
@@ -173,11 +173,11 @@ bool ExpressionTranslator::ResolveMember(std::string& token) {
 
 }  // namespace
 
-std::string MainParse(const std::vector<std::string>& tokens) {
+std::string MainParse(TokenSpan tokens) {
     return ExpressionTranslator(tokens).Translate();
 }
 
-std::string MainParseRequired(const std::vector<std::string>& tokens) {
+std::string MainParseRequired(TokenSpan tokens) {
     std::string text = MainParse(tokens);
     if (text.empty()) Die("Unexpected end of line");
     return text;

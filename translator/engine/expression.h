@@ -4,12 +4,15 @@
 // "tol_" library functions, members after "->" and "::".
 #pragma once
 
+#include <span>
 #include <string>
-#include <vector>
+
+// A view of consecutive tokens of a statement.
+using TokenSpan = std::span<const std::string>;
 
 // Ends the run with "Identifier not found - " for a name it cannot resolve.
-std::string MainParse(const std::vector<std::string>& tokens);
+std::string MainParse(TokenSpan tokens);
 
 // MainParse of tokens that must give some PHP (a condition, a bound, a value): an empty result
 // is reported as "Unexpected end of line", since the PHP around it could not run.
-std::string MainParseRequired(const std::vector<std::string>& tokens);
+std::string MainParseRequired(TokenSpan tokens);

@@ -1,10 +1,12 @@
 // The per-file frame. Every physical line is lexed once to find inline PHP blocks,
-// continuations and ";" separators; every statement is then rebuilt from its tokens and lexed
-// again, so that its comment comes out as "//", before it is dispatched.
+// continuations and ";" separators; every statement then takes its run of the line's tokens,
+// made what lexing its text again would give (so that its comment comes out as "//"), and is
+// dispatched.
 #include "engine/frame.h"
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "driver/console.h"
@@ -21,13 +23,18 @@ namespace {
 
 constexpr std::size_t kOutputBufferSize = 1 << 16;
 
+struct TokenRange {
+    std::vector<std::string>::iterator first;
+    std::vector<std::string>::iterator last;
+};
+
 bool Is(const CLexer& lexer, int index, const char* text) {
     return index >= 0 && index < lexer.TokenAmount() && lexer.tokens[index] == text;
 }
 
 // A line over the limit is reported under the number it would have had.
-std::string ReadLine(SourceReader& in, const CLexer& lexer) {
-    std::string line = in.Next();
+const std::string& ReadLine(SourceReader& in, const CLexer& lexer) {
+    const std::string& line = in.Next();
     if (in.LineTooLong()) {
         currentLine = lexer.lineCount + 1;
         currentParseFile = lexer.fileName;
@@ -48,7 +55,7 @@ std::string ReadLine(SourceReader& in, const CLexer& lexer) {
 void CopyInlineBlock(SourceReader& in, CLexer& lexer, std::ostream& out) {
     while (true) {
         if (in.Exhausted()) UnterminatedInlineBlock(lexer);
-        std::string line = ReadLine(in, lexer);
+        const std::string& line = ReadLine(in, lexer);
         lexer.LexLine(line, false, true);
         if (lexer.TokenAmount() == 0) continue;
         if (Is(lexer, 0, "endinlinephp")) break;
@@ -72,11 +79,11 @@ bool EndsInTilde(const CLexer& lexer) {
 // again. Every "~" of the joined text disappears. Continuation lines are not counted. Each
 // line loses its "~" before it is appended, so the joined text is never scanned again and a
 // long continued statement costs time in proportion to its length.
-void JoinContinuedLines(SourceReader& in, CLexer& lexer, std::string text) {
-    text = ReplaceChar(text, '~', '\0');
+void JoinContinuedLines(SourceReader& in, CLexer& lexer, const std::string& first) {
+    std::string text = ReplaceChar(first, '~', '\0');
     bool goesOn = true;
     while (goesOn && !in.Exhausted()) {
-        std::string next = ReadLine(in, lexer);
+        const std::string& next = ReadLine(in, lexer);
         text += ReplaceChar(next, '~', '\0');
         lexer.LexLine(next, true, false);
         goesOn = EndsInTilde(lexer);
@@ -84,37 +91,48 @@ void JoinContinuedLines(SourceReader& in, CLexer& lexer, std::string text) {
     lexer.LexLine(text, false, false);
 }
 
-// Statement texts of one line: the tokens between ";" tokens, each followed by one space.
-// Empty statements translate to nothing and are left out, so a run of ";" costs no memory.
-std::vector<std::string> SplitStatements(const std::vector<std::string>& tokens) {
-    std::vector<std::string> statements;
-    std::string current;
+// The text a statement is traced by: its tokens, each followed by one space.
+std::string StatementText(const std::vector<std::string>& tokens) {
+    std::string text;
     for (const std::string& token : tokens) {
-        if (token != ";") {
-            current += token;
-            current += ' ';
-        } else if (!current.empty()) {
-            statements.push_back(std::move(current));
-            current.clear();
-        }
+        text += token;
+        text += ' ';
     }
-    if (!current.empty()) statements.push_back(std::move(current));
-    return statements;
+    return text;
 }
 
-void TranslateStatement(const std::string& text, CLexer& lexer, std::ostream& out,
-                        FileState& state) {
-    lexer.LexLine(text, true, false);
-    if (doTrace == 1) traceLine = text;
+// The statement's tokens are taken from the line's, and made what lexing the statement's text
+// again with "//" comments gives; the text itself is lexed again only where that differs.
+void TranslateStatement(TokenRange range, CLexer& lexer, std::ostream& out, FileState& state) {
+    lexer.tokens.assign(std::make_move_iterator(range.first), std::make_move_iterator(range.last));
+    std::string text = doTrace == 1 ? StatementText(lexer.tokens) : std::string();
+    if (!lexer.RelexTokens()) {
+        if (text.empty()) text = StatementText(lexer.tokens);
+        lexer.LexLine(text, true, false);
+    }
+    if (doTrace == 1) traceLine = std::move(text);
     if (lexer.TokenAmount() == 0) return;
     Statement statement{lexer, out, state};
     DispatchStatement(statement);
 }
 
+// The statements of one line are the runs of tokens between ";" tokens; empty ones translate
+// to nothing.
+void TranslateStatements(std::vector<std::string>& lineTokens, CLexer& lexer, std::ostream& out,
+                         FileState& state) {
+    auto first = lineTokens.begin();
+    while (first != lineTokens.end()) {
+        auto last = std::find(first, lineTokens.end(), ";");
+        if (last != first) TranslateStatement(TokenRange{first, last}, lexer, out, state);
+        first = last == lineTokens.end() ? last : last + 1;
+    }
+}
+
 void TranslateLines(SourceReader& in, CLexer& lexer, std::ostream& out) {
     FileState state;
+    std::vector<std::string> lineTokens;
     while (!in.Exhausted()) {
-        std::string line = ReadLine(in, lexer);
+        const std::string& line = ReadLine(in, lexer);
         lexer.LexLine(line, false, true);
         int tabs = lexer.GetTabAmount();
         if (Is(lexer, 0, "inlinephp")) {
@@ -124,10 +142,9 @@ void TranslateLines(SourceReader& in, CLexer& lexer, std::ostream& out) {
         currentLine = lexer.lineCount;
         tabbedAmount = tabs;
         currentParseFile = lexer.fileName;
-        if (EndsInDoubleTilde(lexer)) JoinContinuedLines(in, lexer, std::move(line));
-        for (const std::string& text : SplitStatements(lexer.tokens)) {
-            TranslateStatement(text, lexer, out, state);
-        }
+        if (EndsInDoubleTilde(lexer)) JoinContinuedLines(in, lexer, line);
+        std::swap(lineTokens, lexer.tokens);
+        TranslateStatements(lineTokens, lexer, out, state);
     }
 }
 
@@ -144,8 +161,9 @@ void WritePHP(std::ostream& out, std::string line) {
         line += " //" + WithoutClosingTag(traceLine);
         traceLine.clear();
     }
-    if (tabbedAmount > 0) out << std::string(static_cast<std::size_t>(tabbedAmount), '\t');
-    out << line << '\n';
+    if (tabbedAmount > 0) line.insert(0, static_cast<std::size_t>(tabbedAmount), '\t');
+    line += '\n';
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
 }
 
 namespace {
@@ -161,6 +179,13 @@ public:
     TranslationMark& operator=(const TranslationMark&) = delete;
 };
 
+// A file included many times is written anew each time. Removing the last version costs
+// nothing, while truncating it makes some file systems write it out to disk first.
+const std::string& FreshFile(const std::string& path) {
+    RemoveFile(path);
+    return path;
+}
+
 // The PHP goes to a pending file that replaces its target only when the whole run succeeds.
 void OpenOutput(std::ofstream& out, std::vector<char>& buffer, const std::string& path,
                 const std::string& baseName) {
@@ -170,9 +195,7 @@ void OpenOutput(std::ofstream& out, std::vector<char>& buffer, const std::string
             "' would overwrite the entry page index.php.");
     }
     out.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    if (!OutputFolderExists(target)) {
-        out.open(PendingFilePath(target), TextFileMode() | std::ios::trunc);
-    }
+    if (!OutputFolderExists(target)) out.open(FreshFile(PendingFilePath(target)), TextFileMode());
     if (!out.is_open()) Die("Cannot create '" + baseName + ".php'file in output folder.");
 }
 

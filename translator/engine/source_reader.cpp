@@ -1,6 +1,7 @@
 // Buffered line reader for source files, bounded in line length.
 #include "engine/source_reader.h"
 
+#include <cstring>
 #include <filesystem>
 
 #include "driver/platform/platform.h"
@@ -17,7 +18,6 @@ bool IsReadableFile(const std::string& path) {
 
 // A device, pipe or folder is never opened: it could be read without end, or block the run.
 SourceReader::SourceReader(const std::string& path) : buffer_(kBufferSize) {
-    in_.rdbuf()->pubsetbuf(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     if (IsRegularFile(path)) in_.open(path, TextFileMode());
     open_ = in_.is_open();
     exhausted_ = !open_;
@@ -25,17 +25,36 @@ SourceReader::SourceReader(const std::string& path) : buffer_(kBufferSize) {
     if (open_) tooLarge_ = std::filesystem::file_size(path, error) > kMostFileBytes && !error;
 }
 
-std::string SourceReader::Next() {
-    std::string line;
-    std::streambuf* source = in_.rdbuf();
-    for (int c = source->sbumpc(); c != std::char_traits<char>::eof(); c = source->sbumpc()) {
-        if (c == '\n') return line;
-        if (line.size() == kMostLineBytes) {
+bool SourceReader::Fill() {
+    begin_ = 0;
+    std::streamsize got = in_.rdbuf()->sgetn(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
+    return end_ > 0;
+}
+
+// The line is taken from the buffer a piece at a time, up to its line feed or the limit: a
+// character past the limit that is no line feed makes the line too long.
+const std::string& SourceReader::Next() {
+    line_.clear();
+    while (begin_ < end_ || Fill()) {
+        const char* start = buffer_.data() + begin_;
+        std::size_t available = end_ - begin_;
+        const char* feed = static_cast<const char*>(std::memchr(start, '\n', available));
+        std::size_t length = feed == nullptr ? available : static_cast<std::size_t>(feed - start);
+        std::size_t room = kMostLineBytes - line_.size();
+        if (length > room) {
+            line_.append(start, room);
+            begin_ += room + 1;
             lineTooLong_ = true;
-            return line;
+            return line_;
         }
-        line += static_cast<char>(c);
+        line_.append(start, length);
+        begin_ += length;
+        if (feed != nullptr) {
+            ++begin_;
+            return line_;
+        }
     }
     exhausted_ = true;
-    return line;
+    return line_;
 }

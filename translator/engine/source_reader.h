@@ -21,8 +21,9 @@ public:
     explicit SourceReader(const std::string& path);
     bool IsOpen() const { return open_; }
     bool Exhausted() const { return exhausted_; }
-    // The next line without its line feed; only called while not Exhausted().
-    std::string Next();
+    // The next line without its line feed; only called while not Exhausted(). The text stays
+    // valid until the next call.
+    const std::string& Next();
     // True when the line last returned was the final one, with no line feed after it.
     bool LastLineUnterminated() const { return exhausted_; }
     // The line last returned is the first kMostLineBytes of a longer one; reading stops.
@@ -31,7 +32,12 @@ public:
     bool TooLarge() const { return tooLarge_; }
 
 private:
+    bool Fill();  // the next piece of the file into buffer_; false at its end
+
     std::vector<char> buffer_;
+    std::size_t begin_ = 0;  // the unread part of buffer_
+    std::size_t end_ = 0;
+    std::string line_;  // kept from line to line, so that reading allocates nothing
     std::ifstream in_;
     bool open_ = false;
     bool exhausted_ = false;

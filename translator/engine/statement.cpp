@@ -14,10 +14,9 @@ const std::string& Statement::Token(std::size_t index) const {
     return index < lexer.tokens.size() ? lexer.tokens[index] : kNoToken;
 }
 
-std::vector<std::string> Statement::TokensFrom(std::size_t index) const {
+TokenSpan Statement::TokensFrom(std::size_t index) const {
     if (index >= lexer.tokens.size()) return {};
-    return std::vector<std::string>(lexer.tokens.begin() + static_cast<long>(index),
-                                    lexer.tokens.end());
+    return TokenSpan(lexer.tokens).subspan(index);
 }
 
 void WriteTraceOnly(std::ostream& out) {

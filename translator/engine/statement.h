@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/expression.h"
 #include "engine/file_state.h"
 #include "lexer/lexer.h"
 
@@ -17,7 +18,8 @@ struct Statement {
     std::size_t Count() const { return lexer.tokens.size(); }
     // The token at index, or an empty text past the end of the statement.
     const std::string& Token(std::size_t index) const;
-    std::vector<std::string> TokensFrom(std::size_t index) const;
+    // The tokens from index to the end of the statement, as a view into the lexer.
+    TokenSpan TokensFrom(std::size_t index) const;
 };
 
 using StatementHandler = void (*)(Statement&);

@@ -8,18 +8,11 @@
 
 namespace {
 
-// Indexes derived from the program-wide tables: the facts about each name, and the classes
-// owning each member name in order of definition.
+// Indexes derived from the program-wide tables: the facts about each name, the classes
+// owning each member name and the classes of each name, in order of definition.
 std::unordered_map<std::string, ProgramName> programNames;
 std::unordered_map<std::string, std::vector<std::size_t>> memberOwners[3];
-
-const std::vector<std::size_t> kNoOwners;
-
-const std::vector<std::size_t>& OwnersOf(const std::string& name, MemberKind kind) {
-    const auto& owners = memberOwners[static_cast<int>(kind)];
-    auto found = owners.find(name);
-    return found == owners.end() ? kNoOwners : found->second;
-}
+std::unordered_map<std::string, std::vector<std::size_t>> classesNamed;
 
 const std::string kLibraryPrefix = "tol_";
 
@@ -58,6 +51,17 @@ void AddMember(const std::string& name, MemberKind kind, std::vector<std::string
     }
     members.push_back(name);
     owners.push_back(last);
+    for (CVariableObjectBranch& scope : localObjectList) {
+        if (scope.HoldsObjectOf(classList[last].name)) scope.AddReachableMember(name, kind);
+    }
+}
+
+void AddReachableMembers(CVariableObjectBranch& scope, const CClassBranch& owner) {
+    for (const std::string& name : owner.fields) scope.AddReachableMember(name, MemberKind::kField);
+    for (const std::string& name : owner.methods) {
+        scope.AddReachableMember(name, MemberKind::kMethod);
+    }
+    for (const std::string& name : owner.consts) scope.AddReachableMember(name, MemberKind::kConst);
 }
 
 }  // namespace
@@ -82,10 +86,10 @@ long long CVariableBranch::FirstPosition(const std::string& name) const {
     return found == index_.end() ? -1 : found->second.first;
 }
 
-void CVariableObjectBranch::AddObjectLeaf(const CVariableObject& object) {
+bool CVariableObjectBranch::AddObjectLeaf(const CVariableObject& object) {
     firstObject_.emplace(object.objectVar, objects.size());
     objects.push_back(object);
-    classNames_.insert(object.className);
+    return classNames_.insert(object.className).second;
 }
 
 const CVariableObject* CVariableObjectBranch::FindObject(const std::string& objectVar) const {
@@ -136,14 +140,20 @@ void AddConstToClassList(const std::string& name) {
     AddMember(name, MemberKind::kConst, LastClass().consts);
 }
 
+// A class declared later, or members added to it later, reach the scope through AddMember.
 void AddObjectVarToScopeList(const CVariableObject& object) {
-    CurrentObjectScope().AddObjectLeaf(object);
+    CVariableObjectBranch& scope = CurrentObjectScope();
+    if (!scope.AddObjectLeaf(object)) return;
+    auto named = classesNamed.find(object.className);
+    if (named == classesNamed.end()) return;
+    for (std::size_t index : named->second) AddReachableMembers(scope, classList[index]);
 }
 
 void AddClass(const std::string& name) {
     CClassBranch branch;
     branch.NewClassName(name);
     classList.push_back(std::move(branch));
+    classesNamed[name].push_back(classList.size() - 1);
     programNames[name].isClass = true;
 }
 
@@ -158,11 +168,7 @@ bool IsClassName(const std::string& name) {
 }
 
 bool IsMemberOfScopeObjects(const std::string& name, MemberKind kind) {
-    const CVariableObjectBranch& scope = CurrentObjectScope();
-    for (std::size_t owner : OwnersOf(name, kind)) {
-        if (scope.HoldsObjectOf(classList[owner].name)) return true;
-    }
-    return false;
+    return CurrentObjectScope().CanReach(name, kind);
 }
 
 bool IsDefined(const std::string& name) {
@@ -208,4 +214,5 @@ void ClearSymbolTables() {
     vLibList.clear();
     programNames.clear();
     for (auto& owners : memberOwners) owners.clear();
+    classesNamed.clear();
 }

@@ -45,20 +45,31 @@ struct CVariableObject {
     void AddObjectVar(const std::string& s) { objectVar = s; }
 };
 
-// The object variables of one scope.
+enum class MemberKind { kField, kMethod, kConst };
+
+// The object variables of one scope, and the member names of the classes they belong to, so
+// that a member access is checked with one lookup however many classes share the name.
 class CVariableObjectBranch {
 public:
     std::vector<CVariableObject> objects;
 
-    void AddObjectLeaf(const CVariableObject& object);
+    // True when object is the first of its class in this scope.
+    bool AddObjectLeaf(const CVariableObject& object);
     bool HoldsObjectOf(const std::string& className) const {
         return classNames_.count(className) != 0;
     }
     const CVariableObject* FindObject(const std::string& objectVar) const;
+    void AddReachableMember(const std::string& name, MemberKind kind) {
+        reachable_[static_cast<int>(kind)].insert(name);
+    }
+    bool CanReach(const std::string& name, MemberKind kind) const {
+        return reachable_[static_cast<int>(kind)].count(name) != 0;
+    }
 
 private:
     std::unordered_set<std::string> classNames_;
     std::unordered_map<std::string, std::size_t> firstObject_;
+    std::unordered_set<std::string> reachable_[3];
 };
 
 // A class with its members.
@@ -113,7 +124,6 @@ struct ProgramName {
 // Nullptr when no program-wide table holds the name.
 const ProgramName* FindProgramName(const std::string& name);
 
-enum class MemberKind { kField, kMethod, kConst };
 // True when an object variable of the current object scope belongs to a class that has the
 // member: which object stands before the member access is not known here.
 bool IsMemberOfScopeObjects(const std::string& name, MemberKind kind);

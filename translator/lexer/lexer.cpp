@@ -94,7 +94,33 @@ std::size_t SpanOf(const std::string& line, std::size_t start, CharClass flag) {
     return end;
 }
 
+// A literal lexes again as itself when its first closing quote is its last character.
+bool ClosesAtEnd(const std::string& literal) {
+    for (std::size_t p = 1; p < literal.size(); ++p) {
+        if (literal[p] == '"' && literal[p - 1] != '\\') return p + 1 == literal.size();
+    }
+    return false;
+}
+
 }  // namespace
+
+// Words, numbers and operators lex again as themselves; a comment is always the last token.
+bool CLexer::RelexTokens() {
+    if (!std::all_of(tokens.begin(), tokens.end(),
+                     [](const std::string& token) { return token[0] != '"' || ClosesAtEnd(token); })) {
+        return false;
+    }
+    lineCounted_ = false;
+    for (std::string& token : tokens) {
+        if (token[0] == '"' && token.find('~') != std::string::npos) {
+            token = RewriteEscapes(token);
+        } else if (token[0] == '\'') {
+            token.replace(0, 1, "//");
+            token += "  ";
+        }
+    }
+    return true;
+}
 
 bool CLexer::IsOperatorChar(char c) { return Has(c, kOperator); }
 bool CLexer::IsNumberChar(char c) { return Has(c, kNumber); }
@@ -105,12 +131,16 @@ std::string CLexer::GetToken(int index) const {
     return tokens[static_cast<std::size_t>(index)];
 }
 
-int CLexer::LexLine(std::string line, bool slashComments, bool countLine) {
+// The line is copied into a buffer kept from line to line, so that lexing allocates nothing
+// but the tokens that do not fit into a string's own storage.
+int CLexer::LexLine(const std::string& text, bool slashComments, bool countLine) {
     if (countLine) ++lineCount;
     lineCounted_ = countLine;
+    line_.assign(text);  // before the tokens go: text may be one of them
+    line_ += ' ';
+    const std::string& line = line_;
     tabCount = static_cast<int>(std::count(line.begin(), line.end(), '\t'));
     tokens.clear();
-    line += ' ';
     std::size_t p = 0;
     while (p < line.size()) {
         char c = line[p];
@@ -122,11 +152,11 @@ int CLexer::LexLine(std::string line, bool slashComments, bool countLine) {
             p = LexString(line, p);
         } else if (Has(c, kIdentStart)) {
             std::size_t end = SpanOf(line, p, kIdent);
-            tokens.push_back(LowerString(line.substr(p, end - p)));
+            LowerInPlace(tokens.emplace_back(line, p, end - p));
             p = end;
         } else if (Has(c, kNumber)) {
             std::size_t end = SpanOf(line, p, kNumber);
-            tokens.push_back(line.substr(p, end - p));
+            tokens.emplace_back(line, p, end - p);
             p = end;
         } else if (Has(c, kOperator)) {
             p = LexOperator(line, p);
@@ -156,6 +186,6 @@ std::size_t CLexer::LexOperator(const std::string& line, std::size_t start) {
     bool isBracket = c == '(' || c == ')' || c == '[' || c == ']';
     std::size_t length =
         !isBracket && start + 1 < line.size() && Has(line[start + 1], kPairSecond) ? 2 : 1;
-    tokens.push_back(line.substr(start, length));
+    tokens.emplace_back(line, start, length);
     return start + length;
 }

@@ -31,7 +31,12 @@ public:
 
     // Replaces tokens and tabCount with those of line; countLine advances lineCount first.
     // Ends the run through Die on an unterminated string or an unknown "~" escape.
-    int LexLine(std::string line, bool slashComments, bool countLine);
+    int LexLine(const std::string& text, bool slashComments, bool countLine);
+    // Turns the tokens of one statement into those that lexing them again, each followed by
+    // one space, with "//" comments would give: escapes are rewritten once more and a comment
+    // gains "//" and the spaces. Returns false and leaves the tokens alone when a string
+    // literal would not lex again as one token; ends the run through Die on a bad escape.
+    bool RelexTokens();
     int TokenAmount() const { return static_cast<int>(tokens.size()); }
     // The token at index, or an empty text when index lies outside the list.
     std::string GetToken(int index) const;
@@ -44,4 +49,5 @@ private:
     std::size_t LexOperator(const std::string& line, std::size_t start);
 
     bool lineCounted_ = false;  // the line being lexed was counted
+    std::string line_;          // the line being lexed, with one space appended
 };
