@@ -16,11 +16,8 @@ sizes=("$@")
 rounds=${ROUNDS:-3}
 count_up_to=${COUNT_UP_TO:-200000}
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cmake --build "$build" --target tsg generate_program >/dev/null
-cmake --install "$build" --prefix "$work/stage" >/dev/null
-tsg=$(ls "$work"/stage/bin/tsg_* | head -n 1)
+source bench/stage.sh
+stage_translator "$build" generate_program
 printf '<?php\n' >"$work/empty.php"
 
 seconds() {

@@ -10,11 +10,8 @@ build=${1:-build}
 n=${2:-10000}
 limit=${LIMIT:-300}
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cmake --build "$build" --target tsg generate_shape >/dev/null
-cmake --install "$build" --prefix "$work/stage" >/dev/null
-tsg=$(ls "$work"/stage/bin/tsg_* | head -n 1)
+source bench/stage.sh
+stage_translator "$build" generate_shape
 
 # Prints "seconds peak_MB" of one translation, or "timeout -".
 measure() {
