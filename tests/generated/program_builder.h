@@ -174,6 +174,11 @@ public:
     explicit PlaceGuard(ProgramBuilder& builder) : builder_(builder), saved_(builder.place_) {}
     ~PlaceGuard() { builder_.place_ = saved_; }
     Place& place() { return builder_.place_; }
+    // The body about to be written is a loop's: Exit and Continue reach it, not a Select.
+    void EnterLoop() {
+        ++builder_.place_.loops;
+        builder_.place_.selects = 0;
+    }
 
 private:
     ProgramBuilder& builder_;

@@ -194,8 +194,7 @@ void ProgramBuilder::WhileLoop() {
     }
     Line(Render(head));
     PlaceGuard guard(*this);
-    ++guard.place().loops;
-    guard.place().selects = 0;
+    guard.EnterLoop();
     OpenBlock();
     ++place_.depth;
     Line(Render({counter, "=", counter, "+", "1"}), true);
@@ -215,8 +214,7 @@ void ProgramBuilder::RepeatLoop() {
     bool forever = Chance(40);
     {
         PlaceGuard guard(*this);
-        ++guard.place().loops;
-    guard.place().selects = 0;
+        guard.EnterLoop();
         OpenBlock();
         ++place_.depth;
         Line(Render({counter, "+=", "1"}), true);
@@ -285,8 +283,7 @@ void ProgramBuilder::ForLoop() {
     }
     Line(Render(head));
     PlaceGuard guard(*this);
-    ++guard.place().loops;
-    guard.place().selects = 0;
+    guard.EnterLoop();
     OpenBlock();
     ++place_.depth;
     Declare({name, Kind::Int, -1, true});
@@ -311,8 +308,7 @@ void ProgramBuilder::EachInLoop() {
     }
     Line(Render(head));
     PlaceGuard guard(*this);
-    ++guard.place().loops;
-    guard.place().selects = 0;
+    guard.EnterLoop();
     bool wasBusy = busyLists_.count(list) > 0;
     busyLists_.insert(list);
     OpenBlock();
