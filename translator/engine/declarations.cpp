@@ -143,15 +143,20 @@ void DeclareItem(const Statement& statement, TokenSpan item, int kind) {
 }
 
 // The tokens of a Print with "&" written as "." outside parentheses; they are copied into
-// joined only when there is such an "&".
+// joined only when there is such an "&". Two "&" in a row stay a logical and.
 TokenSpan PrintTokens(TokenSpan source, std::vector<std::string>& joined) {
     if (std::find(source.begin(), source.end(), "&") == source.end()) return source;
     joined.assign(source.begin(), source.end());
     bool inParentheses = false;
-    for (std::string& token : joined) {
+    for (std::size_t i = 0; i < joined.size(); ++i) {
+        std::string& token = joined[i];
         if (token == "(") inParentheses = true;
         if (token == ")") inParentheses = false;
-        if (!inParentheses && token == "&") token = ".";
+        if (token == "&" && i + 1 < joined.size() && joined[i + 1] == "&") {
+            ++i;
+        } else if (!inParentheses && token == "&") {
+            token = ".";
+        }
     }
     return joined;
 }
