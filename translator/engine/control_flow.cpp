@@ -4,6 +4,8 @@
 #include "engine/control_flow.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "driver/die.h"
 #include "driver/strings.h"
@@ -14,6 +16,19 @@
 namespace {
 
 void OpenBlock() { CurrentScope().OpenBlock(); }
+void OpenLoopBlock() { CurrentScope().OpenBlock(true); }
+
+// Selects still open between the innermost loop and the statement, each a "switch" that a
+// PHP "continue" counts as a loop level.
+int SelectsInsideLoop() {
+    const std::vector<CBranch>& blocks = CurrentScope().branches;
+    int selects = 0;
+    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) {
+        selects += block->openSelects;
+        if (block->isLoop) return selects;
+    }
+    return 0;  // no loop: nothing to count past
+}
 
 // The scope's first block belongs to the scope itself, not to any opener.
 void RequireOpenBlock(const Statement& statement) {
@@ -127,6 +142,7 @@ void EndIfStatement(Statement& statement) {
 // Select selector
 void SelectStatement(Statement& statement) {
     WriteLines(statement, {"switch (" + Condition(statement) + ")", "{"});
+    ++CurrentScope().branches.back().openSelects;
 }
 
 // Case value
@@ -140,11 +156,15 @@ void DefaultStatement(Statement& statement) {
 }
 
 // EndSelect
-void EndSelectStatement(Statement& statement) { WritePHP(statement.out, "}"); }
+void EndSelectStatement(Statement& statement) {
+    int& openSelects = CurrentScope().branches.back().openSelects;
+    if (openSelects > 0) --openSelects;
+    WritePHP(statement.out, "}");
+}
 
 // While condition
 void WhileStatement(Statement& statement) {
-    OpenBlock();
+    OpenLoopBlock();
     WriteLines(statement, {"while (" + Condition(statement) + ")", "{"});
 }
 
@@ -156,7 +176,7 @@ void WendStatement(Statement& statement) {
 
 // Repeat
 void RepeatStatement(Statement& statement) {
-    OpenBlock();
+    OpenLoopBlock();
     WriteLines(statement, {"do", "{"});
 }
 
@@ -176,7 +196,7 @@ void ForeverStatement(Statement& statement) {
 // For [Local] name = start To end [Step step]
 // For [Local] name = EachIn collection [=> [Local] value]
 void ForStatement(Statement& statement) {
-    OpenBlock();
+    OpenLoopBlock();
     WritePHP(statement.out, CreateForLoopBody(statement.TokensFrom(1)));
     WritePHP(statement.out, "{");
 }
@@ -204,7 +224,11 @@ void NextStatement(Statement& statement) {
 void ExitStatement(Statement& statement) { WritePHP(statement.out, "break;"); }
 
 // Continue
-void ContinueStatement(Statement& statement) { WritePHP(statement.out, "continue;"); }
+void ContinueStatement(Statement& statement) {
+    int selects = SelectsInsideLoop();
+    WritePHP(statement.out,
+             selects == 0 ? std::string("continue;") : "continue " + std::to_string(selects + 1) + ";");
+}
 
 // End
 void EndStatement(Statement& statement) { WritePHP(statement.out, "exit;"); }

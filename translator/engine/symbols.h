@@ -9,9 +9,12 @@
 #include <unordered_set>
 #include <vector>
 
-// A block: the names declared in it.
+// A block: the names declared in it, whether a loop opened it, and the Selects opened and not
+// yet closed while it was the innermost block (a "continue" must leave them too).
 struct CBranch {
     std::vector<std::string> names;
+    bool isLoop = false;
+    int openSelects = 0;
     void AddVarLeaf(const std::string& name) { names.push_back(name); }
 };
 
@@ -21,7 +24,7 @@ public:
     std::vector<CBranch> branches = std::vector<CBranch>(1);
 
     void AddVarLeaf(const std::string& name);
-    void OpenBlock() { branches.emplace_back(); }
+    void OpenBlock(bool isLoop = false) { branches.emplace_back().isLoop = isLoop; }
     bool HasInnerBlock() const { return branches.size() > 1; }
     void CloseBlock();  // only while HasInnerBlock()
     bool Contains(const std::string& name) const { return index_.count(name) != 0; }
