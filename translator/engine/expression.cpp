@@ -130,6 +130,7 @@ void ExpressionTranslator::ResolveIdentifier(std::string& token) {
         separator_.clear();
         found = true;
     };
+    if (CLexer::IsNumberChar(token[0])) token = WithoutLeadingZeros(token);
     if (CLexer::IsNumberChar(token[0]) || CLexer::IsOperatorChar(token[0])) {
         separator_ = " ";
         found = true;
@@ -172,6 +173,17 @@ bool ExpressionTranslator::ResolveMember(std::string& token) {
 }
 
 }  // namespace
+
+// PHP would read a leading zero as an octal prefix: "010" is ten, "007.5" is 7.5; a zero
+// before the point or alone stays.
+std::string WithoutLeadingZeros(const std::string& number) {
+    std::size_t zeros = 0;
+    while (zeros + 1 < number.size() && number[zeros] == '0' &&
+           number[zeros + 1] >= '0' && number[zeros + 1] <= '9') {
+        ++zeros;
+    }
+    return number.substr(zeros);
+}
 
 std::string MainParse(TokenSpan tokens) {
     return ExpressionTranslator(tokens).Translate();

@@ -16,3 +16,6 @@ std::string MainParse(TokenSpan tokens);
 // MainParse of tokens that must give some PHP (a condition, a bound, a value): an empty result
 // is reported as "Unexpected end of line", since the PHP around it could not run.
 std::string MainParseRequired(TokenSpan tokens);
+
+// A decimal number token written without its leading zeros; any other token stays as it is.
+std::string WithoutLeadingZeros(const std::string& number);

@@ -33,7 +33,8 @@ void RegisterTypedParameter(const std::string& name, const std::string& classNam
 
 // ( [name [= default | As Type] {, name ...}] )
 // Every parameter is registered in the body's scope. The token after the name is taken to be
-// the "(" and is not examined; a default value is one token, copied as it stands.
+// the "(" and is not examined; a default value is one token, copied as it stands but for the
+// leading zeros of a number.
 std::string ParameterText(const Statement& statement) {
     std::string text = "(";
     std::size_t p = kFirstParameter;
@@ -43,7 +44,7 @@ std::string ParameterText(const Statement& statement) {
         const std::string& next = statement.Token(p + 1);
         if (next == "=") {
             if (p + 2 >= statement.Count()) UnexpectedEnd();
-            text += " $" + name + " = " + statement.Token(p + 2);
+            text += " $" + name + " = " + WithoutLeadingZeros(statement.Token(p + 2));
             p += 3;
         } else if (next == "as") {
             RegisterTypedParameter(name, statement.Token(p + 2));
