@@ -106,9 +106,12 @@ void ExpressionTranslator::RewriteAmpersand(std::string& token) {
 }
 
 // "==" or "!=" before "=" is a strict comparison; otherwise the separator stays as it was.
+// Before "=-" or "=+" it is a strict comparison with a signed operand.
 void ExpressionTranslator::RewriteComparison(std::string& token) {
-    if (!NextIs("=")) return;
+    bool signFollows = NextIs("=-") || NextIs("=+");
+    if (!NextIs("=") && !signFollows) return;
     token += "=";
+    if (signFollows) token += " " + tokens_[index_ + 1].substr(1);
     separator_ = " ";
     ++index_;
 }

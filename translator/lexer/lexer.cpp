@@ -181,11 +181,23 @@ std::size_t CLexer::LexString(const std::string& line, std::size_t start) {
     return p + 1;
 }
 
+namespace {
+
+// A sign after "+", "-", "&" or "|" belongs to the operand that follows: joined, "2--1" would
+// read as a decrement and "a&-b" as a bitwise and.
+bool StartsOperand(char first, char second) {
+    bool sign = second == '+' || second == '-';
+    return sign && (first == '+' || first == '-' || first == '&' || first == '|');
+}
+
+}  // namespace
+
 std::size_t CLexer::LexOperator(const std::string& line, std::size_t start) {
     char c = line[start];
     bool isBracket = c == '(' || c == ')' || c == '[' || c == ']';
-    std::size_t length =
-        !isBracket && start + 1 < line.size() && Has(line[start + 1], kPairSecond) ? 2 : 1;
+    bool pairs = !isBracket && start + 1 < line.size() && Has(line[start + 1], kPairSecond) &&
+                 !StartsOperand(c, line[start + 1]);
+    std::size_t length = pairs ? 2 : 1;
     tokens.emplace_back(line, start, length);
     return start + length;
 }
