@@ -62,7 +62,7 @@ void CopyInlineBlock(SourceReader& in, CLexer& lexer, std::ostream& out) {
         if (in.LastLineUnterminated()) UnterminatedInlineBlock(lexer);
         out << line << (doTrace == 1 ? " //INLINE\n" : "\n");
     }
-    lexer.LexLine("", false, true);
+    lexer.LexLine("", false, false);
 }
 
 bool EndsInDoubleTilde(const CLexer& lexer) {
@@ -76,7 +76,8 @@ bool EndsInTilde(const CLexer& lexer) {
 }
 
 // A line ending in "~~" goes on with the next line, which may itself end in "~" to go on
-// again. Every "~" of the joined text disappears. Continuation lines are not counted. Each
+// again. Every "~" of the joined text disappears. Continuation lines are counted, so that
+// later reports name physical lines, while the statement keeps the position of its first. Each
 // line loses its "~" before it is appended, so the joined text is never scanned again and a
 // long continued statement costs time in proportion to its length.
 void JoinContinuedLines(SourceReader& in, CLexer& lexer, const std::string& first) {
@@ -85,7 +86,7 @@ void JoinContinuedLines(SourceReader& in, CLexer& lexer, const std::string& firs
     while (goesOn && !in.Exhausted()) {
         const std::string& next = ReadLine(in, lexer);
         text += ReplaceChar(next, '~', '\0');
-        lexer.LexLine(next, true, false);
+        lexer.LexLine(next, true, true);
         goesOn = EndsInTilde(lexer);
     }
     lexer.LexLine(text, false, false);
@@ -231,7 +232,12 @@ void CompileFile(const std::string& path) {
     SourceReader in(path);
     CheckSource(in, path);
     TranslationMark mark(path);
+    std::string includingFile = currentParseFile;
+    int includingLine = currentLine;
     TranslateLines(in, lexer, out);
+    // Statements after an include on the same line report the including file's position.
+    currentParseFile = includingFile;
+    currentLine = includingLine;
     WritePHP(out, "?>");
     if (isHeader) return;
     file.close();
