@@ -1,6 +1,6 @@
-// Control flow. The block statements open and close variable blocks of the current scope, so
-// that a variable declared inside a block is gone after it. Nothing pairs openers with
-// closers beyond that: a closer with no block of its own to close is reported.
+// Control flow. Every opener pushes a block of the file, which only its own closer may close;
+// the If and loop blocks also open variable blocks of the current scope, so that a variable
+// declared inside a block is gone after it.
 #include "engine/control_flow.h"
 
 #include <algorithm>
@@ -15,31 +15,31 @@
 
 namespace {
 
-void OpenBlock() { CurrentScope().OpenBlock(); }
-void OpenLoopBlock() { CurrentScope().OpenBlock(true); }
-
-// Selects still open between the innermost loop and the statement, each a "switch" that a
-// PHP "continue" counts as a loop level.
-int SelectsInsideLoop() {
-    const std::vector<CBranch>& blocks = CurrentScope().branches;
-    int selects = 0;
-    for (auto block = blocks.rbegin(); block != blocks.rend(); ++block) {
-        selects += block->openSelects;
-        if (block->isLoop) return selects;
-    }
-    return 0;  // no loop: nothing to count past
+[[noreturn]] void Unexpected(const Statement& statement) {
+    Die("Unexpected '" + ReportedText(statement.Token(0)) + "' token");
 }
 
-// The scope's first block belongs to the scope itself, not to any opener.
-void RequireOpenBlock(const Statement& statement) {
-    if (!CurrentScope().HasInnerBlock()) {
-        Die("Unexpected '" + ReportedText(statement.Token(0)) + "' token");
-    }
+void OpenBlock(Statement& statement, BlockKind kind) {
+    statement.state.blocks.Open(kind);
+    CurrentScope().OpenBlock();
 }
 
-void CloseBlock(const Statement& statement) {
-    RequireOpenBlock(statement);
+// Closes the innermost block of the file, which must be of kind, and its variable block.
+SourceBlock CloseBlock(Statement& statement, BlockKind kind) {
+    SourceBlock closed = statement.state.blocks.Close(kind, statement.Token(0));
     CurrentScope().CloseBlock();
+    return closed;
+}
+
+// The innermost block, which must be of kind and still open.
+SourceBlock& Innermost(const Statement& statement, BlockKind kind) {
+    if (!statement.state.blocks.InnermostIs(kind)) Unexpected(statement);
+    return *statement.state.blocks.Innermost();
+}
+
+// The If that an ElseIf or Else continues: one whose Else has not come yet.
+void RequireIfBeforeElse(const Statement& statement) {
+    if (Innermost(statement, BlockKind::kIf).pastElse) Unexpected(statement);
 }
 
 std::string Condition(const Statement& statement) {
@@ -93,19 +93,25 @@ std::string CountingLoop(TokenSpan spec, std::size_t p,
            "=" + var + stepText + ")";
 }
 
-// EachIn collection [=> [Local] value]; the value is always taken by reference.
-std::string EachInLoop(TokenSpan spec, std::size_t p,
-                       const std::string& name) {
+// EachIn collection [=> [Local] value]; the value is taken by reference, so that assigning to
+// it inside the loop changes the array. A value variable that the loop declares (or that no
+// name of the scope holds) would stay a reference into the array after the loop, where a
+// later variable of the same name, or another EachIn over the array, would write into it: it
+// is unset after the loop and named in unsetAfter.
+std::string EachInLoop(TokenSpan spec, std::size_t p, const std::string& name, bool declares,
+                       std::string& unsetAfter) {
     std::size_t arrow = Find(spec, p, "=>");
     std::string collection = MainParseRequired(Slice(spec, p, arrow));
-    if (arrow == spec.size()) return "foreach (" + collection + " as &" + LoopVariable(name) + ")";
+    if (arrow == spec.size()) {
+        std::string variable = LoopVariable(name);
+        if (declares) unsetAfter = variable;
+        return "foreach (" + collection + " as &" + variable + ")";
+    }
     const std::string& beforeLast = spec[spec.size() - 2];
     const std::string& value = spec.back();
-    if (beforeLast == "local") {
-        AddVarToScopeList(value);
-    } else if (beforeLast != "=>") {
-        Die("Unknown end of EachIn loop");
-    }
+    if (beforeLast != "local" && beforeLast != "=>") Die("Unknown end of EachIn loop");
+    if (beforeLast == "local" || !CurrentScope().Contains(value)) unsetAfter = "$" + value;
+    if (beforeLast == "local") AddVarToScopeList(value);
     return "foreach (" + collection + " as " + LoopVariable(name) + " => &$" + value + ")";
 }
 
@@ -113,95 +119,103 @@ std::string EachInLoop(TokenSpan spec, std::size_t p,
 
 // If condition
 void IfStatement(Statement& statement) {
-    OpenBlock();
+    OpenBlock(statement, BlockKind::kIf);
     WriteLines(statement, {"if (" + Condition(statement) + ")", "{"});
 }
 
 // ElseIf condition
 void ElseIfStatement(Statement& statement) {
-    CloseBlock(statement);
+    RequireIfBeforeElse(statement);
+    CurrentScope().CloseBlock();
     WritePHP(statement.out, "}");
     std::string condition = Condition(statement);
     WriteLines(statement, {"elseif (" + condition + ")", "{"});
-    OpenBlock();
+    CurrentScope().OpenBlock();
 }
 
 // Else
 void ElseStatement(Statement& statement) {
-    CloseBlock(statement);
+    RequireIfBeforeElse(statement);
+    statement.state.blocks.Innermost()->pastElse = true;
+    CurrentScope().CloseBlock();
     WriteLines(statement, {"}", "else", "{"});
-    OpenBlock();
+    CurrentScope().OpenBlock();
 }
 
 // EndIf
 void EndIfStatement(Statement& statement) {
-    CloseBlock(statement);
+    CloseBlock(statement, BlockKind::kIf);
     WritePHP(statement.out, "}");
 }
 
-// Select selector
+// Select selector   (no variable block: a Local inside a case belongs to the block around)
 void SelectStatement(Statement& statement) {
     WriteLines(statement, {"switch (" + Condition(statement) + ")", "{"});
-    ++CurrentScope().branches.back().openSelects;
+    statement.state.blocks.Open(BlockKind::kSelect);
 }
 
 // Case value
 void CaseStatement(Statement& statement) {
+    Innermost(statement, BlockKind::kSelect).hasCase = true;
     WritePHP(statement.out, "case " + Condition(statement) + ":");
 }
 
 // Default
 void DefaultStatement(Statement& statement) {
+    Innermost(statement, BlockKind::kSelect).hasCase = true;
     WritePHP(statement.out, "default " + MainParse(statement.TokensFrom(1)) + ":");
 }
 
 // EndSelect
 void EndSelectStatement(Statement& statement) {
-    int& openSelects = CurrentScope().branches.back().openSelects;
-    if (openSelects > 0) --openSelects;
+    statement.state.blocks.Close(BlockKind::kSelect, statement.Token(0));
     WritePHP(statement.out, "}");
 }
 
 // While condition
 void WhileStatement(Statement& statement) {
-    OpenLoopBlock();
+    OpenBlock(statement, BlockKind::kWhile);
     WriteLines(statement, {"while (" + Condition(statement) + ")", "{"});
 }
 
 // Wend
 void WendStatement(Statement& statement) {
-    CloseBlock(statement);
+    CloseBlock(statement, BlockKind::kWhile);
     WritePHP(statement.out, "}");
 }
 
 // Repeat
 void RepeatStatement(Statement& statement) {
-    OpenLoopBlock();
+    OpenBlock(statement, BlockKind::kRepeat);
     WriteLines(statement, {"do", "{"});
 }
 
 // Until condition   (the condition still sees the variables of the loop body)
 void UntilStatement(Statement& statement) {
-    RequireOpenBlock(statement);
+    Innermost(statement, BlockKind::kRepeat);
     WritePHP(statement.out, "} while (!(" + Condition(statement) + "));");
-    CurrentScope().CloseBlock();
+    CloseBlock(statement, BlockKind::kRepeat);
 }
 
 // Forever
 void ForeverStatement(Statement& statement) {
-    CloseBlock(statement);
+    CloseBlock(statement, BlockKind::kRepeat);
     WriteLines(statement, {"}", "while (true);"});
 }
 
 // For [Local] name = start To end [Step step]
 // For [Local] name = EachIn collection [=> [Local] value]
 void ForStatement(Statement& statement) {
-    OpenLoopBlock();
-    WritePHP(statement.out, CreateForLoopBody(statement.TokensFrom(1)));
+    OpenBlock(statement, BlockKind::kFor);
+    std::string unsetAfter;
+    WritePHP(statement.out, CreateForLoopBody(statement.TokensFrom(1), unsetAfter));
     WritePHP(statement.out, "{");
+    if (!unsetAfter.empty()) {
+        statement.state.blocks.Innermost()->afterClose = "unset(" + unsetAfter + ");";
+    }
 }
 
-std::string CreateForLoopBody(TokenSpan spec) {
+std::string CreateForLoopBody(TokenSpan spec, std::string& unsetAfter) {
     bool declares = !spec.empty() && spec[0] == "local";
     std::size_t p = declares ? 2 : 1;
     if (spec.size() < p) Die("Unexpected end of line");
@@ -210,22 +224,27 @@ std::string CreateForLoopBody(TokenSpan spec) {
     if (p >= spec.size() || spec[p] != "=") Die("Expecting assignment operator");
     ++p;
     if (p >= spec.size()) Die("Unexpected end of line");
-    if (spec[p] == "eachin") return EachInLoop(spec, p + 1, name);
+    if (spec[p] == "eachin") return EachInLoop(spec, p + 1, name, declares, unsetAfter);
     return CountingLoop(spec, p, name);
 }
 
 // Next [name]
 void NextStatement(Statement& statement) {
-    CloseBlock(statement);
+    SourceBlock loop = CloseBlock(statement, BlockKind::kFor);
     WritePHP(statement.out, "}");
+    if (!loop.afterClose.empty()) WritePHP(statement.out, loop.afterClose);
 }
 
-// Exit
-void ExitStatement(Statement& statement) { WritePHP(statement.out, "break;"); }
+// Exit   (leaves the innermost loop or Select of the same body)
+void ExitStatement(Statement& statement) {
+    if (!statement.state.blocks.HasLoopOrSelect()) Unexpected(statement);
+    WritePHP(statement.out, "break;");
+}
 
-// Continue
+// Continue   (goes on with the innermost loop of the same body)
 void ContinueStatement(Statement& statement) {
-    int selects = SelectsInsideLoop();
+    if (!statement.state.blocks.HasLoop()) Unexpected(statement);
+    int selects = statement.state.blocks.SelectsInsideLoop();
     WritePHP(statement.out,
              selects == 0 ? std::string("continue;") : "continue " + std::to_string(selects + 1) + ";");
 }

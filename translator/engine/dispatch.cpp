@@ -1,9 +1,13 @@
 // The statement table: one row per statement keyword, tested in order; a statement whose
-// first token is in no row is an expression statement.
+// first token is in no row is an expression statement. Before its handler, a statement is
+// checked against the block it stands in, where PHP takes only some statements.
 #include "engine/dispatch.h"
 
+#include <algorithm>
 #include <string_view>
 
+#include "driver/die.h"
+#include "driver/strings.h"
 #include "engine/control_flow.h"
 #include "engine/declarations.h"
 #include "engine/expression.h"
@@ -62,9 +66,40 @@ constexpr StatementRow kStatementTable[] = {
     {"endextern", EndExternStatement},
 };
 
+// Directly in a class PHP takes only members. The headers and closers listed beside them
+// report a misplacement themselves.
+constexpr std::string_view kTypeBodyKeywords[] = {
+    "field", "const", "method", "public", "private", "endtype", "type", "endfunction", "endmethod",
+};
+// Between "switch {" and its first label PHP takes nothing.
+constexpr std::string_view kSelectHeadKeywords[] = {"case", "default", "endselect"};
+
+template <std::size_t N>
+bool IsOneOf(const std::string& keyword, const std::string_view (&keywords)[N]) {
+    return std::find(std::begin(keywords), std::end(keywords), keyword) != std::end(keywords);
+}
+
+bool MayStandIn(const SourceBlock* block, const std::string& keyword) {
+    if (keyword == "field") return block != nullptr && block->kind == BlockKind::kType;
+    if (block == nullptr || keyword.rfind("//", 0) == 0) return true;
+    if (block->kind == BlockKind::kType) return IsOneOf(keyword, kTypeBodyKeywords);
+    if (block->kind == BlockKind::kSelect && !block->hasCase) {
+        return IsOneOf(keyword, kSelectHeadKeywords);
+    }
+    return true;
+}
+
+void CheckPlacement(const Statement& statement) {
+    const std::string& keyword = statement.Token(0);
+    if (!MayStandIn(statement.state.blocks.Innermost(), keyword)) {
+        Die("Unexpected '" + ReportedText(keyword) + "' token");
+    }
+}
+
 }  // namespace
 
 void DispatchStatement(Statement& statement) {
+    CheckPlacement(statement);
     const std::string& keyword = statement.lexer.tokens.front();
     for (const StatementRow& row : kStatementTable) {
         if (keyword == row.keyword) {

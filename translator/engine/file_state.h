@@ -4,10 +4,13 @@
 
 #include <string>
 
+#include "engine/block_stack.h"
+
 struct FileState {
     bool inType = false;
     bool inMethod = false;
     bool inFunction = false;
     bool inExtern = false;
     std::string currentType;  // name of the type being defined
+    BlockStack blocks;
 };

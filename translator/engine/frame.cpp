@@ -147,6 +147,7 @@ void TranslateLines(SourceReader& in, CLexer& lexer, std::ostream& out) {
         std::swap(lineTokens, lexer.tokens);
         TranslateStatements(lineTokens, lexer, out, state);
     }
+    ReportUnclosedBlock(state.blocks, lexer.fileName);
 }
 
 // In a line comment, "?>" would still end the PHP code.

@@ -1,6 +1,6 @@
 // Functions, methods and types. A function or method body gets a variable scope and an object
-// scope of its own; inside an extern block only the names are registered and no PHP is
-// written, so the scopes close again at once.
+// scope of its own and a block of the file; inside an extern block only the names are
+// registered and no PHP is written, so the scopes close again at once.
 #include "engine/functions.h"
 
 #include "driver/die.h"
@@ -78,6 +78,13 @@ void RequireName(const Statement& statement) {
     if (statement.Count() < kFirstParameter) UnexpectedEnd();
 }
 
+// A body of its own inside an If, a loop or a Select would be declared only when PHP runs that
+// block (and a second time in the next round of a loop); inside an extern block only the name
+// is declared.
+bool DeclaredConditionally(const FileState& state) {
+    return !state.inExtern && state.blocks.HasControlBlock();
+}
+
 std::string MethodPhpName(const std::string& name) {
     if (name == "constructor") {
         if (fieldAccess == "private") Die("Constructor access must be public");
@@ -92,10 +99,15 @@ std::string MethodPhpName(const std::string& name) {
 // Function name ( parameters ) ...
 void FunctionStatement(Statement& statement) {
     FileState& state = statement.state;
-    if (state.inType || state.inFunction) Die("Unexpected 'function' token");
+    if (state.inType || state.inFunction || DeclaredConditionally(state)) {
+        Die("Unexpected 'function' token");
+    }
     RequireName(statement);
     OpenScope();
-    if (!state.inExtern) state.inFunction = true;
+    if (!state.inExtern) {
+        state.inFunction = true;
+        state.blocks.Open(BlockKind::kFunction);
+    }
     const std::string& name = statement.Token(1);
     if (IsDefined(name)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
     WriteHeader(statement, "function " + name + " " + ParameterText(statement));
@@ -105,7 +117,9 @@ void FunctionStatement(Statement& statement) {
 // EndFunction
 void EndFunctionStatement(Statement& statement) {
     FileState& state = statement.state;
-    if (state.inType || !state.inFunction) Die("unexpected 'endfunction' token");
+    if (state.inType || !state.inFunction || !state.blocks.CloseThroughExterns(BlockKind::kFunction)) {
+        Die("unexpected 'endfunction' token");
+    }
     state.inFunction = false;
     CloseScope();
     WritePHP(statement.out, "}");
@@ -122,7 +136,10 @@ void MethodStatement(Statement& statement) {
     self.AddObjectVar("this");
     AddObjectVarToScopeList(self);
     AddVarToScopeList("this");
-    if (!state.inExtern) state.inMethod = true;
+    if (!state.inExtern) {
+        state.inMethod = true;
+        state.blocks.Open(BlockKind::kMethod);
+    }
     std::string phpName = MethodPhpName(statement.Token(1));
     WriteHeader(statement, fieldAccess + " function " + phpName + " " + ParameterText(statement));
     AddMethodToClassList(phpName);
@@ -131,7 +148,9 @@ void MethodStatement(Statement& statement) {
 // EndMethod
 void EndMethodStatement(Statement& statement) {
     FileState& state = statement.state;
-    if (!state.inType || !state.inMethod) Die("unexpected 'endmethod' token");
+    if (!state.inType || !state.inMethod || !state.blocks.CloseThroughExterns(BlockKind::kMethod)) {
+        Die("unexpected 'endmethod' token");
+    }
     state.inMethod = false;
     CloseScope();
     WritePHP(statement.out, "}");
@@ -150,6 +169,7 @@ void ReturnStatement(Statement& statement) {
 void TypeStatement(Statement& statement) {
     FileState& state = statement.state;
     if (statement.Count() != 2 || state.inType) Die("Obscure type declaration");
+    if (DeclaredConditionally(state)) Die("Unexpected 'type' token");
     const std::string& name = statement.Token(1);
     state.currentType = name;
     if (IsDefined(name)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
@@ -165,12 +185,16 @@ void TypeStatement(Statement& statement) {
         WritePHP(statement.out, "{");
     }
     state.inType = true;
+    state.blocks.Open(BlockKind::kType);
 }
 
 // EndType
 void EndTypeStatement(Statement& statement) {
     FileState& state = statement.state;
-    if (!state.inType) Die("Unexpected 'EndType' token.");
+    if (!state.inType || !state.blocks.InnermostIs(BlockKind::kType)) {
+        Die("Unexpected 'EndType' token.");
+    }
+    state.blocks.Close(BlockKind::kType, statement.Token(0));
     if (state.inExtern) {
         WriteTraceOnly(statement.out);
     } else {
@@ -197,10 +221,12 @@ void PrivateStatement(Statement& statement) {
 void ExternStatement(Statement& statement) {
     if (statement.state.inExtern) Die("Extern already declared");
     statement.state.inExtern = true;
+    statement.state.blocks.Open(BlockKind::kExtern);
 }
 
 // EndExtern
 void EndExternStatement(Statement& statement) {
     if (!statement.state.inExtern) Die("Prior Extern not declared");
+    statement.state.blocks.Close(BlockKind::kExtern, statement.Token(0));
     statement.state.inExtern = false;
 }

@@ -9,12 +9,9 @@
 #include <unordered_set>
 #include <vector>
 
-// A block: the names declared in it, whether a loop opened it, and the Selects opened and not
-// yet closed while it was the innermost block (a "continue" must leave them too).
+// A block: the names declared in it.
 struct CBranch {
     std::vector<std::string> names;
-    bool isLoop = false;
-    int openSelects = 0;
     void AddVarLeaf(const std::string& name) { names.push_back(name); }
 };
 
@@ -24,9 +21,8 @@ public:
     std::vector<CBranch> branches = std::vector<CBranch>(1);
 
     void AddVarLeaf(const std::string& name);
-    void OpenBlock(bool isLoop = false) { branches.emplace_back().isLoop = isLoop; }
-    bool HasInnerBlock() const { return branches.size() > 1; }
-    void CloseBlock();  // only while HasInnerBlock()
+    void OpenBlock() { branches.emplace_back(); }
+    void CloseBlock();  // the innermost block opened by OpenBlock, never the scope's own
     bool Contains(const std::string& name) const { return index_.count(name) != 0; }
     // Order of the first registration of name among the names of this scope; -1 when absent.
     long long FirstPosition(const std::string& name) const;

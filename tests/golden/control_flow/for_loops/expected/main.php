@@ -26,12 +26,15 @@ for ($k = 10 ;$k >= 0 ;$k=$k- 2 )
 foreach ($items as $k => &$v)
 {
 }
+unset($v);
 foreach ($items as $key => &$value)
 {
 	echo $key. $value;
 }
+unset($value);
 foreach ($items as &$key)
 {
 	echo $key;
 }
+unset($key);
 ?>

@@ -26,4 +26,5 @@ while (true); //
 foreach ($items as &$v) //for local v = eachin items 
 { //
 } //next 
+unset($v); //
 ?>

@@ -50,11 +50,14 @@ for ($i = 0 ;$i <= $n;$i=$i +2 )
 foreach ($items as &$v)
 {
 }
+unset($v);
 foreach ($items as $k => &$v)
 {
 }
+unset($v);
 foreach ($n as &$v)
 {
 }
+unset($v);
 exit;
 ?>

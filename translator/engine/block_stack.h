@@ -1,0 +1,50 @@
+// The blocks a source file has opened and not yet closed, innermost last, each with the line
+// of its opener. Closers are paired with their openers here, so that a closer of the wrong
+// kind or a block left open at the end of a file is reported at a line of the source instead
+// of becoming PHP that does not parse or does something else.
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class BlockKind { kIf, kWhile, kRepeat, kFor, kSelect, kFunction, kMethod, kType, kExtern };
+
+struct SourceBlock {
+    BlockKind kind = BlockKind::kIf;
+    int line = 0;             // of the opener
+    bool pastElse = false;    // an If whose Else has come
+    bool hasCase = false;     // a Select whose first Case or Default has come
+    std::string afterClose;   // a PHP line written after the block's closing "}", or ""
+};
+
+class BlockStack {
+public:
+    // Opens a block at the line being translated.
+    void Open(BlockKind kind);
+    // The innermost block, or nullptr when no block is open.
+    SourceBlock* Innermost();
+    const SourceBlock* Innermost() const;
+    bool InnermostIs(BlockKind kind) const;
+    // Closes the innermost block, which must be of kind; any other is reported as the
+    // unexpected keyword.
+    SourceBlock Close(BlockKind kind, const std::string& keyword);
+    // Closes the innermost block that is not an Extern block when it is of kind: an Extern
+    // block writes no PHP, so a body opened before it may end inside it.
+    bool CloseThroughExterns(BlockKind kind);
+
+    // Of the function or method body (or the file level) that the innermost block belongs to.
+    bool HasLoop() const;
+    bool HasLoopOrSelect() const;
+    // The Selects opened since the innermost loop, each a "switch" that a PHP "continue"
+    // counts as a loop level; 0 without a loop.
+    int SelectsInsideLoop() const;
+    // An If, a loop or a Select anywhere: a declaration inside it would be conditional in PHP.
+    bool HasControlBlock() const;
+
+private:
+    std::vector<SourceBlock> blocks_;
+};
+
+// Reports the innermost block still open, at the line of its opener in file; nothing when all
+// blocks are closed.
+void ReportUnclosedBlock(const BlockStack& blocks, const std::string& file);
