@@ -11,14 +11,14 @@ enum class BlockKind { kIf, kWhile, kRepeat, kFor, kSelect, kFunction, kMethod, 
 
 struct SourceBlock {
     BlockKind kind = BlockKind::kIf;
-    int line = 0;             // of the opener
-    bool pastElse = false;    // an If whose Else has come
-    bool hasCase = false;     // a Select whose first Case or Default has come
-    std::string afterClose;   // a PHP line written after the block's closing "}", or ""
+    int line = 0;            // of the opener
+    bool pastElse = false;   // an If whose Else has come
+    bool hasCase = false;    // a Select whose first Case or Default has come
+    std::string afterClose;  // a PHP line written after the block's closing "}", or ""
 };
 
 class BlockStack {
-public:
+  public:
     // Opens a block at the line being translated.
     void Open(BlockKind kind);
     // The innermost block, or nullptr when no block is open.
@@ -41,7 +41,7 @@ public:
     // An If, a loop or a Select anywhere: a declaration inside it would be conditional in PHP.
     bool HasControlBlock() const;
 
-private:
+  private:
     std::vector<SourceBlock> blocks_;
 };
 

@@ -245,8 +245,8 @@ void ExitStatement(Statement& statement) {
 void ContinueStatement(Statement& statement) {
     if (!statement.state.blocks.HasLoop()) Unexpected(statement);
     int selects = statement.state.blocks.SelectsInsideLoop();
-    WritePHP(statement.out,
-             selects == 0 ? std::string("continue;") : "continue " + std::to_string(selects + 1) + ";");
+    WritePHP(statement.out, selects == 0 ? std::string("continue;")
+                                         : "continue " + std::to_string(selects + 1) + ";");
 }
 
 // End

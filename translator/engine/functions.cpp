@@ -117,9 +117,9 @@ void FunctionStatement(Statement& statement) {
 // EndFunction
 void EndFunctionStatement(Statement& statement) {
     FileState& state = statement.state;
-    if (state.inType || !state.inFunction || !state.blocks.CloseThroughExterns(BlockKind::kFunction)) {
-        Die("unexpected 'endfunction' token");
-    }
+    bool closes = !state.inType && state.inFunction &&
+                  state.blocks.CloseThroughExterns(BlockKind::kFunction);
+    if (!closes) Die("unexpected 'endfunction' token");
     state.inFunction = false;
     CloseScope();
     WritePHP(statement.out, "}");
@@ -148,9 +148,9 @@ void MethodStatement(Statement& statement) {
 // EndMethod
 void EndMethodStatement(Statement& statement) {
     FileState& state = statement.state;
-    if (!state.inType || !state.inMethod || !state.blocks.CloseThroughExterns(BlockKind::kMethod)) {
-        Die("unexpected 'endmethod' token");
-    }
+    bool closes = state.inType && state.inMethod &&
+                  state.blocks.CloseThroughExterns(BlockKind::kMethod);
+    if (!closes) Die("unexpected 'endmethod' token");
     state.inMethod = false;
     CloseScope();
     WritePHP(statement.out, "}");
