@@ -11,6 +11,7 @@
 #include "driver/strings.h"
 #include "engine/expression.h"
 #include "engine/frame.h"
+#include "engine/signed_values.h"
 #include "engine/symbols.h"
 
 namespace {
@@ -205,6 +206,8 @@ std::string CreateForLoopBody(TokenSpan spec) {
     bool declares = !spec.empty() && spec[0] == "local";
     std::size_t p = declares ? 2 : 1;
     if (spec.size() < p) Die("Unexpected end of line");
+    std::vector<std::string> apart;
+    spec = WithSignApart(spec, p, apart);  // "i=-1" starts at -1
     const std::string& name = spec[p - 1];
     if (declares) AddVarToScopeList(name);
     if (p >= spec.size() || spec[p] != "=") Die("Expecting assignment operator");
