@@ -46,6 +46,7 @@ std::size_t AfterClosing(TokenSpan item, std::size_t open) {
 // The value after the "=" (or "=-", "=+", which bring the value's sign) at index at; it must
 // be there.
 std::string Value(TokenSpan item, std::size_t at) {
+    if (at + 1 == item.size() || IsComment(item[at + 1])) UnexpectedEnd();
     std::vector<std::string> apart;
     return MainParseRequired(WithSignApart(item, at, apart).subspan(at + 1));
 }
