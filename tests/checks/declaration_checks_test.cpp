@@ -51,6 +51,8 @@ const ReportCase kReports[] = {
     {"this_function", "Function This()\nEndFunction\n", kReservedThis, 1},
     {"this_type", "Type This\nEndType\n", kReservedThis, 1},
     {"this_loop_variable", "For Local this = 1 To 2\nNext\n", kReservedThis, 1},
+    {"this_loop_variable_in_a_method",
+     "Type Box\nMethod m()\nFor this = 1 To 2\nNext\nEndMethod\nEndType\n", kReservedThis, 3},
     // a function and a variable of one name
     {"variable_then_function", "Local calc = 1\nFunction calc()\nEndFunction\n",
      "Identifier 'calc' is already defined.", 2},

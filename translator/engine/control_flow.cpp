@@ -209,6 +209,7 @@ std::string CreateForLoopBody(TokenSpan spec) {
     std::vector<std::string> apart;
     spec = WithSignApart(spec, p, apart);  // "i=-1" starts at -1
     const std::string& name = spec[p - 1];
+    if (name == "this") RejectReservedWord(name);  // a method's object cannot be assigned
     if (declares) AddVarToScopeList(name);
     if (p >= spec.size() || spec[p] != "=") Die("Expecting assignment operator");
     ++p;
