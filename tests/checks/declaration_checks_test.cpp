@@ -32,6 +32,17 @@ const ReportCase kReports[] = {
     {"bracket_without_opener", "Local g[2]]\n", "Unexpected ']' token", 1},
     {"parenthesis_without_opener", "Local a)\n", "Unexpected ')' token", 1},
     {"two_indexes_in_one_bracket", "Local m[2, 3]\n", "Unexpected ',' token", 1},
+    // fields and type constants are fixed when PHP reads the class
+    {"field_outside_a_type", "Type Box\nEndType\nField v\n", "Unexpected 'field' token", 3},
+    {"field_in_a_method", "Type Box\nMethod m()\nField v\nEndMethod\nEndType\n",
+     "Unexpected 'field' token", 3},
+    {"field_with_a_size", "Type Box\nField v[3]\nEndType\n", "Unexpected '3' token", 2},
+    {"field_holding_an_object", "Type Box\nEndType\nType Cup\nField o As Box\nEndType\n",
+     "Unexpected 'as' token", 4},
+    {"field_of_a_variable", "Local a = 1\nType Box\nField v = a\nEndType\n",
+     "Unexpected 'a' token", 3},
+    {"type_constant_of_a_variable", "Local a = 1\nType Box\nConst K = a\nEndType\n",
+     "Unexpected 'a' token", 3},
     // an item that ends too early
     {"bare_local", "Print 1\nLocal\n", kUnexpectedEnd, 2},
     {"bare_local_with_comment", "Local ' note\n", kUnexpectedEnd, 1},
@@ -136,6 +147,15 @@ const MendedCase kMended[] = {
      " define(\"MAX\",3 );\nfunction f ( $n = MAX,  $s = \"a,b\",  $k = - 1,  $t = true)\n{\n"
      "return ($n. $s. $k);\n}\necho f( ) ;\n",
      "3a,b-1"},
+    {"field_registered_in_an_extern_block",
+     "Type Box\nEndType\nExtern\nField v\nEndExtern\nLocal b As Box\nPrint 1\n",
+     "class box\n{\n}\n $b = new box;\necho 1 ;\n", "1"},
+    {"field_values_fixed_when_read",
+     "Const Max = 3\nType Box\nField v=-1, w = Max, items[]\nConst K = Max + 1\nEndType\n"
+     "Local b As Box\nPrint b\\v & b\\w & Box:K\n",
+     " define(\"MAX\",3 );\nclass box\n{\npublic  $v = - 1;\npublic  $w = MAX;\n"
+     "public  $items = Array();\nconst  K = MAX+ 1 ;\n}\n $b = new box;\necho $b->v. $b->w. box::K;\n",
+     "-134"},
     {"methods_keep_their_object",
      "Type Box\nField v\nMethod Set(x)\nthis\\v = x\nEndMethod\nEndType\nLocal b As Box\n"
      "b\\Set(4)\nPrint b\\v\n",

@@ -7,6 +7,7 @@
 
 #include "driver/die.h"
 #include "driver/strings.h"
+#include "engine/constant_values.h"
 #include "engine/expression.h"
 #include "engine/frame.h"
 #include "engine/signed_values.h"
@@ -107,6 +108,7 @@ std::string Dimensioned(TokenSpan item, const std::string& var) {
 }
 
 std::string Assignment(TokenSpan item, int kind) {
+    if (kind == DEF_TYPE_FIELD || kind == DEF_TYPE_CONST_CLASS) RequireConstantValue(item.subspan(2));
     std::string name = item[0];
     if (kind == DEF_TYPE_CONST) {
         return " define(\"" + UpperString(name) + "\"," + Value(item, 1) + ");";
@@ -122,9 +124,16 @@ std::string PlainDeclaration(const std::string& name, int kind) {
     return " $" + name + " = NULL;";
 }
 
+// A field's value is fixed when PHP reads the class: it has no size and holds no object yet.
+void RequireFieldForm(TokenSpan item) {
+    if (item[1] == "as") UnexpectedToken(item[1]);
+    if (item[1] == "[" && item[2] != "]") UnexpectedToken(item[2]);
+}
+
 std::string DefinitionText(TokenSpan item, int kind) {
     const std::string& name = item[0];
     if (item.size() == 1 || IsComment(item[1])) return PlainDeclaration(name, kind);
+    if (kind == DEF_TYPE_FIELD) RequireFieldForm(item);
     if (item[1] == "[") return Dimensioned(item, "$" + name);
     if (item[1] == "as") return " $" + name + NewObject(item, 1);
     if (IsAssignment(item[1])) return Assignment(item, kind);
@@ -158,7 +167,10 @@ int ConstKind(const FileState& state) {
 int DeclarationKind(const Statement& statement) {
     const std::string& keyword = statement.Token(0);
     if (keyword == "field") {
-        if (classList.empty()) Die("Unexpected 'field' token");
+        // Its line would stand outside a class body.
+        const FileState& state = statement.state;
+        bool outsideType = !state.inType || state.inMethod;
+        if (classList.empty() || (outsideType && !state.inExtern)) Die("Unexpected 'field' token");
         return DEF_TYPE_FIELD;
     }
     if (keyword == "local") return DEF_TYPE_LOCAL;

@@ -8,6 +8,7 @@
 #include "driver/die.h"
 #include "driver/strings.h"
 #include "driver/word_lists.h"
+#include "engine/constant_values.h"
 #include "engine/expression.h"
 #include "engine/frame.h"
 #include "engine/signed_values.h"
@@ -44,18 +45,6 @@ std::size_t DefaultEnd(const Statement& statement, std::size_t from) {
         if (token == ")" || token == "]") --depth;
     }
     UnexpectedEnd();
-}
-
-// PHP takes only constant values as defaults: no variable, no "this", no call.
-void RequireConstantValue(TokenSpan value) {
-    for (const std::string& token : value) {
-        const ProgramName* facts = FindProgramName(token);
-        bool call = facts != nullptr &&
-                    (facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0);
-        if (call || token == "this" || CurrentScope().Contains(token)) {
-            Die("Unexpected '" + ReportedText(token) + "' token");
-        }
-    }
 }
 
 // The default after the "=" at index equals ("=-" and "=+" bring the value's sign), up to the
