@@ -1,5 +1,6 @@
 // Print and declarations. A declaration is split into items at the commas outside brackets
-// and parentheses; each item becomes one PHP line and one registered name.
+// and parentheses; each item becomes one PHP line and one registered name. Whatever an item's
+// form leaves over, or an item that ends too early, is reported rather than dropped.
 #include "engine/declarations.h"
 
 #include <algorithm>
