@@ -89,6 +89,8 @@ const ReportCase kReports[] = {
      "main.tol", 3},
     {"field_in_an_if", Main("If 1\n\tField f\nEndIf\n"),
      "Unexpected 'field' token", "main.tol", 2},
+    {"field_in_an_extern_block_after_the_type", Main("Type T\nEndType\nExtern\nField f\n"),
+     "Unexpected 'field' token", "main.tol", 4},
     // declarations that PHP would make only when a block runs
     {"function_in_an_if", Main("If 1\n\tFunction f()\n\tEndFunction\nEndIf\n"),
      "Unexpected 'function' token", "main.tol", 2},

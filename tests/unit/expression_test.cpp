@@ -101,13 +101,14 @@ TEST_F(Expressions, RewritesOperatorsAndSpacesThemByTheirRules) {
 
 TEST_F(Expressions, ResolvesANameByItsLastMatchingKind) {
     AddVarToScopeList("print");          // a keyword
-    AddFunctionToFuncList("twin");       // a function under its own name
-    AddVarToScopeList("twin");
     AddConstToConstList("b");            // b is a variable too
-    // whose "tol_" form is a function: a state that registration refuses, set up directly
+    // Variables that are functions, or whose "tol_" form is one: states that registration
+    // refuses, set up directly.
+    AddFunctionToFuncList("twin");
+    localDefList.back().AddVarLeaf("twin");
     localDefList.back().AddVarLeaf("sqrt");
-    AddFunctionToFuncList("tol_cube");   // and a variable of the prefixed name
-    AddVarToScopeList("tol_cube");
+    AddFunctionToFuncList("tol_cube");
+    localDefList.back().AddVarLeaf("tol_cube");
     ExpectAll({
         {"print", "$print"},
         {"twin", "$twin"},

@@ -55,10 +55,16 @@ protected:
         TranslatorTablesTest::SetUp();
         AddClass("foo");
     }
+    // Tables of its own for each registration: a function and a variable never share a name.
+    void Fresh() {
+        TearDown();
+        SetUp();
+    }
 };
 
 TEST_F(SymbolTables, EveryRegistrationRejectsReservedPhpWordsExactly) {
     for (const RegistrationCase& c : kRegistrations) {
+        Fresh();
         EXPECT_EQ(ReportOf([&] { c.add("echo"); }), Report(Reserved("echo"))) << c.operation;
         EXPECT_EQ(ReportOf([&] { c.add("List"); }), Report(Reserved("List"))) << c.operation;
         EXPECT_EQ(ReportOf([&] { c.add("list"); }), "no error") << c.operation;
@@ -67,6 +73,7 @@ TEST_F(SymbolTables, EveryRegistrationRejectsReservedPhpWordsExactly) {
 
 TEST_F(SymbolTables, EveryRegistrationRejectsADuplicateAndChangesNothing) {
     for (const RegistrationCase& c : kRegistrations) {
+        Fresh();
         ASSERT_EQ(ReportOf([&] { c.add("twice"); }), "no error") << c.operation;
         const CClassBranch before = classList.back();
         const std::size_t names = localDefList.back().branches.back().names.size();
@@ -83,11 +90,10 @@ TEST_F(SymbolTables, EveryRegistrationRejectsADuplicateAndChangesNothing) {
 // duplicate.
 TEST_F(SymbolTables, TheReservedWordIsReportedBeforeTheDuplicate) {
     for (const RegistrationCase& c : kRegistrations) {
+        Fresh();
         c.add("later");
-    }
-    ClearWordLists();
-    LoadWordLists("", "later\n");
-    for (const RegistrationCase& c : kRegistrations) {
+        ClearWordLists();
+        LoadWordLists("", "later\n");
         EXPECT_EQ(ReportOf([&] { c.add("later"); }), Report(Reserved("later"))) << c.operation;
     }
 }
@@ -160,11 +166,26 @@ TEST_F(SymbolTables, IsDefinedForNamesThatCannotBeDeclared) {
     }
 }
 
-TEST_F(SymbolTables, AFunctionMayTakeTheNameOfAVariableButNotTheOtherWayRound) {
+// Expressions write such a name with its "$", so the function could never be called.
+TEST_F(SymbolTables, AFunctionAndAVariableNeverShareAName) {
     AddVarToScopeList("v");
     EXPECT_FALSE(IsDefined("v"));
-    EXPECT_EQ(ReportOf([] { AddFunctionToFuncList("v"); }), "no error");
-    EXPECT_TRUE(IsDefined("v"));
+    EXPECT_EQ(ReportOf([] { AddFunctionToFuncList("v"); }),
+              Report("Identifier 'v' is already defined."));
+    AddFunctionToFuncList("f");
+    EXPECT_EQ(ReportOf([] { AddVarToScopeList("f"); }),
+              Report("Identifier 'f' is already defined."));
+}
+
+// "this" is PHP's object inside a method: refused everywhere but as the method's own.
+TEST_F(SymbolTables, ThisIsRefusedAsAUserName) {
+    for (const RegistrationCase& c : kRegistrations) {
+        EXPECT_EQ(ReportOf([&] { c.add("this"); }), Report(Reserved("this"))) << c.operation;
+    }
+    EXPECT_EQ(ReportOf([] { AddClass("this"); }), Report(Reserved("this")));
+    OpenScope();
+    AddObjectVarToScopeList(CVariableObject{"foo", "this"});
+    EXPECT_EQ(ReportOf([] { AddVarToScopeList("this"); }), "no error");
 }
 
 // Expressions would write such a variable as the library function, so it is refused also where
@@ -173,7 +194,8 @@ TEST_F(SymbolTables, AVariableCannotTakeTheNameOfALibraryFunction) {
     AddFunctionToFuncList("tol_left");
     EXPECT_EQ(ReportOf([] { AddVarToScopeList("left"); }),
               Report("Identifier 'left' is already defined."));
-    EXPECT_EQ(ReportOf([] { AddVarToScopeList("tol_left"); }), "no error");
+    EXPECT_EQ(ReportOf([] { AddVarToScopeList("tol_left"); }),
+              Report("Identifier 'tol_left' is already defined."));
 }
 
 TEST_F(SymbolTables, ANameLeavesWithItsBlock) {

@@ -11,6 +11,7 @@
 #include "driver/strings.h"
 #include "engine/expression.h"
 #include "engine/frame.h"
+#include "engine/signed_values.h"
 #include "engine/symbols.h"
 
 namespace {
@@ -219,7 +220,10 @@ std::string CreateForLoopBody(TokenSpan spec, std::string& unsetAfter) {
     bool declares = !spec.empty() && spec[0] == "local";
     std::size_t p = declares ? 2 : 1;
     if (spec.size() < p) Die("Unexpected end of line");
+    std::vector<std::string> apart;
+    spec = WithSignApart(spec, p, apart);  // "i=-1" starts at -1
     const std::string& name = spec[p - 1];
+    if (name == "this") RejectReservedWord(name);  // a method's object cannot be assigned
     if (declares) AddVarToScopeList(name);
     if (p >= spec.size() || spec[p] != "=") Die("Expecting assignment operator");
     ++p;

@@ -1,5 +1,6 @@
 // Print and declarations. A declaration is split into items at the commas outside brackets
-// and parentheses; each item becomes one PHP line and one registered name.
+// and parentheses; each item becomes one PHP line and one registered name. Whatever an item's
+// form leaves over, or an item that ends too early, is reported rather than dropped.
 #include "engine/declarations.h"
 
 #include <algorithm>
@@ -7,19 +8,49 @@
 
 #include "driver/die.h"
 #include "driver/strings.h"
+#include "engine/constant_values.h"
 #include "engine/expression.h"
 #include "engine/frame.h"
+#include "engine/signed_values.h"
 #include "engine/symbols.h"
+#include "lexer/lexer.h"
 
 namespace {
 
 [[noreturn]] void UnexpectedEnd() { Die("Unexpected end of line"); }
 
+[[noreturn]] void UnexpectedToken(const std::string& token) {
+    Die("Unexpected '" + ReportedText(token) + "' token");
+}
+
 bool IsConstKind(int kind) { return kind == DEF_TYPE_CONST || kind == DEF_TYPE_CONST_CLASS; }
 
-// The value after "=", which must be there.
-std::string Value(TokenSpan tokens, std::size_t from) {
-    return MainParseRequired(tokens.subspan(from));
+// A comment is always the last token of a statement, and so of its last item.
+bool IsComment(const std::string& token) { return token.rfind("//", 0) == 0; }
+
+// Nothing but a comment may follow the form that ends before index end.
+void RequireEndAt(TokenSpan item, std::size_t end) {
+    if (end < item.size() && !IsComment(item[end])) UnexpectedToken(item[end]);
+}
+
+// The index after the bracket or parenthesis that closes the one at open; the statement has
+// been checked to close every one it opens.
+std::size_t AfterClosing(TokenSpan item, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < item.size(); ++i) {
+        if (item[i] == "(" || item[i] == "[") ++depth;
+        if (item[i] == ")" || item[i] == "]") --depth;
+        if (depth == 0) return i + 1;
+    }
+    return item.size();
+}
+
+// The value after the "=" (or "=-", "=+", which bring the value's sign) at index at; it must
+// be there.
+std::string Value(TokenSpan item, std::size_t at) {
+    if (at + 1 == item.size() || IsComment(item[at + 1])) UnexpectedEnd();
+    std::vector<std::string> apart;
+    return MainParseRequired(WithSignApart(item, at, apart).subspan(at + 1));
 }
 
 std::string WithoutFinalSpace(std::string text) {
@@ -34,13 +65,16 @@ std::string WithoutFinalCharacter(std::string text) {
 
 // name As Class [( arguments )]
 std::string NewObject(TokenSpan item, std::size_t as) {
-    std::string className;
-    std::size_t p = as + 1;
-    for (; p < item.size() && item[p] != "("; ++p) className += item[p];
-    if (className.empty()) UnexpectedEnd();
+    std::size_t at = as + 1;
+    if (at >= item.size() || item[at] == "(" || IsComment(item[at])) UnexpectedEnd();
+    const std::string& className = item[at];
+    if (!CLexer::IsIdentStartChar(className[0])) UnexpectedToken(className);
     std::string arguments;
-    if (as + 2 < item.size()) {
-        arguments = WithoutFinalCharacter(MainParse(item.subspan(as + 2)));
+    if (at + 1 < item.size() && item[at + 1] == "(") {
+        RequireEndAt(item, AfterClosing(item, at + 1));
+        arguments = WithoutFinalCharacter(MainParse(item.subspan(at + 1)));
+    } else {
+        RequireEndAt(item, at + 1);
     }
     CVariableObject object;
     object.AddClassName(className);
@@ -49,46 +83,63 @@ std::string NewObject(TokenSpan item, std::size_t as) {
     return " = new " + className + arguments + ";";
 }
 
-std::size_t FindEqualsOrAs(TokenSpan item, std::size_t from) {
-    for (std::size_t i = from; i < item.size(); ++i) {
-        if (item[i] == "=" || item[i] == "as") return i;
+// PHP reads one index between brackets: "$a[2, 3]" does not parse.
+void RequireOneIndexEach(TokenSpan dimensions) {
+    int depth = 0;
+    for (const std::string& token : dimensions) {
+        if (token == "(" || token == "[") ++depth;
+        if (token == ")" || token == "]") --depth;
+        if (token == "," && depth == 1) UnexpectedToken(token);
     }
-    return item.size();
 }
 
-// name [ dimensions ] [= value | As Class]
+// name [ dimension ] {[ dimension ]} [= value | As Class]
 std::string Dimensioned(TokenSpan item, const std::string& var) {
     if (item.size() > 2 && item[2] == "]") return " " + var + " = Array();";
-    std::size_t end = FindEqualsOrAs(item, 1);
+    std::size_t end = AfterClosing(item, 1);
+    while (end < item.size() && item[end] == "[") end = AfterClosing(item, end);
+    RequireOneIndexEach(item.subspan(1, end - 1));
+    if (end == item.size() || IsComment(item[end])) {
+        return " " + var + MainParse(item.subspan(1)) + "= NULL;";
+    }
     std::string dimensions = MainParse(item.subspan(1, end - 1));
-    if (end == item.size()) return " " + var + dimensions + "= NULL;";
     if (item[end] == "as") return " " + var + WithoutFinalSpace(dimensions) + NewObject(item, end);
-    return " " + var + dimensions + "= " + WithoutFinalSpace(Value(item, end + 1)) + ";";
+    if (!IsAssignment(item[end])) UnexpectedToken(item[end]);
+    return " " + var + dimensions + "= " + WithoutFinalSpace(Value(item, end)) + ";";
 }
 
 std::string Assignment(TokenSpan item, int kind) {
+    if (kind == DEF_TYPE_FIELD || kind == DEF_TYPE_CONST_CLASS) RequireConstantValue(item.subspan(2));
     std::string name = item[0];
     if (kind == DEF_TYPE_CONST) {
-        return " define(\"" + UpperString(name) + "\"," + Value(item, 2) + ");";
+        return " define(\"" + UpperString(name) + "\"," + Value(item, 1) + ");";
     }
-    if (kind == DEF_TYPE_CONST_CLASS) return " " + UpperString(name) + " = " + Value(item, 2) + ";";
-    return " $" + name + " = " + WithoutFinalSpace(Value(item, 2)) + ";";
+    if (kind == DEF_TYPE_CONST_CLASS) return " " + UpperString(name) + " = " + Value(item, 1) + ";";
+    return " $" + name + " = " + WithoutFinalSpace(Value(item, 1)) + ";";
 }
 
-// A name without a usable form: constants need a value, variables start out empty.
+// A name alone: constants need a value, variables start out empty.
 std::string PlainDeclaration(const std::string& name, int kind) {
     if (IsConstKind(kind)) Die("Constant must be initialized");
     if (kind == DEF_TYPE_GLOBAL) return " $" + name + ";";
     return " $" + name + " = NULL;";
 }
 
+// A field's value is fixed when PHP reads the class: it has no size and holds no object yet.
+void RequireFieldForm(TokenSpan item) {
+    if (item[1] == "as") UnexpectedToken(item[1]);
+    if (item[1] == "[" && item[2] != "]") UnexpectedToken(item[2]);
+}
+
 std::string DefinitionText(TokenSpan item, int kind) {
     const std::string& name = item[0];
-    if (item.size() == 1) return PlainDeclaration(name, kind);
+    if (item.size() == 1 || IsComment(item[1])) return PlainDeclaration(name, kind);
+    if (kind == DEF_TYPE_FIELD) RequireFieldForm(item);
     if (item[1] == "[") return Dimensioned(item, "$" + name);
     if (item[1] == "as") return " $" + name + NewObject(item, 1);
-    if (item[1] == "=") return Assignment(item, kind);
-    return PlainDeclaration(name, kind);
+    if (IsAssignment(item[1])) return Assignment(item, kind);
+    if (IsConstKind(kind)) Die("Constant must be initialized");
+    UnexpectedToken(item[1]);
 }
 
 // A global re-declared inside a function also brings the class of a file-level object.
@@ -117,13 +168,36 @@ int ConstKind(const FileState& state) {
 int DeclarationKind(const Statement& statement) {
     const std::string& keyword = statement.Token(0);
     if (keyword == "field") {
-        if (classList.empty()) Die("Unexpected 'field' token");
+        // Its line would stand outside a class body.
+        const FileState& state = statement.state;
+        bool outsideType = !state.inType || state.inMethod;
+        if (classList.empty() || (outsideType && !state.inExtern)) Die("Unexpected 'field' token");
         return DEF_TYPE_FIELD;
     }
     if (keyword == "local") return DEF_TYPE_LOCAL;
     if (keyword == "global") return DEF_TYPE_GLOBAL;
     return ConstKind(statement.state);
 }
+
+// Brackets and parentheses opened and not yet closed while a statement is read.
+class Nesting {
+public:
+    void Count(const std::string& token) {
+        if (token == "[") ++brackets_;
+        if (token == "(") ++parentheses_;
+        if (token == "]") Close(brackets_, token);
+        if (token == ")") Close(parentheses_, token);
+    }
+    bool IsOutside() const { return brackets_ == 0 && parentheses_ == 0; }
+
+private:
+    static void Close(int& open, const std::string& token) {
+        if (open == 0) UnexpectedToken(token);
+        --open;
+    }
+    int brackets_ = 0;
+    int parentheses_ = 0;
+};
 
 // "global $g = 5;" does not parse, so a global with a value is announced first and then set.
 std::string LineOf(TokenSpan item, int kind, std::string text) {
@@ -170,35 +244,33 @@ void PrintStatement(Statement& statement) {
     WritePHP(statement.out, "echo " + (value.empty() ? std::string("\"\"") : value) + ";");
 }
 
-// Local|Global|Field|Const item {, item}
-// An item still inside brackets or parentheses when the statement ends is dropped.
+// Local|Global|Field|Const item {, item} [comment]
+// Commas inside brackets and parentheses belong to their item.
 void DeclarationStatement(Statement& statement) {
     int kind = DeclarationKind(statement);
     TokenSpan tokens = statement.TokensFrom(0);
+    std::size_t end = IsComment(tokens.back()) ? tokens.size() - 1 : tokens.size();
     std::size_t start = 1;  // of the item being read
-    bool inBrackets = false;
-    int depth = 0;
-    for (std::size_t i = 1; i < tokens.size(); ++i) {
-        const std::string& token = tokens[i];
-        if (token == "," && !inBrackets && depth == 0) {
+    Nesting nesting;
+    for (std::size_t i = 1; i < end; ++i) {
+        if (tokens[i] == "," && nesting.IsOutside()) {
             DeclareItem(statement, tokens.subspan(start, i - start), kind);
             start = i + 1;
-            continue;
-        }
-        if (token == "[") inBrackets = true;
-        if (token == "]") inBrackets = false;
-        if (token == "(") ++depth;
-        if (token == ")") --depth;
-        if (i + 1 == tokens.size() && !inBrackets && depth == 0) {
-            DeclareItem(statement, tokens.subspan(start), kind);
+        } else {
+            nesting.Count(tokens[i]);
         }
     }
+    if (start >= end || !nesting.IsOutside()) UnexpectedEnd();
+    DeclareItem(statement, tokens.subspan(start), kind);
 }
 
 std::string CreateDefinition(TokenSpan item, int kind) {
     if (item.empty()) UnexpectedEnd();
     const std::string& name = item[0];
     if (IsDefined(name)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
+    if (!CLexer::IsIdentStartChar(name[0])) UnexpectedToken(name);
+    // The object of "this As Type" would be registered before the name is refused.
+    if (name == "this") RejectReservedWord(name);
     std::string text = DefinitionText(item, kind);
     Register(name, kind);
     if (kind == DEF_TYPE_FIELD) text = fieldAccess + " " + text;

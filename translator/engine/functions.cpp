@@ -3,11 +3,15 @@
 // registered and no PHP is written, so the scopes close again at once.
 #include "engine/functions.h"
 
+#include <vector>
+
 #include "driver/die.h"
 #include "driver/strings.h"
 #include "driver/word_lists.h"
+#include "engine/constant_values.h"
 #include "engine/expression.h"
 #include "engine/frame.h"
+#include "engine/signed_values.h"
 #include "engine/symbols.h"
 
 namespace {
@@ -31,26 +35,59 @@ void RegisterTypedParameter(const std::string& name, const std::string& classNam
     AddObjectVarToScopeList(object);
 }
 
+// The index of the "," or ")" that ends the default starting at from.
+std::size_t DefaultEnd(const Statement& statement, std::size_t from) {
+    int depth = 0;
+    for (std::size_t p = from; p < statement.Count(); ++p) {
+        const std::string& token = statement.Token(p);
+        if (depth == 0 && (token == "," || token == ")")) return p;
+        if (token == "(" || token == "[") ++depth;
+        if (token == ")" || token == "]") --depth;
+    }
+    UnexpectedEnd();
+}
+
+// The default after the "=" at index equals ("=-" and "=+" bring the value's sign), up to the
+// "," or ")" at index end, translated as a value.
+std::string DefaultValue(const Statement& statement, std::size_t equals, std::size_t end) {
+    std::vector<std::string> apart;
+    TokenSpan assignment = statement.TokensFrom(equals).first(end - equals);
+    TokenSpan value = WithSignApart(assignment, 0, apart).subspan(1);
+    RequireConstantValue(value);
+    std::string text = MainParse(value);
+    if (text.empty()) UnexpectedEnd();
+    if (text.back() == ' ') text.pop_back();
+    return text;
+}
+
+// PHP warns, into the page, of an optional parameter before a required one.
+void RequireDefaultAfterDefault(const std::string& name, bool afterDefault) {
+    if (afterDefault) Die("Parameter '" + ReportedText(name) + "' must have a default value");
+}
+
 // ( [name [= default | As Type] {, name ...}] )
 // Every parameter is registered in the body's scope. The token after the name is taken to be
-// the "(" and is not examined; a default value is one token, copied as it stands but for the
-// leading zeros of a number.
+// the "(" and is not examined.
 std::string ParameterText(const Statement& statement) {
     std::string text = "(";
     std::size_t p = kFirstParameter;
+    bool afterDefault = false;
     while (p < statement.Count()) {
         if (statement.Token(p) == ")") return text + ")";
         std::string name = ParameterName(statement, p);
         const std::string& next = statement.Token(p + 1);
-        if (next == "=") {
-            if (p + 2 >= statement.Count()) UnexpectedEnd();
-            text += " $" + name + " = " + WithoutLeadingZeros(statement.Token(p + 2));
-            p += 3;
+        if (IsAssignment(next)) {
+            std::size_t end = DefaultEnd(statement, p + 2);
+            text += " $" + name + " = " + DefaultValue(statement, p + 1, end);
+            afterDefault = true;
+            p = end;
         } else if (next == "as") {
+            RequireDefaultAfterDefault(name, afterDefault);
             RegisterTypedParameter(name, statement.Token(p + 2));
             text += " $" + name;
             p += 3;
         } else {
+            RequireDefaultAfterDefault(name, afterDefault);
             text += " $" + name;
             p += 1;
         }

@@ -24,13 +24,6 @@ void NoteFunction(const std::string& name, long long position) {
     if (unprefixed.prefixedFunctionPosition < 0) unprefixed.prefixedFunctionPosition = position;
 }
 
-void RejectReservedWord(const std::string& name) {
-    if (IsReservedPhpWord(name)) {
-        Die("This is a reserved PHP identifier '" + ReportedText(name) +
-            "', use another identifier");
-    }
-}
-
 CVariableBranch& CurrentOf(std::vector<CVariableBranch>& stack) {
     if (stack.empty()) Die("No open scope");
     return stack.back();
@@ -64,7 +57,29 @@ void AddReachableMembers(CVariableObjectBranch& scope, const CClassBranch& owner
     for (const std::string& name : owner.consts) scope.AddReachableMember(name, MemberKind::kConst);
 }
 
+// A method registers its object as "this" in its new scope, after the object record of the
+// same name; every other "this" is refused.
+bool IsMethodObject(const std::string& name) {
+    return name == "this" && CurrentObjectScope().FindObject(name) != nullptr &&
+           !CurrentOf(localDefList).Contains(name);
+}
+
+// A variable in any open scope: the file level or the function being declared.
+bool IsOpenVariable(const std::string& name) {
+    for (const CVariableBranch& scope : localDefList) {
+        if (scope.Contains(name)) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+void RejectReservedWord(const std::string& name) {
+    if (IsReservedPhpWord(name) || name == "this") {
+        Die("This is a reserved PHP identifier '" + ReportedText(name) +
+            "', use another identifier");
+    }
+}
 
 void CVariableBranch::AddVarLeaf(const std::string& name) {
     branches.back().AddVarLeaf(name);
@@ -97,8 +112,11 @@ const CVariableObject* CVariableObjectBranch::FindObject(const std::string& obje
     return found == firstObject_.end() ? nullptr : &objects[found->second];
 }
 
+// Expressions write a name that is a variable too with its "$", so the function could never
+// be called.
 void AddFunctionToFuncList(const std::string& name) {
     RejectReservedWord(name);
+    if (IsOpenVariable(name)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
     CVariableBranch& scope = CurrentOf(funcList);
     if (scope.Contains(name)) Die("Function '" + ReportedText(name) + "' already exists");
     scope.AddVarLeaf(name);
@@ -116,13 +134,14 @@ void AddConstToConstList(const std::string& name) {
 }
 
 void AddVarToScopeList(const std::string& name) {
-    RejectReservedWord(name);
+    if (!IsMethodObject(name)) RejectReservedWord(name);
     CVariableBranch& scope = CurrentOf(localDefList);
     if (scope.Contains(name)) Die("Definition '" + ReportedText(name) + "' already exists");
-    // Expressions write such a name as the library function, so the variable could never be
-    // reached; parameters and loop variables come here without the declaration test.
+    // A call of the function would be written as a call of the variable, and a library
+    // function's name as the function; parameters and loop variables come here without the
+    // declaration test.
     const ProgramName* facts = FindProgramName(name);
-    if (facts != nullptr && facts->prefixedFunctionPosition >= 0) {
+    if (facts != nullptr && (facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0)) {
         Die("Identifier '" + ReportedText(name) + "' is already defined.");
     }
     scope.AddVarLeaf(name);
@@ -150,6 +169,7 @@ void AddObjectVarToScopeList(const CVariableObject& object) {
 }
 
 void AddClass(const std::string& name) {
+    RejectReservedWord(name);
     CClassBranch branch;
     branch.NewClassName(name);
     classList.push_back(std::move(branch));

@@ -98,6 +98,10 @@ inline std::vector<CVariableObjectBranch> localObjectList;  // object scopes, cu
 inline std::vector<CClassBranch> classList;        // classes in order of definition
 inline std::vector<CLibrary> vLibList;             // library modules already included
 
+// Ends the run when name is a reserved PHP word or "this", which PHP keeps for the object of
+// a method.
+void RejectReservedWord(const std::string& name);
+
 void AddFunctionToFuncList(const std::string& name);
 void AddConstToConstList(const std::string& name);
 void AddVarToScopeList(const std::string& name);

@@ -11,8 +11,6 @@ function area ( $w,  $h)
  $y = NULL;
  $v = [ 1 , 2 ];
  $u = NULL;
- $q = NULL;
- $z = NULL;
  $list2 = Array();
  $r = NULL;
 echo ( $a&& $b) ;

@@ -19,10 +19,6 @@ function draw ( $p)
 {
 	return ($p->x);
 }
-function pad ( $a = 1,  $b)
-{
-	return ($a+ $b);
-}
 function measure ( $a,  $b)
 {
 	return ($a);

@@ -1,0 +1,17 @@
+// The test for values fixed when PHP reads the code.
+#include "engine/constant_values.h"
+
+#include "driver/die.h"
+#include "driver/strings.h"
+#include "engine/symbols.h"
+
+void RequireConstantValue(TokenSpan value) {
+    for (const std::string& token : value) {
+        const ProgramName* facts = FindProgramName(token);
+        bool call = facts != nullptr &&
+                    (facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0);
+        if (call || token == "this" || CurrentScope().Contains(token)) {
+            Die("Unexpected '" + ReportedText(token) + "' token");
+        }
+    }
+}

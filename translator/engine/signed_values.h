@@ -1,0 +1,19 @@
+// Values that start with a sign written right after "=": the lexer joins the two into one
+// "=-" or "=+" token, while a declaration, a default or a loop start means "=" and then a
+// negative or positive value.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/expression.h"
+
+// True for "=-" and "=+".
+bool IsSignedAssignment(const std::string& token);
+
+// True for "=", "=-" and "=+": the tokens that may start a value.
+bool IsAssignment(const std::string& token);
+
+// tokens with the token at index `at`, when it is "=-" or "=+", written as "=" and the sign
+// apart; the copy lives in storage. Any other tokens are returned as they are.
+TokenSpan WithSignApart(TokenSpan tokens, std::size_t at, std::vector<std::string>& storage);
