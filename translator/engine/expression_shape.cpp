@@ -123,7 +123,10 @@ void ExpressionShape::TakeAfterOperand(std::string_view piece, const std::string
             if (openers_.empty() && !listAllowed_) Unexpected(source);
             expectOperand_ = true;
             return;
-        case Role::kMember: afterMember_ = true; return;
+        case Role::kMember:
+            afterMember_ = true;
+            expectOperand_ = true;
+            return;
         default: Unexpected(source);
     }
 }
