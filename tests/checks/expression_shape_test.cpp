@@ -41,6 +41,8 @@ const ShapeReport kReports[] = {
     {"opening_block_comment", "Print 1 /* 2\n", "Unexpected '/*' token", 1},
     {"sign_where_a_member_is_due", "Type T\nConst C = 1\nEndType\nPrint T:-C\n",
      "Unexpected ':-' token", 4},
+    {"chained_relations", "Print 1 < 2 < 3\n", "Unexpected '<' token", 1},
+    {"chained_equalities", "Local a\nIf a == 1 != 0\nEndIf\n", "Unexpected '!=' token", 2},
     {"condition_is_a_comment_only", "If ' note\nEndIf\n", "Unexpected end of line", 1},
 };
 
@@ -115,6 +117,8 @@ const WrittenForm kValidForms[] = {
      "Local a = Array(1 & array(2, 3))\nLocal t = True, n = Null\n"
      "Print a[1][1] & Isset(n) & Empty(n)\n",
      {}, {}, "31"},
+    {"comparisons_of_two_levels", "Print 1 < 2 == 2 > 1, (1 == 2) == (1 < 2 && 2 < 3)\n", {}, {},
+     "1"},
     {"comments_after_expressions", "Local a = 1 ' one\na = a + 1 // two\nPrint a ' three\n",
      {"-c"}, {}, "2"},
     {"for_bounds_with_signs", "For Local i = 3 To -1 Step -2\n\tPrint i\nNext\n", {}, {}, "31-1"},

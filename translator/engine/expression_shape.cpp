@@ -23,6 +23,11 @@ constexpr std::string_view kBinaryOperators[] = {
 
 constexpr std::string_view kPrefixOperators[] = {"-", "+", "!", "~", "$"};
 
+// The two levels of comparison, and the operators that bind tighter than both.
+constexpr std::string_view kRelational[] = {"<", ">", "<=", ">="};
+constexpr std::string_view kEquality[] = {"==", "!=", "===", "!==", "<>"};
+constexpr std::string_view kAboveComparisons[] = {"+", "-", "*", "/", "%", ".", "**", "<<", ">>"};
+
 bool OneOf(std::span<const std::string_view> set, std::string_view piece) {
     return std::find(set.begin(), set.end(), piece) != set.end();
 }
@@ -77,7 +82,7 @@ void ExpressionShape::Take(const std::string& php, const std::string& source) {
 }
 
 void ExpressionShape::End() const {
-    if (started_ && (expectOperand_ || !openers_.empty())) Die("Unexpected end of line");
+    if (started_ && (expectOperand_ || nestings_.size() > 1)) Die("Unexpected end of line");
 }
 
 void ExpressionShape::TakePiece(std::string_view piece, const std::string& source) {
@@ -103,7 +108,7 @@ void ExpressionShape::TakeBeforeOperand(std::string_view piece, const std::strin
     if (closes || role == Role::kOperand) {
         expectOperand_ = false;
     } else if (role == Role::kOpen) {
-        openers_.push_back(piece.front());
+        nestings_.push_back(Nesting{piece.front()});
     } else if (!OneOf(kPrefixOperators, piece)) {
         Unexpected(source);
     }
@@ -114,13 +119,17 @@ void ExpressionShape::TakeAfterOperand(std::string_view piece, const std::string
     Role role = RoleOf(piece);
     mayClose_ = role == Role::kOpen || role == Role::kComma;
     switch (role) {
-        case Role::kBinary: expectOperand_ = true; return;
-        case Role::kOpen: openers_.push_back(piece.front()); expectOperand_ = true; return;
+        case Role::kBinary: TakeOperator(piece, source); return;
+        case Role::kOpen:
+            nestings_.push_back(Nesting{piece.front()});
+            expectOperand_ = true;
+            return;
         case Role::kClose:
             if (!Close(piece)) Unexpected(source);
             return;
         case Role::kComma:
-            if (openers_.empty() && !listAllowed_) Unexpected(source);
+            if (nestings_.size() == 1 && !listAllowed_) Unexpected(source);
+            nestings_.back() = Nesting{nestings_.back().opener};
             expectOperand_ = true;
             return;
         case Role::kMember:
@@ -131,9 +140,26 @@ void ExpressionShape::TakeAfterOperand(std::string_view piece, const std::string
     }
 }
 
+// PHP reads no two comparisons of one level in a row ("a < b < c", "a == b != c"): an operator
+// that binds less tightly than they do must stand between them.
+void ExpressionShape::TakeOperator(std::string_view piece, const std::string& source) {
+    Nesting& nesting = nestings_.back();
+    if (OneOf(kRelational, piece)) {
+        if (nesting.relational) Unexpected(source);
+        nesting.relational = true;
+    } else if (OneOf(kEquality, piece)) {
+        if (nesting.equality) Unexpected(source);
+        nesting.equality = true;
+        nesting.relational = false;
+    } else if (!OneOf(kAboveComparisons, piece)) {
+        nesting = Nesting{nesting.opener};
+    }
+    expectOperand_ = true;
+}
+
 bool ExpressionShape::Close(std::string_view piece) {
     char opener = piece == ")" ? '(' : '[';
-    if (openers_.empty() || openers_.back() != opener) return false;
-    openers_.pop_back();
+    if (nestings_.size() == 1 || nestings_.back().opener != opener) return false;
+    nestings_.pop_back();
     return true;
 }

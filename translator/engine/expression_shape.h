@@ -23,12 +23,20 @@ private:
     void TakePiece(std::string_view piece, const std::string& source);
     void TakeBeforeOperand(std::string_view piece, const std::string& source);
     void TakeAfterOperand(std::string_view piece, const std::string& source);
+    void TakeOperator(std::string_view piece, const std::string& source);
     bool Close(std::string_view piece);
+
+    // The expression itself, and every bracket or parenthesis open in it.
+    struct Nesting {
+        char opener = 0;          // '(' or '[', or 0 for the expression itself
+        bool relational = false;  // "<", ">", "<=" or ">=" since the last looser operator
+        bool equality = false;    // "==", "!=", "===", "!==" or "<>" likewise
+    };
 
     bool listAllowed_;
     bool started_ = false;
     bool expectOperand_ = true;
     bool afterMember_ = false;    // a member name must come next
     bool mayClose_ = false;       // just after an opener or a comma inside brackets
-    std::vector<char> openers_;   // "(" and "[" not yet closed, innermost last
+    std::vector<Nesting> nestings_{Nesting{}};  // innermost last
 };
