@@ -155,10 +155,10 @@ void ExpressionTranslator::ResolveIdentifier(std::string& token) {
     const ProgramName* facts = FindProgramName(token);
     if (IsKeyword(token) || (facts != nullptr && facts->isClass)) match(token);
     if (facts != nullptr && (facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0)) {
-        bool prefixed = !afterMember_ && (facts->functionPosition < 0 ||
+        bool prefixed = facts->functionPosition < 0 ||
                         (facts->prefixedFunctionPosition >= 0 &&
-                         facts->prefixedFunctionPosition < facts->functionPosition));
-        if (prefixed) {
+                         facts->prefixedFunctionPosition < facts->functionPosition);
+        if (prefixed && !afterMember_) {  // a member keeps its own name
             match("tol_" + token);
             facts = FindProgramName(token);
         } else {

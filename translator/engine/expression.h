@@ -28,7 +28,8 @@ ExpressionText TranslateExpression(TokenSpan tokens, bool listAllowed = false);
 std::string MainParse(TokenSpan tokens);
 
 // MainParse of tokens that must give some PHP (a condition, a bound, a value): a result
-// without code (empty, or a comment only) is reported as "Unexpected end of line", since the PHP around it could not run.
+// without code (empty, or a comment only) is reported as "Unexpected end of line", since the
+// PHP around it could not run.
 std::string MainParseRequired(TokenSpan tokens);
 
 // A decimal number token written without its leading zeros; any other token stays as it is.

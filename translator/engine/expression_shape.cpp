@@ -17,9 +17,9 @@ enum class Role { kOperand, kPrefix, kBinary, kOpen, kClose, kComma, kMember, kS
 // Operators that PHP reads between two operands; "-" and "+" are also signs.
 // " = new " of "name As Class" counts as one: a class name must follow it.
 constexpr std::string_view kBinaryOperators[] = {
-    "+",  "-",  "*",  "/",  "%",  "^",  "=",  "==", "!=", "===", "!==", "<",  ">",
-    "<=", ">=", "<>", "&&", "||", "|",  ".",  "+=", "-=", "*=",  "/=",  ".=", "%=",
-    "^=", "|=", "&=", "**", "<<", ">>", "=>", "= new"};
+    "+",  "-",  "*",  "/",  "%",  "^",  "=",  "==", "!=", "===",  "!==", "<",
+    ">",  "<=", ">=", "<>", "&&", "||", "|",  ".",  "+=", "-=",   "*=",  "/=",
+    ".=", "%=", "^=", "|=", "&=", "**", "<<", ">>", "=>", "= new"};
 
 constexpr std::string_view kPrefixOperators[] = {"-", "+", "!", "~", "$"};
 
@@ -32,16 +32,14 @@ bool OneOf(std::span<const std::string_view> set, std::string_view piece) {
     return std::find(set.begin(), set.end(), piece) != set.end();
 }
 
-bool StartsName(char c) { return CLexer::IsIdentStartChar(c) || c == '$'; }
-
 Role RoleOf(std::string_view piece) {
     if (piece == "(" || piece == "[") return Role::kOpen;
     if (piece == ")" || piece == "]") return Role::kClose;
     if (piece == ",") return Role::kComma;
     if (piece == "->" || piece == "::") return Role::kMember;
     if (piece.front() == '"') return Role::kOperand;
-    if (piece.size() > 1 && StartsName(piece.front())) return Role::kOperand;
-    if (CLexer::IsIdentStartChar(piece.front())) return Role::kOperand;
+    bool variable = piece.size() > 1 && piece.front() == '$';
+    if (variable || CLexer::IsIdentStartChar(piece.front())) return Role::kOperand;
     if (piece != "." && CLexer::IsNumberChar(piece.front())) return Role::kOperand;
     if (OneOf(kBinaryOperators, piece)) return Role::kBinary;
     if (OneOf(kPrefixOperators, piece)) return Role::kPrefix;
@@ -87,9 +85,9 @@ void ExpressionShape::End() const {
 
 void ExpressionShape::TakePiece(std::string_view piece, const std::string& source) {
     started_ = true;
-    if (afterMember_) {
+    if (nameDue_) {
         if (!CLexer::IsIdentStartChar(piece.front())) Unexpected(source);
-        afterMember_ = false;
+        nameDue_ = false;
         expectOperand_ = false;
         return;
     }
@@ -119,7 +117,9 @@ void ExpressionShape::TakeAfterOperand(std::string_view piece, const std::string
     Role role = RoleOf(piece);
     mayClose_ = role == Role::kOpen || role == Role::kComma;
     switch (role) {
-        case Role::kBinary: TakeOperator(piece, source); return;
+        case Role::kBinary:
+            TakeOperator(piece, source);
+            return;
         case Role::kOpen:
             nestings_.push_back(Nesting{piece.front()});
             expectOperand_ = true;
@@ -133,10 +133,11 @@ void ExpressionShape::TakeAfterOperand(std::string_view piece, const std::string
             expectOperand_ = true;
             return;
         case Role::kMember:
-            afterMember_ = true;
+            nameDue_ = true;
             expectOperand_ = true;
             return;
-        default: Unexpected(source);
+        default:
+            Unexpected(source);
     }
 }
 
@@ -154,6 +155,7 @@ void ExpressionShape::TakeOperator(std::string_view piece, const std::string& so
     } else if (!OneOf(kAboveComparisons, piece)) {
         nesting = Nesting{nesting.opener};
     }
+    nameDue_ = piece == "= new";
     expectOperand_ = true;
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 class ExpressionShape {
-public:
+  public:
     // Print writes a list: its commas may also stand outside brackets.
     explicit ExpressionShape(bool listAllowed = false) : listAllowed_(listAllowed) {}
 
@@ -19,7 +19,7 @@ public:
     // Reports "Unexpected end of line" when an operand or a closing bracket is still due.
     void End() const;
 
-private:
+  private:
     void TakePiece(std::string_view piece, const std::string& source);
     void TakeBeforeOperand(std::string_view piece, const std::string& source);
     void TakeAfterOperand(std::string_view piece, const std::string& source);
@@ -36,7 +36,7 @@ private:
     bool listAllowed_;
     bool started_ = false;
     bool expectOperand_ = true;
-    bool afterMember_ = false;    // a member name must come next
-    bool mayClose_ = false;       // just after an opener or a comma inside brackets
+    bool nameDue_ = false;                  // a member or class name must come next
+    bool mayClose_ = false;                     // just after an opener or a comma inside brackets
     std::vector<Nesting> nestings_{Nesting{}};  // innermost last
 };

@@ -143,8 +143,10 @@ void ReturnStatement(Statement& statement) {
         Die("Unexpected 'return' token");
     }
     ExpressionText value = TranslateExpression(statement.TokensFrom(1));
-    if (value.code.empty()) {
-        WritePHP(statement.out, value.comment.empty() ? "return;" : "return " + value.comment + " ;");
+    if (value.code.empty() && value.comment.empty()) {
+        WritePHP(statement.out, "return;");
+    } else if (value.code.empty()) {
+        WritePHP(statement.out, "return " + value.comment + " ;");
     } else {
         WritePHP(statement.out, "return (" + value.Joined() + ");");
     }
