@@ -32,14 +32,18 @@ bool OneOf(std::span<const std::string_view> set, std::string_view piece) {
     return std::find(set.begin(), set.end(), piece) != set.end();
 }
 
+// A name as PHP reads it, "$" included: "a->b" of the source names the member by a variable.
+bool IsName(std::string_view piece) {
+    return CLexer::IsIdentStartChar(piece.front()) || (piece.size() > 1 && piece.front() == '$');
+}
+
 Role RoleOf(std::string_view piece) {
     if (piece == "(" || piece == "[") return Role::kOpen;
     if (piece == ")" || piece == "]") return Role::kClose;
     if (piece == ",") return Role::kComma;
     if (piece == "->" || piece == "::") return Role::kMember;
     if (piece.front() == '"') return Role::kOperand;
-    bool variable = piece.size() > 1 && piece.front() == '$';
-    if (variable || CLexer::IsIdentStartChar(piece.front())) return Role::kOperand;
+    if (IsName(piece)) return Role::kOperand;
     if (piece != "." && CLexer::IsNumberChar(piece.front())) return Role::kOperand;
     if (OneOf(kBinaryOperators, piece)) return Role::kBinary;
     if (OneOf(kPrefixOperators, piece)) return Role::kPrefix;
@@ -86,7 +90,7 @@ void ExpressionShape::End() const {
 void ExpressionShape::TakePiece(std::string_view piece, const std::string& source) {
     started_ = true;
     if (nameDue_) {
-        if (!CLexer::IsIdentStartChar(piece.front())) Unexpected(source);
+        if (!IsName(piece)) Unexpected(source);
         nameDue_ = false;
         expectOperand_ = false;
         return;
