@@ -139,6 +139,7 @@ TEST_F(Expressions, LooksUpAMemberAmongTheObjectsOfTheCurrentScope) {
         {"a\\max", "$a->MAX"},
         {"obj\\top", "$obj->TOP"},
         {"obj:top", "$obj::TOP"},
+        {"obj:field", "$obj::FIELD"},  // after ":" a constant comes before a field
         {"obj\\zed", NotFound("zed")},
         {"obj\\total", NotFound("total")},
         {"obj\\limit", NotFound("limit")},
