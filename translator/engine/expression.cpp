@@ -181,14 +181,14 @@ void ExpressionTranslator::ResolveIdentifier(std::string& token) {
 // Fields first, then methods, then constants, which are written in upper case. After ":" a
 // constant comes first: a field of the same name cannot be reached that way.
 bool ExpressionTranslator::ResolveMember(std::string& token) const {
-    bool constant = afterStaticMember_ && IsMemberOfScopeObjects(token, MemberKind::kConst);
-    if (!constant && (IsMemberOfScopeObjects(token, MemberKind::kField) ||
-                      IsMemberOfScopeObjects(token, MemberKind::kMethod))) {
+    bool constant = IsMemberOfScopeObjects(token, MemberKind::kConst);
+    bool constantFirst = constant && afterStaticMember_;
+    if (!constantFirst && (IsMemberOfScopeObjects(token, MemberKind::kField) ||
+                           IsMemberOfScopeObjects(token, MemberKind::kMethod))) {
         return true;
     }
-    if (!constant && !IsMemberOfScopeObjects(token, MemberKind::kConst)) return false;
-    token = UpperString(token);
-    return true;
+    if (constant) token = UpperString(token);
+    return constant;
 }
 
 }  // namespace
