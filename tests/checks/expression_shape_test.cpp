@@ -37,6 +37,7 @@ const ShapeReport kReports[] = {
     {"comma_first_in_a_call", "Function f(a)\nEndFunction\nf(, 1)\n", "Unexpected ',' token", 3},
     {"as_without_a_name_before", "Type T\nEndType\nAs T\n", "Unexpected 'as' token", 3},
     {"as_with_a_number", "Local a\na As 5\n", "Unexpected '5' token", 2},
+    {"number_with_two_points", "Print 1.2.3\n", "Unexpected '1.2.3' token", 1},
     {"opening_brace", "Local a\na = {1}\n", "Unexpected '{' token", 2},
     {"opening_block_comment", "Print 1 /* 2\n", "Unexpected '/*' token", 1},
     {"sign_where_a_member_is_due", "Type T\nConst C = 1\nEndType\nPrint T:-C\n",

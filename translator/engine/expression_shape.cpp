@@ -44,7 +44,11 @@ Role RoleOf(std::string_view piece) {
     if (piece == "->" || piece == "::") return Role::kMember;
     if (piece.front() == '"') return Role::kOperand;
     if (IsName(piece)) return Role::kOperand;
-    if (piece != "." && CLexer::IsNumberChar(piece.front())) return Role::kOperand;
+    if (piece != "." && CLexer::IsNumberChar(piece.front())) {
+        // PHP reads a second point as the start of another number: 1.2.3 is 1.2 and .3
+        bool oneNumber = std::count(piece.begin(), piece.end(), '.') <= 1;
+        return oneNumber ? Role::kOperand : Role::kStray;
+    }
     if (OneOf(kBinaryOperators, piece)) return Role::kBinary;
     if (OneOf(kPrefixOperators, piece)) return Role::kPrefix;
     return Role::kStray;
