@@ -82,18 +82,18 @@ TEST_F(Expressions, RewritesOperatorsAndSpacesThemByTheirRules) {
         {"a != b", "$a!=$b"},
         {"1 != b", "1 != $b"},
         {"a!==b", "$a!== $b"},
-        {"== b", "==$b"},
+        {"(a) == b", "( $a) == $b"},
         {"a & b", "$a. $b"},
         {"\"a\" & \"b\"", "\"a\". \"b\""},
         {"a & & b", "$a&& $b"},
-        {"a & array(1)", "$a,array( 1 ) "},
+        {"tax(a & array(1))", "tax( $a,array( 1 ) ) "},
         {"a | b", "$a| $b"},
         {"a || b", "$a|| $b"},
         {"a <> b", "$a<> $b"},
         {"(a + 1.5) / .5", "( $a+ 1.5 ) / .5 "},
         {"x = \"It's ~q~b\"", "$x= \"It's \\\"<br />\""},
         {"this", "$this"},
-        {"print true", "printtrue"},
+        {"print(true)", "print( true) "},
         {"last", "last"},
         {"foo", "foo"},
     });
@@ -140,10 +140,11 @@ TEST_F(Expressions, LooksUpAMemberAmongTheObjectsOfTheCurrentScope) {
         {"a\\max", "$a->MAX"},
         {"obj\\top", "$obj->TOP"},
         {"obj:top", "$obj::TOP"},
+        {"obj:field", "$obj::FIELD"},  // after ":" a constant comes before a field
         {"obj\\zed", NotFound("zed")},
         {"obj\\total", NotFound("total")},
         {"obj\\limit", NotFound("limit")},
-        {"obj\\sqrt", "$obj->tol_sqrt"},
+        {"obj\\sqrt", "$obj->sqrt"},
         {"obj\\tax", "$obj->tax"},
         {"obj\\field = total", "$obj->field= $total"},
     });
@@ -168,7 +169,7 @@ TEST_F(Expressions, DropsCommentsUnlessTheyAreKept) {
         {"a = 1 ' note", "$a= 1 /* note */ "},
         {"' note", "/* note */ "},
         {"' a */ b", "/* a * / b */ "},
-        {"a // b", "$a/**/ $b"},
+        {"a // b", "$a/* b*/ "},
     });
 }
 
@@ -178,7 +179,7 @@ TEST_F(Expressions, AsMakesTheFirstNameAnObjectOfTheClass) {
     const CVariableObject& object = localObjectList.back().objects.back();
     EXPECT_EQ(object.objectVar, "shop");
     EXPECT_EQ(object.className, "foo");
-    EXPECT_EQ(Translate("as foo"), "= new  foo") << "the leading space goes";
+    EXPECT_EQ(Translate("as foo"), Report("Unexpected 'as' token"));
     EXPECT_EQ(Translate("shop as"), Report("Unexpected end of line"));
 }
 

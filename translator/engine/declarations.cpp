@@ -237,11 +237,13 @@ TokenSpan PrintTokens(TokenSpan source, std::vector<std::string>& joined) {
 
 }  // namespace
 
-// Print expression   ("&" joins strings, except inside parentheses)
+// Print [expression {, expression}]   ("&" joins strings, except inside parentheses)
+// Without an expression, an empty string is written, and a kept comment follows it.
 void PrintStatement(Statement& statement) {
     std::vector<std::string> joined;
-    std::string value = MainParse(PrintTokens(statement.TokensFrom(1), joined));
-    WritePHP(statement.out, "echo " + (value.empty() ? std::string("\"\"") : value) + ";");
+    ExpressionText value = TranslateExpression(PrintTokens(statement.TokensFrom(1), joined), true);
+    if (value.code.empty()) value.code = value.comment.empty() ? "\"\"" : "\"\" ";
+    WritePHP(statement.out, "echo " + value.Joined() + ";");
 }
 
 // Local|Global|Field|Const item {, item} [comment]

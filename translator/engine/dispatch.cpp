@@ -22,9 +22,16 @@ struct StatementRow {
     StatementHandler handler;
 };
 
-// An assignment or a call: the whole statement is one expression.
+// An assignment or a call: the whole statement is one expression. A class body takes no
+// empty statement, so a kept comment alone is written there without its ";".
 void ExpressionStatement(Statement& statement) {
-    std::string php = MainParse(statement.lexer.tokens);
+    ExpressionText text = TranslateExpression(statement.lexer.tokens);
+    bool inTypeBody = statement.state.inType && !statement.state.inMethod;
+    if (text.code.empty() && inTypeBody) {
+        if (!text.comment.empty()) WritePHP(statement.out, text.comment);
+        return;
+    }
+    std::string php = text.Joined();
     if (!php.empty()) WritePHP(statement.out, php + ";");
 }
 

@@ -6,6 +6,7 @@
 #include "driver/settings.h"
 #include "driver/strings.h"
 #include "driver/word_lists.h"
+#include "engine/expression_shape.h"
 #include "engine/symbols.h"
 #include "lexer/lexer.h"
 
@@ -21,47 +22,61 @@ std::string BlockComment(const std::string& comment) {
 
 class ExpressionTranslator {
 public:
-    explicit ExpressionTranslator(TokenSpan tokens) : tokens_(tokens) {}
-    std::string Translate();
+    ExpressionTranslator(TokenSpan tokens, bool listAllowed)
+        : tokens_(tokens), shape_(listAllowed) {}
+    ExpressionText Translate();
 
 private:
     bool NextIs(const char* text) const {
         return index_ + 1 < tokens_.size() && tokens_[index_ + 1] == text;
     }
-    // Rewrites token in place; false when the rest of the list is to be dropped.
-    bool RewriteToken(std::string& token);
+    std::string KeptComment() const;
+    void RewriteToken(std::string& token);
     void RewriteAmpersand(std::string& token);
     void RewriteComparison(std::string& token);
     void RegisterNewObject();
     void ResolveIdentifier(std::string& token);
-    bool ResolveMember(std::string& token);
+    bool ResolveMember(std::string& token) const;
 
     TokenSpan tokens_;
+    ExpressionShape shape_;
     std::size_t index_ = 0;
     std::string separator_;
     bool afterMember_ = false;
+    bool afterStaticMember_ = false;  // the member access was ":"
 };
 
-std::string ExpressionTranslator::Translate() {
-    std::string result;
+// A comment ends the expression: what follows a "//" written in the code is part of it.
+ExpressionText ExpressionTranslator::Translate() {
+    ExpressionText text;
     for (index_ = 0; index_ < tokens_.size(); ++index_) {
-        std::string token = tokens_[index_];
-        if (!RewriteToken(token)) break;
-        result += token;
-        result += separator_;
+        const std::string& source = tokens_[index_];
+        if (source.rfind("//", 0) == 0) {
+            text.comment = KeptComment();
+            break;
+        }
+        std::string token = source;
+        RewriteToken(token);
+        shape_.Take(token, source);
+        text.code += token;
+        text.code += separator_;
     }
-    if (!result.empty() && result[0] == ' ') result.erase(0, 1);
-    return result;
+    shape_.End();
+    if (!text.code.empty() && text.code[0] == ' ') text.code.erase(0, 1);
+    return text;
 }
 
-bool ExpressionTranslator::RewriteToken(std::string& token) {
-    if (token.rfind("//", 0) == 0) {
-        if (outputComments == 0) return false;
-        token = BlockComment(token);
-        separator_ = " ";
-        return true;
-    }
+// Under "-c", the comment from index_ on, as a block comment; otherwise "".
+std::string ExpressionTranslator::KeptComment() const {
+    if (outputComments == 0) return std::string();
+    std::string comment = tokens_[index_];
+    for (std::size_t i = index_ + 1; i < tokens_.size(); ++i) comment += " " + tokens_[i];
+    return BlockComment(comment);
+}
+
+void ExpressionTranslator::RewriteToken(std::string& token) {
     if (token == "\\" || token == ":") {
+        afterStaticMember_ = token == ":";
         token = token == ":" ? "::" : "->";
         separator_.clear();
         afterMember_ = true;
@@ -87,7 +102,6 @@ bool ExpressionTranslator::RewriteToken(std::string& token) {
     } else {
         ResolveIdentifier(token);
     }
-    return true;
 }
 
 // "&" joins strings, "& &" is a logical and, and "& array" separates array arguments.
@@ -144,7 +158,7 @@ void ExpressionTranslator::ResolveIdentifier(std::string& token) {
         bool prefixed = facts->functionPosition < 0 ||
                         (facts->prefixedFunctionPosition >= 0 &&
                          facts->prefixedFunctionPosition < facts->functionPosition);
-        if (prefixed) {
+        if (prefixed && !afterMember_) {  // a member keeps its own name
             match("tol_" + token);
             facts = FindProgramName(token);
         } else {
@@ -164,15 +178,17 @@ void ExpressionTranslator::ResolveIdentifier(std::string& token) {
     if (!found) Die("Identifier not found - " + ReportedText(token));
 }
 
-// Fields first, then methods, then constants, which are written in upper case.
-bool ExpressionTranslator::ResolveMember(std::string& token) {
-    if (IsMemberOfScopeObjects(token, MemberKind::kField) ||
-        IsMemberOfScopeObjects(token, MemberKind::kMethod)) {
+// Fields first, then methods, then constants, which are written in upper case. After ":" a
+// constant comes first: a field of the same name cannot be reached that way.
+bool ExpressionTranslator::ResolveMember(std::string& token) const {
+    bool constant = IsMemberOfScopeObjects(token, MemberKind::kConst);
+    bool constantFirst = constant && afterStaticMember_;
+    if (!constantFirst && (IsMemberOfScopeObjects(token, MemberKind::kField) ||
+                           IsMemberOfScopeObjects(token, MemberKind::kMethod))) {
         return true;
     }
-    if (!IsMemberOfScopeObjects(token, MemberKind::kConst)) return false;
-    token = UpperString(token);
-    return true;
+    if (constant) token = UpperString(token);
+    return constant;
 }
 
 }  // namespace
@@ -188,12 +204,18 @@ std::string WithoutLeadingZeros(const std::string& number) {
     return number.substr(zeros);
 }
 
-std::string MainParse(TokenSpan tokens) {
-    return ExpressionTranslator(tokens).Translate();
+std::string ExpressionText::Joined() const {
+    return comment.empty() ? code : code + comment + " ";
 }
 
+ExpressionText TranslateExpression(TokenSpan tokens, bool listAllowed) {
+    return ExpressionTranslator(tokens, listAllowed).Translate();
+}
+
+std::string MainParse(TokenSpan tokens) { return TranslateExpression(tokens).Joined(); }
+
 std::string MainParseRequired(TokenSpan tokens) {
-    std::string text = MainParse(tokens);
-    if (text.empty()) Die("Unexpected end of line");
-    return text;
+    ExpressionText text = TranslateExpression(tokens);
+    if (text.code.empty()) Die("Unexpected end of line");
+    return text.Joined();
 }

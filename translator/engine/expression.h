@@ -10,11 +10,26 @@
 // A view of consecutive tokens of a statement.
 using TokenSpan = std::span<const std::string>;
 
-// Ends the run with "Identifier not found - " for a name it cannot resolve.
+// An expression's PHP with its kept comment apart, so that a statement can place the comment
+// where it changes nothing: a comment alone is an empty expression plus the comment.
+struct ExpressionText {
+    std::string code;     // ends in the separator of its last token
+    std::string comment;  // a block comment (only under "-c"), or ""
+    // The code followed by the comment and one space, as MainParse gives them.
+    std::string Joined() const;
+};
+
+// Ends the run with "Identifier not found - " for a name it cannot resolve, and with
+// "Unexpected 'x' token" or "Unexpected end of line" for an expression out of shape;
+// listAllowed lets commas separate items outside brackets too, as in a Print.
+ExpressionText TranslateExpression(TokenSpan tokens, bool listAllowed = false);
+
+// TranslateExpression(tokens).Joined().
 std::string MainParse(TokenSpan tokens);
 
-// MainParse of tokens that must give some PHP (a condition, a bound, a value): an empty result
-// is reported as "Unexpected end of line", since the PHP around it could not run.
+// MainParse of tokens that must give some PHP (a condition, a bound, a value): a result
+// without code (empty, or a comment only) is reported as "Unexpected end of line", since the
+// PHP around it could not run.
 std::string MainParseRequired(TokenSpan tokens);
 
 // A decimal number token written without its leading zeros; any other token stays as it is.

@@ -198,8 +198,14 @@ void ReturnStatement(Statement& statement) {
     if (!statement.state.inFunction && !statement.state.inMethod) {
         Die("Unexpected 'return' token");
     }
-    std::string value = MainParse(statement.TokensFrom(1));
-    WritePHP(statement.out, value.empty() ? "return;" : "return (" + value + ");");
+    ExpressionText value = TranslateExpression(statement.TokensFrom(1));
+    if (value.code.empty() && value.comment.empty()) {
+        WritePHP(statement.out, "return;");
+    } else if (value.code.empty()) {
+        WritePHP(statement.out, "return " + value.comment + " ;");
+    } else {
+        WritePHP(statement.out, "return (" + value.Joined() + ");");
+    }
 }
 
 // Type name

@@ -1,0 +1,175 @@
+// Expression shape: every PHP piece has a role, and each role may only stand where the pieces
+// before it leave room for it. A piece PHP has no use for in an expression ("{", "#", "/*")
+// can stand nowhere.
+#include "engine/expression_shape.h"
+
+#include <algorithm>
+#include <span>
+
+#include "driver/die.h"
+#include "driver/strings.h"
+#include "lexer/lexer.h"
+
+namespace {
+
+enum class Role { kOperand, kPrefix, kBinary, kOpen, kClose, kComma, kMember, kStray };
+
+// Operators that PHP reads between two operands; "-" and "+" are also signs.
+// " = new " of "name As Class" counts as one: a class name must follow it.
+constexpr std::string_view kBinaryOperators[] = {
+    "+",  "-",  "*",  "/",  "%",  "^",  "=",  "==", "!=", "===",  "!==", "<",
+    ">",  "<=", ">=", "<>", "&&", "||", "|",  ".",  "+=", "-=",   "*=",  "/=",
+    ".=", "%=", "^=", "|=", "&=", "**", "<<", ">>", "=>", "= new"};
+
+constexpr std::string_view kPrefixOperators[] = {"-", "+", "!", "~", "$"};
+
+// The two levels of comparison, and the operators that bind tighter than both.
+constexpr std::string_view kRelational[] = {"<", ">", "<=", ">="};
+constexpr std::string_view kEquality[] = {"==", "!=", "===", "!==", "<>"};
+constexpr std::string_view kAboveComparisons[] = {"+", "-", "*", "/", "%", ".", "**", "<<", ">>"};
+
+bool OneOf(std::span<const std::string_view> set, std::string_view piece) {
+    return std::find(set.begin(), set.end(), piece) != set.end();
+}
+
+// A name as PHP reads it, "$" included: "a->b" of the source names the member by a variable.
+bool IsName(std::string_view piece) {
+    return CLexer::IsIdentStartChar(piece.front()) || (piece.size() > 1 && piece.front() == '$');
+}
+
+Role RoleOf(std::string_view piece) {
+    if (piece == "(" || piece == "[") return Role::kOpen;
+    if (piece == ")" || piece == "]") return Role::kClose;
+    if (piece == ",") return Role::kComma;
+    if (piece == "->" || piece == "::") return Role::kMember;
+    if (piece.front() == '"') return Role::kOperand;
+    if (IsName(piece)) return Role::kOperand;
+    if (piece != "." && CLexer::IsNumberChar(piece.front())) {
+        // PHP reads a second point as the start of another number: 1.2.3 is 1.2 and .3
+        bool oneNumber = std::count(piece.begin(), piece.end(), '.') <= 1;
+        return oneNumber ? Role::kOperand : Role::kStray;
+    }
+    if (OneOf(kBinaryOperators, piece)) return Role::kBinary;
+    if (OneOf(kPrefixOperators, piece)) return Role::kPrefix;
+    return Role::kStray;
+}
+
+bool IsSign(char c) { return c == '-' || c == '+'; }
+
+// The pieces PHP reads in text: "=== -" is a comparison and a sign, and so is a two-character
+// operator ending in a sign ("*-", "=-"); " = new " and a string literal are one piece each.
+std::vector<std::string_view> PiecesOf(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    if (text == " = new ") return {"= new"};
+    if (!text.empty() && text.front() == '"') return {text};
+    while (!text.empty()) {
+        std::size_t blank = text.find(' ');
+        std::string_view word = text.substr(0, blank);
+        text = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
+        if (word.empty()) continue;
+        if (word.size() == 2 && IsSign(word[1]) && RoleOf(word) == Role::kStray) {
+            pieces.push_back(word.substr(0, 1));
+            pieces.push_back(word.substr(1));
+        } else {
+            pieces.push_back(word);
+        }
+    }
+    return pieces;
+}
+
+[[noreturn]] void Unexpected(const std::string& source) {
+    Die("Unexpected '" + ReportedText(source) + "' token");
+}
+
+}  // namespace
+
+void ExpressionShape::Take(const std::string& php, const std::string& source) {
+    for (std::string_view piece : PiecesOf(php)) TakePiece(piece, source);
+}
+
+void ExpressionShape::End() const {
+    if (started_ && (expectOperand_ || nestings_.size() > 1)) Die("Unexpected end of line");
+}
+
+void ExpressionShape::TakePiece(std::string_view piece, const std::string& source) {
+    started_ = true;
+    if (nameDue_) {
+        if (!IsName(piece)) Unexpected(source);
+        nameDue_ = false;
+        expectOperand_ = false;
+        return;
+    }
+    if (expectOperand_) {
+        TakeBeforeOperand(piece, source);
+    } else {
+        TakeAfterOperand(piece, source);
+    }
+}
+
+// An operand, a sign, an opening bracket, or the closer of brackets left empty.
+void ExpressionShape::TakeBeforeOperand(std::string_view piece, const std::string& source) {
+    Role role = RoleOf(piece);
+    bool closes = role == Role::kClose && mayClose_ && Close(piece);
+    mayClose_ = role == Role::kOpen;
+    if (closes || role == Role::kOperand) {
+        expectOperand_ = false;
+    } else if (role == Role::kOpen) {
+        nestings_.push_back(Nesting{piece.front()});
+    } else if (!OneOf(kPrefixOperators, piece)) {
+        Unexpected(source);
+    }
+}
+
+// An operator, a call or an index, a closer, a comma between items, or a member access.
+void ExpressionShape::TakeAfterOperand(std::string_view piece, const std::string& source) {
+    Role role = RoleOf(piece);
+    mayClose_ = role == Role::kOpen || role == Role::kComma;
+    switch (role) {
+        case Role::kBinary:
+            TakeOperator(piece, source);
+            return;
+        case Role::kOpen:
+            nestings_.push_back(Nesting{piece.front()});
+            expectOperand_ = true;
+            return;
+        case Role::kClose:
+            if (!Close(piece)) Unexpected(source);
+            return;
+        case Role::kComma:
+            if (nestings_.size() == 1 && !listAllowed_) Unexpected(source);
+            nestings_.back() = Nesting{nestings_.back().opener};
+            expectOperand_ = true;
+            return;
+        case Role::kMember:
+            nameDue_ = true;
+            expectOperand_ = true;
+            return;
+        default:
+            Unexpected(source);
+    }
+}
+
+// PHP reads no two comparisons of one level in a row ("a < b < c", "a == b != c"): an operator
+// that binds less tightly than they do must stand between them.
+void ExpressionShape::TakeOperator(std::string_view piece, const std::string& source) {
+    Nesting& nesting = nestings_.back();
+    if (OneOf(kRelational, piece)) {
+        if (nesting.relational) Unexpected(source);
+        nesting.relational = true;
+    } else if (OneOf(kEquality, piece)) {
+        if (nesting.equality) Unexpected(source);
+        nesting.equality = true;
+        nesting.relational = false;
+    } else if (!OneOf(kAboveComparisons, piece)) {
+        nesting = Nesting{nesting.opener};
+    }
+    nameDue_ = piece == "= new";
+    expectOperand_ = true;
+}
+
+bool ExpressionShape::Close(std::string_view piece) {
+    char opener = piece == ")" ? '(' : '[';
+    if (nestings_.size() == 1 || nestings_.back().opener != opener) return false;
+    nestings_.pop_back();
+    return true;
+}
