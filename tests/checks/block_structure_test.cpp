@@ -141,12 +141,10 @@ class BlockReport : public testing::TestWithParam<ReportCase> {};
 TEST_P(BlockReport, NamesTheFaultAtItsLine) {
     const ReportCase& report = GetParam();
     ProgramRun run = TranslateProgram(report.files);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.report, ExpectedReport(report.message, report.file, report.line));
+    ExpectReported(run, report.message, report.file, report.line);
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks, BlockReport, testing::ValuesIn(kReports),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Blocks, BlockReport, testing::ValuesIn(kReports), RowName);
 
 struct AcceptedCase {
     const char* name;
@@ -215,13 +213,10 @@ class BlockAccepted : public testing::TestWithParam<AcceptedCase> {};
 TEST_P(BlockAccepted, GivesPhpThatRunsAsTheSourceSays) {
     const AcceptedCase& accepted = GetParam();
     ProgramRun run = TranslateProgram(Main(accepted.source));
-    ASSERT_EQ(run.status, 0) << run.report;
     EXPECT_EQ(run.Php(), accepted.php);
-    EXPECT_EQ(LintProblems(run.out / "main.php"), "");
-    EXPECT_EQ(RunUnderPhp(run.out / "main.php"), accepted.output);
+    ExpectLintsAndPrints(run, accepted.output);
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks, BlockAccepted, testing::ValuesIn(kAccepted),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Blocks, BlockAccepted, testing::ValuesIn(kAccepted), RowName);
 
 }  // namespace

@@ -97,12 +97,10 @@ class DeclarationReport : public testing::TestWithParam<ReportCase> {};
 TEST_P(DeclarationReport, NamesTheLineOfTheFaultyForm) {
     const ReportCase& c = GetParam();
     ProgramRun run = TranslateProgram({{"main.tol", c.source}});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.report, ExpectedReport(c.message, "main.tol", c.line));
+    ExpectReported(run, c.message, "main.tol", c.line);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reports, DeclarationReport, testing::ValuesIn(kReports),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Reports, DeclarationReport, testing::ValuesIn(kReports), RowName);
 
 struct MendedCase {
     const char* name;
@@ -168,15 +166,10 @@ class MendedDeclaration : public testing::TestWithParam<MendedCase> {};
 TEST_P(MendedDeclaration, GivesPhpThatRunsAsTheSourceSays) {
     const MendedCase& c = GetParam();
     ProgramRun run = TranslateProgram({{"main.tol", c.source}});
-    ASSERT_EQ(run.report, "");
     EXPECT_EQ(run.Php(), std::string("<?php\n") + c.php + "?>\n");
-    EXPECT_EQ(LintProblems(run.out / "main.php"), "");
-    if (HavePhp()) {
-        EXPECT_EQ(RunUnderPhp(run.out / "main.php"), c.output);
-    }
+    ExpectLintsAndPrints(run, c.output);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, MendedDeclaration, testing::ValuesIn(kMended),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Forms, MendedDeclaration, testing::ValuesIn(kMended), RowName);
 
 }  // namespace

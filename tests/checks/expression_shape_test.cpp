@@ -60,8 +60,7 @@ TEST_P(ShapeReports, NameTheTokenOrTheEndAtTheLine) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Expressions, ShapeReports, testing::ValuesIn(kReports),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Expressions, ShapeReports, testing::ValuesIn(kReports), RowName);
 
 // A program that must translate, lint clean and print output; php lists lines that main.php
 // must contain, each whole.
@@ -175,14 +174,10 @@ TEST_P(WrittenForms, LintAndRunAsTheSourceSays) {
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line << "\n"
                                                                             << run.Php();
     }
-    if (!HavePhp()) return;
-    EXPECT_EQ(LintProblems(run.out / "main.php"), "");
-    EXPECT_EQ(RunUnderPhp(run.out / "main.php"), row.output);
+    ExpectLintsAndPrints(run, row.output);
 }
 
-INSTANTIATE_TEST_SUITE_P(Mended, WrittenForms, testing::ValuesIn(kMendedForms),
-                         [](const auto& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(StillValid, WrittenForms, testing::ValuesIn(kValidForms),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Mended, WrittenForms, testing::ValuesIn(kMendedForms), RowName);
+INSTANTIATE_TEST_SUITE_P(StillValid, WrittenForms, testing::ValuesIn(kValidForms), RowName);
 
 }  // namespace

@@ -58,6 +58,19 @@ std::string ExpectedReport(const std::string& message, const std::string& file, 
            "\n";
 }
 
+void ExpectReported(const ProgramRun& run, const std::string& message, const std::string& file,
+                    int line) {
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.report, ExpectedReport(message, file, line));
+}
+
+void ExpectLintsAndPrints(const ProgramRun& run, const std::string& output) {
+    ASSERT_EQ(run.status, 0) << run.report;
+    if (!HavePhp()) return;
+    EXPECT_EQ(LintProblems(run.out / "main.php"), "");
+    EXPECT_EQ(RunUnderPhp(run.out / "main.php"), output);
+}
+
 std::string LintProblems(const fs::path& path) {
     if (!HavePhp()) return "";
     CommandResult result =

@@ -24,6 +24,17 @@ ProgramRun TranslateProgram(const ProgramFiles& files, const std::vector<std::st
 // The three report lines for message at file (relative to the source folder) and line.
 std::string ExpectedReport(const std::string& message, const std::string& file, int line);
 
+// Checks that run ended in the report of message at file (relative to the source folder) and
+// line.
+void ExpectReported(const ProgramRun& run, const std::string& message, const std::string& file,
+                    int line);
+// Checks that run succeeded and that its main.php lints clean and prints output under PHP
+// (the PHP checks are skipped when no PHP is installed).
+void ExpectLintsAndPrints(const ProgramRun& run, const std::string& output);
+
+// Names each instance of a table test after the name of its row.
+inline constexpr auto RowName = [](const auto& info) { return std::string(info.param.name); };
+
 // "" when PHP lints path clean (or no PHP is installed), else what "php -l" printed.
 std::string LintProblems(const std::filesystem::path& path);
 // What running path under "php" printed, with its status appended as "[status N]" when it is

@@ -41,11 +41,9 @@ class ReportPlace : public testing::TestWithParam<PlaceCase> {};
 TEST_P(ReportPlace, NamesThePhysicalLineOfTheRightFile) {
     const PlaceCase& place = GetParam();
     ProgramRun run = TranslateProgram(place.files);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.report, ExpectedReport("Identifier not found - zz", place.file, place.line));
+    ExpectReported(run, "Identifier not found - zz", place.file, place.line);
 }
 
-INSTANTIATE_TEST_SUITE_P(Reports, ReportPlace, testing::ValuesIn(kPlaces),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Reports, ReportPlace, testing::ValuesIn(kPlaces), RowName);
 
 }  // namespace
