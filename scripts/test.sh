@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the toolchain twice, plainly and with AddressSanitizer and UndefinedBehaviorSanitizer,
 # and runs every test in both builds; as root it also builds, installs and removes the Debian
-# package; then the cross builds, and each fuzz target briefly on its seed corpus.
+# package; it translates hundreds of random programs, which must lint and run clean, and
+# mutants of the golden and example sources, which must be reported or lint clean; then the
+# cross builds, and each fuzz target briefly on its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -16,6 +18,8 @@ run_build() {
 }
 
 run_build build
+STRICT=1 TIMEOUT=20 tests/generated/run_random_programs.sh build 1 300 build/random-programs
+STRICT=1 tests/generated/run_mutants.sh build 4 build/mutants
 # Installing the package changes the machine: done where CI runs, as root on a fresh one.
 if [ "$(id -u)" -eq 0 ]; then
     scripts/package-test.sh build

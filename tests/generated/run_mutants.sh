@@ -6,6 +6,7 @@
 # linted. The summary counts mutants, reports, accepted ones and accepted ones that fail
 # php -l, grouped by the first lint message, with an example mutant for each.
 # Usage: run_mutants.sh <build folder> [mutants per source (10)] [work folder]
+#   STRICT=1 ends with status 1 when an accepted mutant fails php -l or a run crashes.
 set -uo pipefail
 
 if [ $# -lt 1 ]; then
@@ -106,3 +107,7 @@ fi
 awk -F '\t' '$2 == "lint"' "$results" | sort -t $'\t' -k 4,4 |
     awk -F '\t' '{ count[$4]++; if (!($4 in example)) example[$4] = "m" $1 " (" $3 ")" }
         END { for (m in count) printf "  %4d x %s\n        e.g. %s\n", count[m], m, example[m] }'
+crashes=$(awk -F '\t' '$2 == "crash"' "$results" | wc -l)
+if [ "${STRICT:-0}" = 1 ] && { [ "$failing" -gt 0 ] || [ "$crashes" -gt 0 ]; }; then
+    exit 1
+fi
