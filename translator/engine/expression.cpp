@@ -93,6 +93,7 @@ void ExpressionTranslator::RewriteToken(std::string& token) {
     } else if (token[0] == '"') {
         separator_.clear();
     } else if (token == "this") {
+        if (NextIs("=")) Die("Unexpected '=' token");  // PHP never assigns a method's object
         token = "$this";
         separator_.clear();
     } else if (token == "as") {
