@@ -45,6 +45,13 @@ const ShapeReport kReports[] = {
     {"chained_relations", "Print 1 < 2 < 3\n", "Unexpected '<' token", 1},
     {"chained_equalities", "Local a\nIf a == 1 != 0\nEndIf\n", "Unexpected '!=' token", 2},
     {"condition_is_a_comment_only", "If ' note\nEndIf\n", "Unexpected end of line", 1},
+    // PHP would read a function's name alone as a constant
+    {"function_name_without_arguments", "Function f()\nEndFunction\nLocal a = f\n",
+     "Unexpected end of line", 3},
+    {"function_name_before_an_operator", "Function f()\nEndFunction\nPrint f + 1\n",
+     "Unexpected '+' token", 3},
+    {"library_function_without_arguments", "Include std.strings\nPrint Len\n",
+     "Unexpected end of line", 2},
 };
 
 void PrintTo(const ShapeReport& row, std::ostream* out) { *out << row.name; }

@@ -36,6 +36,8 @@ private:
     void RewriteComparison(std::string& token);
     void RegisterNewObject();
     void ResolveIdentifier(std::string& token);
+    std::string FunctionName(const std::string& name, const ProgramName& facts) const;
+    void RequireArguments() const;
     bool ResolveMember(std::string& token) const;
 
     TokenSpan tokens_;
@@ -143,6 +145,7 @@ void ExpressionTranslator::RegisterNewObject() {
 // Every step runs; a later match overrides how an earlier one wrote the name.
 void ExpressionTranslator::ResolveIdentifier(std::string& token) {
     bool found = false;
+    bool isCall = false;  // the name is written as a function
     auto match = [&](std::string rewritten) {
         token = std::move(rewritten);
         separator_.clear();
@@ -156,27 +159,43 @@ void ExpressionTranslator::ResolveIdentifier(std::string& token) {
     const ProgramName* facts = FindProgramName(token);
     if (IsKeyword(token) || (facts != nullptr && facts->isClass)) match(token);
     if (facts != nullptr && (facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0)) {
-        bool prefixed = facts->functionPosition < 0 ||
-                        (facts->prefixedFunctionPosition >= 0 &&
-                         facts->prefixedFunctionPosition < facts->functionPosition);
-        if (prefixed && !afterMember_) {  // a member keeps its own name
-            match("tol_" + token);
-            facts = FindProgramName(token);
-        } else {
-            match(token);
-        }
+        match(FunctionName(token, *facts));
+        if (!afterMember_) facts = FindProgramName(token);
+        isCall = !afterMember_;
     }
     if (!afterMember_) {
         if (!localDefList.empty() && localDefList.back().Contains(token)) {
             match("$" + token);
             facts = nullptr;  // no constant starts with "$"
+            isCall = false;
         }
-        if (facts != nullptr && facts->isConstant) match(UpperString(token));
+        if (facts != nullptr && facts->isConstant) {
+            match(UpperString(token));
+            isCall = false;
+        }
     } else {
         if (!classList.empty() && ResolveMember(token)) match(token);
         afterMember_ = false;
     }
     if (!found) Die("Identifier not found - " + ReportedText(token));
+    if (isCall) RequireArguments();
+}
+
+// The first registered form decides between a function and a library function of the same
+// name; a member keeps its own name.
+std::string ExpressionTranslator::FunctionName(const std::string& name,
+                                               const ProgramName& facts) const {
+    bool prefixed = facts.functionPosition < 0 ||
+                    (facts.prefixedFunctionPosition >= 0 &&
+                     facts.prefixedFunctionPosition < facts.functionPosition);
+    return prefixed && !afterMember_ ? "tol_" + name : name;
+}
+
+// PHP reads a function's name without its parentheses as a constant, which does not exist.
+void ExpressionTranslator::RequireArguments() const {
+    if (NextIs("(")) return;
+    if (index_ + 1 >= tokens_.size()) Die("Unexpected end of line");
+    Die("Unexpected '" + ReportedText(tokens_[index_ + 1]) + "' token");
 }
 
 // Fields first, then methods, then constants, which are written in upper case. After ":" a
