@@ -45,6 +45,9 @@ const ShapeReport kReports[] = {
     {"chained_relations", "Print 1 < 2 < 3\n", "Unexpected '<' token", 1},
     {"chained_equalities", "Local a\nIf a == 1 != 0\nEndIf\n", "Unexpected '!=' token", 2},
     {"condition_is_a_comment_only", "If ' note\nEndIf\n", "Unexpected end of line", 1},
+    // the language's own words have no place in an expression
+    {"statement_word_as_a_value", "Local x\nx = ~ else\n", "Unexpected 'else' token", 2},
+    {"loop_word_in_a_print", "Print To\n", "Unexpected 'to' token", 1},
     // PHP would read a function's name alone as a constant
     {"function_name_without_arguments", "Function f()\nEndFunction\nLocal a = f\n",
      "Unexpected end of line", 3},

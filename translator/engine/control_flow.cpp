@@ -164,7 +164,9 @@ void CaseStatement(Statement& statement) {
 
 // Default
 void DefaultStatement(Statement& statement) {
-    Innermost(statement, BlockKind::kSelect).hasCase = true;
+    SourceBlock& select = Innermost(statement, BlockKind::kSelect);
+    if (select.hasDefault) Unexpected(statement);
+    select.hasCase = select.hasDefault = true;
     ExpressionText rest = TranslateExpression(statement.TokensFrom(1));
     if (!rest.code.empty()) Die("Unexpected '" + ReportedText(statement.Token(1)) + "' token");
     WritePHP(statement.out, "default " + rest.Joined() + ":");

@@ -2,6 +2,10 @@
 // by a separator; the separator a rule sets stays until another rule sets it again.
 #include "engine/expression.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "driver/die.h"
 #include "driver/settings.h"
 #include "driver/strings.h"
@@ -18,6 +22,23 @@ std::string BlockComment(const std::string& comment) {
     std::string text = comment.substr(2);
     for (std::size_t at; (at = text.find("*/")) != std::string::npos;) text.replace(at, 2, "* /");
     return "/*" + text + "*/";
+}
+
+// The language's own words that have no place in an expression: PHP would reject them there
+// or take them for undefined constants. Other keywords pass through (PHP reads "print",
+// "include", "exit", "true", "array" ... in expressions too); after a member access a
+// keyword is a member's name.
+constexpr std::string_view kStatementWords[] = {
+    "function", "endfunction", "method", "endmethod", "return", "type",   "endtype",
+    "until",    "repeat",      "forever", "while",    "wend",   "if",     "elseif",
+    "else",     "endif",       "select", "endselect", "case",   "default", "for",
+    "next",     "field",       "local",  "global",    "const",  "public", "private",
+    "end",      "continue",    "extern", "endextern", "inlinephp", "endinlinephp", "to",
+    "step",     "eachin"};
+
+bool IsStatementWord(const std::string& word) {
+    return std::find(std::begin(kStatementWords), std::end(kStatementWords), word) !=
+           std::end(kStatementWords);
 }
 
 class ExpressionTranslator {
@@ -157,7 +178,11 @@ void ExpressionTranslator::ResolveIdentifier(std::string& token) {
         found = true;
     }
     const ProgramName* facts = FindProgramName(token);
-    if (IsKeyword(token) || (facts != nullptr && facts->isClass)) match(token);
+    if (IsKeyword(token)) {
+        if (!afterMember_ && IsStatementWord(token)) Die("Unexpected '" + ReportedText(token) + "' token");
+        match(token);
+    }
+    if (facts != nullptr && facts->isClass) match(token);
     if (facts != nullptr && (facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0)) {
         match(FunctionName(token, *facts));
         if (!afterMember_) facts = FindProgramName(token);
