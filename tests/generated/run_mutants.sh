@@ -30,7 +30,7 @@ mutate() {
         { line[NR] = $0 }
         END {
             n = NR
-            # InlinePHP blocks, markers included, hold the user's own PHP, copied as it stands.
+            # InlinePHP blocks, markers included, hold PHP written by hand, copied as it stands.
             for (i = 1; i <= n; i++) { word1 = tolower(line[i]); gsub(/^[ \t]+|[ \t\r]+$/, "", word1)
                 if (word1 == "inlinephp") inside = 1; copied[i] = inside; if (word1 == "endinlinephp") inside = 0 }
             at = int(rand() * n) + 1; kind = int(rand() * 6)
