@@ -31,10 +31,10 @@ mutate() {
         END {
             n = NR
             # InlinePHP blocks, markers included, hold PHP written by hand, copied as it stands.
-            for (i = 1; i <= n; i++) { word1 = tolower(line[i]); gsub(/^[ \t]+|[ \t\r]+$/, "", word1)
+            for (i = 1; i <= n; i++) { split(tolower(line[i]), first, /[ \t\r]+/); word1 = first[1] == "" ? first[2] : first[1]
                 if (word1 == "inlinephp") inside = 1; copied[i] = inside; if (word1 == "endinlinephp") inside = 0 }
             at = int(rand() * n) + 1; kind = int(rand() * 6)
-            for (tries = 0; copied[at] && tries < 100; tries++) at = int(rand() * n) + 1
+            for (tries = 0; (copied[at] || (kind == 2 && copied[at + 1])) && tries < 100; tries++) at = int(rand() * n) + 1
             for (i = 1; i <= n; i++) {
                 text = line[i]
                 if (i == at) {
