@@ -31,8 +31,10 @@ void ExpressionStatement(Statement& statement) {
         if (!text.comment.empty()) WritePHP(statement.out, text.comment);
         return;
     }
-    std::string php = text.Joined();
-    if (!php.empty()) WritePHP(statement.out, php + ";");
+    std::string php = std::move(text).Joined();
+    if (php.empty()) return;
+    php += ';';
+    WritePHP(statement.out, php);
 }
 
 constexpr StatementRow kStatementTable[] = {

@@ -41,6 +41,7 @@ private:
     TokenSpan tokens_;
     ExpressionShape shape_;
     std::size_t index_ = 0;
+    std::string token_;  // the token being rewritten, kept to reuse its storage
     std::string separator_;
     bool afterMember_ = false;
     bool afterStaticMember_ = false;  // the member access was ":"
@@ -55,10 +56,10 @@ ExpressionText ExpressionTranslator::Translate() {
             text.comment = KeptComment();
             break;
         }
-        std::string token = source;
-        RewriteToken(token);
-        shape_.Take(token, source);
-        text.code += token;
+        token_ = source;
+        RewriteToken(token_);
+        shape_.Take(token_, source);
+        text.code += token_;
         text.code += separator_;
     }
     shape_.End();
@@ -204,8 +205,14 @@ std::string WithoutLeadingZeros(const std::string& number) {
     return number.substr(zeros);
 }
 
-std::string ExpressionText::Joined() const {
-    return comment.empty() ? code : code + comment + " ";
+std::string ExpressionText::Joined() const& { return ExpressionText(*this).Joined(); }
+
+std::string ExpressionText::Joined() && {
+    if (!comment.empty()) {
+        code += comment;
+        code += ' ';
+    }
+    return std::move(code);
 }
 
 ExpressionText TranslateExpression(TokenSpan tokens, bool listAllowed) {
@@ -217,5 +224,5 @@ std::string MainParse(TokenSpan tokens) { return TranslateExpression(tokens).Joi
 std::string MainParseRequired(TokenSpan tokens) {
     ExpressionText text = TranslateExpression(tokens);
     if (text.code.empty()) Die("Unexpected end of line");
-    return text.Joined();
+    return std::move(text).Joined();
 }

@@ -150,6 +150,17 @@ void TranslateLines(SourceReader& in, CLexer& lexer, std::ostream& out) {
     ReportUnclosedBlock(state.blocks, lexer.fileName);
 }
 
+void Write(std::ostream& out, std::string_view text) {
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+void WriteTabs(std::ostream& out, int amount) {
+    constexpr std::string_view kTabs = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+    for (; amount > 0; amount -= static_cast<int>(kTabs.size())) {
+        Write(out, kTabs.substr(0, static_cast<std::size_t>(std::min<int>(amount, kTabs.size()))));
+    }
+}
+
 // In a line comment, "?>" would still end the PHP code.
 std::string WithoutClosingTag(std::string text) {
     for (std::size_t at; (at = text.find("?>")) != std::string::npos;) text.replace(at, 2, "? >");
@@ -158,14 +169,16 @@ std::string WithoutClosingTag(std::string text) {
 
 }  // namespace
 
-void WritePHP(std::ostream& out, std::string line) {
+// The pieces go straight into the file's buffer: a line is never assembled in a string first.
+void WritePHP(std::ostream& out, std::string_view line) {
+    WriteTabs(out, tabbedAmount);
+    Write(out, line);
     if (doTrace == 1 && line != "<?php" && line != "?>") {
-        line += " //" + WithoutClosingTag(traceLine);
+        Write(out, " //");
+        Write(out, WithoutClosingTag(traceLine));
         traceLine.clear();
     }
-    if (tabbedAmount > 0) line.insert(0, static_cast<std::size_t>(tabbedAmount), '\t');
-    line += '\n';
-    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    out.put('\n');
 }
 
 namespace {
