@@ -28,8 +28,13 @@ constexpr std::string_view kRelational[] = {"<", ">", "<=", ">="};
 constexpr std::string_view kEquality[] = {"==", "!=", "===", "!==", "<>"};
 constexpr std::string_view kAboveComparisons[] = {"+", "-", "*", "/", "%", ".", "**", "<<", ">>"};
 
+// Every operator piece of every expression goes through here: the first character settles
+// most comparisons without a call to compare the texts.
 bool OneOf(std::span<const std::string_view> set, std::string_view piece) {
-    return std::find(set.begin(), set.end(), piece) != set.end();
+    for (std::string_view member : set) {
+        if (member.front() == piece.front() && member == piece) return true;
+    }
+    return false;
 }
 
 // A name as PHP reads it, "$" included: "a->b" of the source names the member by a variable.

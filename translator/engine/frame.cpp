@@ -5,6 +5,7 @@
 #include "engine/frame.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -150,8 +151,15 @@ void TranslateLines(SourceReader& in, CLexer& lexer, std::ostream& out) {
     ReportUnclosedBlock(state.blocks, lexer.fileName);
 }
 
+// Straight into the stream's buffer: a generated line is several pieces, and the stream's own
+// write would check the stream's state for each. A failed write still marks the stream, whose
+// state is checked when the file is closed; a header's stream has no buffer at all.
 void Write(std::ostream& out, std::string_view text) {
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    std::streambuf* buffer = out.rdbuf();
+    auto size = static_cast<std::streamsize>(text.size());
+    if (buffer == nullptr || buffer->sputn(text.data(), size) != size) {
+        out.setstate(std::ios::badbit);
+    }
 }
 
 void WriteTabs(std::ostream& out, int amount) {
@@ -169,16 +177,26 @@ std::string WithoutClosingTag(std::string text) {
 
 }  // namespace
 
-// The pieces go straight into the file's buffer: a line is never assembled in a string first.
+// Most lines are short and untraced: they are assembled on the stack and handed to the file's
+// buffer in one piece. Others go in pieces; no line is ever built in a string on the heap.
 void WritePHP(std::ostream& out, std::string_view line) {
+    bool traced = doTrace == 1 && line != "<?php" && line != "?>";
+    std::array<char, 256> assembled;
+    auto tabs = static_cast<std::size_t>(std::max(tabbedAmount, 0));
+    if (!traced && tabs + line.size() < assembled.size()) {
+        std::fill_n(assembled.begin(), tabs, '\t');
+        std::copy(line.begin(), line.end(), assembled.begin() + tabs);
+        assembled[tabs + line.size()] = '\n';
+        return Write(out, std::string_view(assembled.data(), tabs + line.size() + 1));
+    }
     WriteTabs(out, tabbedAmount);
     Write(out, line);
-    if (doTrace == 1 && line != "<?php" && line != "?>") {
+    if (traced) {
         Write(out, " //");
         Write(out, WithoutClosingTag(traceLine));
         traceLine.clear();
     }
-    out.put('\n');
+    Write(out, "\n");
 }
 
 namespace {
