@@ -10,7 +10,7 @@
 
 namespace {
 
-std::unordered_set<std::string> keywordSet;
+NameSet keywordSet;
 std::unordered_set<std::string> declarationKeywordSet;
 std::unordered_set<std::string> phpKeywordSet;
 
@@ -49,7 +49,8 @@ void LoadKeywords() {
 }
 
 // Empty slots are never looked up: no token is empty.
-bool IsKeyword(const std::string& word) { return keywordSet.count(word) != 0; }
+bool IsKeyword(std::string_view word) { return IsKeyword(HashedName(word)); }
+bool IsKeyword(const HashedName& word) { return keywordSet.find(word) != keywordSet.end(); }
 bool IsDeclarationKeyword(const std::string& word) {
     return declarationKeywordSet.count(word) != 0;
 }

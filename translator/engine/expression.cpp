@@ -36,7 +36,8 @@ private:
     void RewriteComparison(std::string& token);
     void RegisterNewObject();
     void ResolveIdentifier(std::string& token);
-    bool ResolveMember(std::string& token) const;
+    // name is the hashed token, which is only rewritten once it has been looked up.
+    bool ResolveMember(std::string& token, const HashedName& name) const;
 
     TokenSpan tokens_;
     ExpressionShape shape_;
@@ -143,37 +144,43 @@ void ExpressionTranslator::RegisterNewObject() {
 // Every step runs; a later match overrides how an earlier one wrote the name.
 void ExpressionTranslator::ResolveIdentifier(std::string& token) {
     bool found = false;
-    auto match = [&](std::string rewritten) {
-        token = std::move(rewritten);
+    auto accept = [&] {  // the name is written as it stands
         separator_.clear();
         found = true;
+    };
+    auto match = [&](std::string rewritten) {
+        token = std::move(rewritten);
+        accept();
     };
     if (CLexer::IsNumberChar(token[0])) token = WithoutLeadingZeros(token);
     if (CLexer::IsNumberChar(token[0]) || CLexer::IsOperatorChar(token[0])) {
         separator_ = " ";
         found = true;
     }
-    const ProgramName* facts = FindProgramName(token);
-    if (IsKeyword(token) || (facts != nullptr && facts->isClass)) match(token);
+    // One name, several tables: it is hashed once, and again only after a rewrite.
+    HashedName name(token);
+    const ProgramName* facts = FindProgramName(name);
+    if (IsKeyword(name) || (facts != nullptr && facts->isClass)) accept();
     if (facts != nullptr && (facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0)) {
         bool prefixed = facts->functionPosition < 0 ||
                         (facts->prefixedFunctionPosition >= 0 &&
                          facts->prefixedFunctionPosition < facts->functionPosition);
         if (prefixed && !afterMember_) {  // a member keeps its own name
             match("tol_" + token);
-            facts = FindProgramName(token);
+            name = HashedName(token);
+            facts = FindProgramName(name);
         } else {
-            match(token);
+            accept();
         }
     }
     if (!afterMember_) {
-        if (!localDefList.empty() && localDefList.back().Contains(token)) {
+        if (!localDefList.empty() && localDefList.back().Contains(name)) {
             match("$" + token);
             facts = nullptr;  // no constant starts with "$"
         }
         if (facts != nullptr && facts->isConstant) match(UpperString(token));
     } else {
-        if (!classList.empty() && ResolveMember(token)) match(token);
+        if (!classList.empty() && ResolveMember(token, name)) accept();
         afterMember_ = false;
     }
     if (!found) Die("Identifier not found - " + ReportedText(token));
@@ -181,11 +188,11 @@ void ExpressionTranslator::ResolveIdentifier(std::string& token) {
 
 // Fields first, then methods, then constants, which are written in upper case. After ":" a
 // constant comes first: a field of the same name cannot be reached that way.
-bool ExpressionTranslator::ResolveMember(std::string& token) const {
-    bool constant = IsMemberOfScopeObjects(token, MemberKind::kConst);
+bool ExpressionTranslator::ResolveMember(std::string& token, const HashedName& name) const {
+    bool constant = IsMemberOfScopeObjects(name, MemberKind::kConst);
     bool constantFirst = constant && afterStaticMember_;
-    if (!constantFirst && (IsMemberOfScopeObjects(token, MemberKind::kField) ||
-                           IsMemberOfScopeObjects(token, MemberKind::kMethod))) {
+    if (!constantFirst && (IsMemberOfScopeObjects(name, MemberKind::kField) ||
+                           IsMemberOfScopeObjects(name, MemberKind::kMethod))) {
         return true;
     }
     if (constant) token = UpperString(token);

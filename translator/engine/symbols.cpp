@@ -10,7 +10,7 @@ namespace {
 
 // Indexes derived from the program-wide tables: the facts about each name, the classes
 // owning each member name and the classes of each name, in order of definition.
-std::unordered_map<std::string, ProgramName> programNames;
+NameMap<ProgramName> programNames;
 std::unordered_map<std::string, std::vector<std::size_t>> memberOwners[3];
 std::unordered_map<std::string, std::vector<std::size_t>> classesNamed;
 
@@ -178,6 +178,10 @@ void AddClass(const std::string& name) {
 }
 
 const ProgramName* FindProgramName(const std::string& name) {
+    return FindProgramName(HashedName(name));
+}
+
+const ProgramName* FindProgramName(const HashedName& name) {
     auto found = programNames.find(name);
     return found == programNames.end() ? nullptr : &found->second;
 }
@@ -187,7 +191,11 @@ bool IsClassName(const std::string& name) {
     return facts != nullptr && facts->isClass;
 }
 
-bool IsMemberOfScopeObjects(const std::string& name, MemberKind kind) {
+bool IsMemberOfScopeObjects(std::string_view name, MemberKind kind) {
+    return IsMemberOfScopeObjects(HashedName(name), kind);
+}
+
+bool IsMemberOfScopeObjects(const HashedName& name, MemberKind kind) {
     return CurrentObjectScope().CanReach(name, kind);
 }
 

@@ -9,6 +9,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "driver/hashed_name.h"
+
 // A block: the names declared in it.
 struct CBranch {
     std::vector<std::string> names;
@@ -23,7 +25,8 @@ public:
     void AddVarLeaf(const std::string& name);
     void OpenBlock() { branches.emplace_back(); }
     void CloseBlock();  // the innermost block opened by OpenBlock, never the scope's own
-    bool Contains(const std::string& name) const { return index_.count(name) != 0; }
+    bool Contains(const std::string& name) const { return Contains(HashedName(name)); }
+    bool Contains(const HashedName& name) const { return index_.find(name) != index_.end(); }
     // Order of the first registration of name among the names of this scope; -1 when absent.
     long long FirstPosition(const std::string& name) const;
 
@@ -32,7 +35,7 @@ private:
         int count = 0;
         long long first = 0;
     };
-    std::unordered_map<std::string, Entry> index_;
+    NameMap<Entry> index_;
     long long added_ = 0;
 };
 
@@ -61,14 +64,15 @@ public:
     void AddReachableMember(const std::string& name, MemberKind kind) {
         reachable_[static_cast<int>(kind)].insert(name);
     }
-    bool CanReach(const std::string& name, MemberKind kind) const {
-        return reachable_[static_cast<int>(kind)].count(name) != 0;
+    bool CanReach(const HashedName& name, MemberKind kind) const {
+        const NameSet& members = reachable_[static_cast<int>(kind)];
+        return members.find(name) != members.end();
     }
 
 private:
     std::unordered_set<std::string> classNames_;
     std::unordered_map<std::string, std::size_t> firstObject_;
-    std::unordered_set<std::string> reachable_[3];
+    NameSet reachable_[3];
 };
 
 // A class with its members.
@@ -126,10 +130,12 @@ struct ProgramName {
 };
 // Nullptr when no program-wide table holds the name.
 const ProgramName* FindProgramName(const std::string& name);
+const ProgramName* FindProgramName(const HashedName& name);
 
 // True when an object variable of the current object scope belongs to a class that has the
 // member: which object stands before the member access is not known here.
-bool IsMemberOfScopeObjects(const std::string& name, MemberKind kind);
+bool IsMemberOfScopeObjects(std::string_view name, MemberKind kind);
+bool IsMemberOfScopeObjects(const HashedName& name, MemberKind kind);
 
 // The scopes of the whole program: variables and objects of the file level, and the one scope
 // of constants and of functions.
