@@ -212,8 +212,6 @@ std::string WithoutLeadingZeros(const std::string& number) {
     return number.substr(zeros);
 }
 
-std::string ExpressionText::Joined() const& { return ExpressionText(*this).Joined(); }
-
 std::string ExpressionText::Joined() && {
     if (!comment.empty()) {
         code += comment;

@@ -82,15 +82,17 @@ void RejectReservedWord(const std::string& name) {
 }
 
 void CVariableBranch::AddVarLeaf(const std::string& name) {
-    branches.back().AddVarLeaf(name);
-    Entry& entry = index_[name];
-    if (entry.count++ == 0) entry.first = added_;
+    auto [found, added] = index_.try_emplace(name);
+    Entry& entry = found->second;
+    if (added) entry.first = added_;
+    ++entry.count;
     ++added_;
+    branches.back().names.push_back(&found->first);
 }
 
 void CVariableBranch::CloseBlock() {
-    for (const std::string& name : branches.back().names) {
-        auto found = index_.find(name);
+    for (const std::string* name : branches.back().names) {
+        auto found = index_.find(*name);
         if (--found->second.count == 0) index_.erase(found);
     }
     branches.pop_back();

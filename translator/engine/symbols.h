@@ -11,15 +11,22 @@
 
 #include "driver/hashed_name.h"
 
-// A block: the names declared in it.
+// A block: the names declared in it. They point at the keys of their scope's index, which
+// keeps each key while a block holds it, so a name is stored once however often it is declared.
 struct CBranch {
-    std::vector<std::string> names;
-    void AddVarLeaf(const std::string& name) { names.push_back(name); }
+    std::vector<const std::string*> names;
 };
 
-// A scope: a stack of blocks, innermost last. It never starts empty.
+// A scope: a stack of blocks, innermost last. It never starts empty. It is never copied: its
+// blocks point into its own index.
 class CVariableBranch {
 public:
+    CVariableBranch() = default;
+    CVariableBranch(CVariableBranch&&) = default;
+    CVariableBranch& operator=(CVariableBranch&&) = default;
+    CVariableBranch(const CVariableBranch&) = delete;
+    CVariableBranch& operator=(const CVariableBranch&) = delete;
+
     std::vector<CBranch> branches = std::vector<CBranch>(1);
 
     void AddVarLeaf(const std::string& name);
