@@ -87,15 +87,17 @@ void CVariableBranch::AddVarLeaf(const std::string& name) {
     if (added) entry.first = added_;
     ++entry.count;
     ++added_;
-    branches.back().names.push_back(&found->first);
+    names_.push_back(&found->first);
 }
 
 void CVariableBranch::CloseBlock() {
-    for (const std::string* name : branches.back().names) {
-        auto found = index_.find(*name);
+    if (blockStarts_.empty()) return;
+    for (std::size_t i = blockStarts_.back(); i < names_.size(); ++i) {
+        auto found = index_.find(*names_[i]);
         if (--found->second.count == 0) index_.erase(found);
     }
-    branches.pop_back();
+    names_.resize(blockStarts_.back());
+    blockStarts_.pop_back();
 }
 
 long long CVariableBranch::FirstPosition(const std::string& name) const {

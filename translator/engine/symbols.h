@@ -11,14 +11,8 @@
 
 #include "driver/hashed_name.h"
 
-// A block: the names declared in it. They point at the keys of their scope's index, which
-// keeps each key while a block holds it, so a name is stored once however often it is declared.
-struct CBranch {
-    std::vector<const std::string*> names;
-};
-
-// A scope: a stack of blocks, innermost last. It never starts empty. It is never copied: its
-// blocks point into its own index.
+// A scope: the names of a function body or of the file level, in nested blocks. It is never
+// copied: its blocks point into its own index.
 class CVariableBranch {
 public:
     CVariableBranch() = default;
@@ -27,11 +21,11 @@ public:
     CVariableBranch(const CVariableBranch&) = delete;
     CVariableBranch& operator=(const CVariableBranch&) = delete;
 
-    std::vector<CBranch> branches = std::vector<CBranch>(1);
-
     void AddVarLeaf(const std::string& name);
-    void OpenBlock() { branches.emplace_back(); }
+    void OpenBlock() { blockStarts_.push_back(names_.size()); }
     void CloseBlock();  // the innermost block opened by OpenBlock, never the scope's own
+    // The names declared in the open blocks, a name declared in two blocks twice.
+    std::size_t NameCount() const { return names_.size(); }
     bool Contains(const std::string& name) const { return Contains(HashedName(name)); }
     bool Contains(const HashedName& name) const { return index_.find(name) != index_.end(); }
     // Order of the first registration of name among the names of this scope; -1 when absent.
@@ -43,6 +37,12 @@ private:
         long long first = 0;
     };
     NameMap<Entry> index_;
+    // The names of the open blocks, innermost last, as the keys of the index, which keeps each
+    // key while a block holds it: a name is stored once however often it is declared. Blocks
+    // are ranges of this one list rather than lists of their own, which every loop and every
+    // function body would allocate anew.
+    std::vector<const std::string*> names_;
+    std::vector<std::size_t> blockStarts_;  // where each block opened by OpenBlock begins
     long long added_ = 0;
 };
 
