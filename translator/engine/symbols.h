@@ -56,18 +56,23 @@ struct CVariableObject {
 
 enum class MemberKind { kField, kMethod, kConst };
 
-// The object variables of one scope, and the member names of the classes they belong to, so
-// that a member access is checked with one lookup however many classes share the name.
+// The object variables of one scope. Most scopes (a method's "this", a few locals) hold a few
+// objects: they are searched in place, and a member access is checked against the classes of
+// those objects. A scope with more objects indexes them, their classes and the member names of
+// those classes, so that a member access is checked with one lookup however many classes
+// share the name; indexes for every scope would cost each method body several allocations.
 class CVariableObjectBranch {
 public:
     std::vector<CVariableObject> objects;
 
     // True when object is the first of its class in this scope.
     bool AddObjectLeaf(const CVariableObject& object);
-    bool HoldsObjectOf(const std::string& className) const {
-        return classNames_.count(className) != 0;
-    }
+    bool HoldsObjectOf(const std::string& className) const;
     const CVariableObject* FindObject(const std::string& objectVar) const;
+
+    // Only an indexed scope keeps the member names its classes reach.
+    bool IsIndexed() const { return indexed_; }
+    const std::unordered_set<std::string>& ClassNames() const { return classNames_; }
     void AddReachableMember(const std::string& name, MemberKind kind) {
         reachable_[static_cast<int>(kind)].insert(name);
     }
@@ -77,6 +82,10 @@ public:
     }
 
 private:
+    static constexpr std::size_t kFewObjects = 8;
+    void Index(std::size_t object);
+
+    bool indexed_ = false;
     std::unordered_set<std::string> classNames_;
     std::unordered_map<std::string, std::size_t> firstObject_;
     NameSet reachable_[3];
