@@ -76,8 +76,11 @@ std::string ExpressionTranslator::KeptComment() const {
     return BlockComment(comment);
 }
 
+// Most tokens are names: all but two of them go straight to their lookup.
 void ExpressionTranslator::RewriteToken(std::string& token) {
-    if (token == "\\" || token == ":") {
+    if (CLexer::IsIdentStartChar(token[0]) && token != "this" && token != "as") {
+        ResolveIdentifier(token);
+    } else if (token == "\\" || token == ":") {
         afterStaticMember_ = token == ":";
         token = token == ":" ? "::" : "->";
         separator_.clear();
