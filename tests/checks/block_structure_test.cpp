@@ -50,6 +50,10 @@ const ReportCase kReports[] = {
     {"else_in_a_loop", Main("While 0\nElse\nWend\n"), "Unexpected 'else' token", "main.tol", 2},
     // Case, Default and the statements of a Select
     {"case_outside_select", Main("Case 1\n"), "Unexpected 'case' token", "main.tol", 1},
+    {"default_with_a_value", Main("Select 1\nDefault 1\nEndSelect\n"), "Unexpected '1' token",
+     "main.tol", 2},
+    {"second_default", Main("Select 1\nDefault\nCase 2\nDefault\nEndSelect\n"),
+     "Unexpected 'default' token", "main.tol", 4},
     {"default_outside_select", Main("If 1\nDefault\nEndIf\n"), "Unexpected 'default' token",
      "main.tol", 2},
     {"case_in_an_if_in_a_select", Main("Select 1\nCase 1\n\tIf 1\n\tCase 2\n"),

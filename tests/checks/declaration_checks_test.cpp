@@ -62,6 +62,11 @@ const ReportCase kReports[] = {
     {"this_function", "Function This()\nEndFunction\n", kReservedThis, 1},
     {"this_type", "Type This\nEndType\n", kReservedThis, 1},
     {"this_loop_variable", "For Local this = 1 To 2\nNext\n", kReservedThis, 1},
+    {"this_eachin_value", "Local a[2]\nFor Local k = EachIn a => this\nNext\n", kReservedThis, 2},
+    {"this_assigned_in_a_method", "Type Box\nMethod m()\nthis = 1\nEndMethod\nEndType\n",
+     "Unexpected '=' token", 3},
+    {"constant_in_a_loop", "While 0\nConst K = 1\nWend\n", "Cannot declare constant here", 2},
+    {"constant_in_an_if", "If 1\nConst K = 1\nEndIf\n", "Cannot declare constant here", 2},
     {"this_loop_variable_in_a_method",
      "Type Box\nMethod m()\nFor this = 1 To 2\nNext\nEndMethod\nEndType\n", kReservedThis, 3},
     // a function and a variable of one name

@@ -45,6 +45,16 @@ const ShapeReport kReports[] = {
     {"chained_relations", "Print 1 < 2 < 3\n", "Unexpected '<' token", 1},
     {"chained_equalities", "Local a\nIf a == 1 != 0\nEndIf\n", "Unexpected '!=' token", 2},
     {"condition_is_a_comment_only", "If ' note\nEndIf\n", "Unexpected end of line", 1},
+    // the language's own words have no place in an expression
+    {"statement_word_as_a_value", "Local x\nx = ~ else\n", "Unexpected 'else' token", 2},
+    {"loop_word_in_a_print", "Print To\n", "Unexpected 'to' token", 1},
+    // PHP would read a function's name alone as a constant
+    {"function_name_without_arguments", "Function f()\nEndFunction\nLocal a = f\n",
+     "Unexpected end of line", 3},
+    {"function_name_before_an_operator", "Function f()\nEndFunction\nPrint f + 1\n",
+     "Unexpected '+' token", 3},
+    {"library_function_without_arguments", "Include std.strings\nPrint Len\n",
+     "Unexpected end of line", 2},
 };
 
 void PrintTo(const ShapeReport& row, std::ostream* out) { *out << row.name; }
@@ -87,6 +97,11 @@ const WrittenForm kMendedForms[] = {
      "Type T\n\tField f = 2\n\t' note\nEndType\nLocal o As T\nPrint o\\f\n",
      {"-c"},
      {"\t/* note   */"},
+     "2"},
+    {"comment_lines_before_the_first_case",
+     "Select 2\n' one\n' two\nCase 2\n\tPrint 2\nDefault ' other\nEndSelect\n",
+     {"-c"},
+     {"/* one   */", "/* two   */", "default /* other   */ :"},
      "2"},
     {"code_after_slashes_kept_as_comment",
      "Local a = 1\na = 2 // + 3\nPrint a\n",

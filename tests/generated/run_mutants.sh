@@ -5,6 +5,7 @@
 # is translated with the installed translator, and every PHP file of an accepted mutant is
 # linted. The summary counts mutants, reports, accepted ones and accepted ones that fail
 # php -l, grouped by the first lint message, with an example mutant for each.
+# InlinePHP blocks are never mutated: they hold PHP that the user wrote.
 # Usage: run_mutants.sh <build folder> [mutants per source (10)] [work folder]
 #   STRICT=1 ends with status 1 when an accepted mutant fails php -l or a run crashes.
 set -uo pipefail
@@ -28,7 +29,12 @@ mutate() {
                 split("+ - * / & && || == = ( ) [ ] , ; \\ : ~~ \" 1 x Local", ins, " ") }
         { line[NR] = $0 }
         END {
-            n = NR; at = int(rand() * n) + 1; kind = int(rand() * 6)
+            n = NR
+            # InlinePHP blocks, markers included, hold the user's own PHP, copied as it stands.
+            for (i = 1; i <= n; i++) { word1 = tolower(line[i]); gsub(/^[ \t]+|[ \t\r]+$/, "", word1)
+                if (word1 == "inlinephp") inside = 1; copied[i] = inside; if (word1 == "endinlinephp") inside = 0 }
+            at = int(rand() * n) + 1; kind = int(rand() * 6)
+            for (tries = 0; copied[at] && tries < 100; tries++) at = int(rand() * n) + 1
             for (i = 1; i <= n; i++) {
                 text = line[i]
                 if (i == at) {

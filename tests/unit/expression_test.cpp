@@ -113,7 +113,7 @@ TEST_F(Expressions, ResolvesANameByItsLastMatchingKind) {
         {"print", "$print"},
         {"twin", "$twin"},
         {"b", "$b"},
-        {"sqrt", "tol_sqrt"},
+        {"sqrt()", "tol_sqrt( ) "},
         {"cube", "$tol_cube"},
         {"limit", "LIMIT"},
     });
@@ -124,7 +124,7 @@ TEST_F(Expressions, TheFirstRegisteredFunctionFormDecides) {
     AddFunctionToFuncList("half");
     AddFunctionToFuncList("double");
     AddFunctionToFuncList("tol_double");
-    ExpectAll({{"half", "tol_half"}, {"double", "double"}});
+    ExpectAll({{"half()", "tol_half( ) "}, {"double()", "double( ) "}});
 }
 
 TEST_F(Expressions, LooksUpAMemberAmongTheObjectsOfTheCurrentScope) {

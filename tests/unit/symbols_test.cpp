@@ -232,7 +232,8 @@ TEST_F(SymbolTables, AFunctionBodySeesOnlyItsOwnVariablesAndObjects) {
     EXPECT_EQ(Resolve("total"), NotFound("total"));
     EXPECT_EQ(ReportOf([] { MainParse(std::vector<std::string>{"this", "\\", "field"}); }), NotFound("field"));
     EXPECT_EQ(Resolve("limit"), "LIMIT") << "constants are global";
-    EXPECT_EQ(Resolve("tax"), "tax") << "functions are global";
+    EXPECT_EQ(MainParse(std::vector<std::string>{"tax", "(", ")"}), "tax( ) ")
+        << "functions are global";
     EXPECT_EQ(ReportOf([] { AddVarToScopeList("total"); }), "no error");
     EXPECT_EQ(Resolve("total"), "$total");
     CloseScope();

@@ -14,6 +14,7 @@ struct SourceBlock {
     int line = 0;            // of the opener
     bool pastElse = false;   // an If whose Else has come
     bool hasCase = false;    // a Select whose first Case or Default has come
+    bool hasDefault = false; // a Select whose Default has come: PHP takes only one
     std::string afterClose;  // a PHP line written after the block's closing "}", or ""
 };
 

@@ -111,6 +111,7 @@ std::string EachInLoop(TokenSpan spec, std::size_t p, const std::string& name, b
     const std::string& beforeLast = spec[spec.size() - 2];
     const std::string& value = spec.back();
     if (beforeLast != "local" && beforeLast != "=>") Die("Unknown end of EachIn loop");
+    if (value == "this") RejectReservedWord(value);  // a method's object cannot be assigned
     if (beforeLast == "local" || !CurrentScope().Contains(value)) unsetAfter = "$" + value;
     if (beforeLast == "local") AddVarToScopeList(value);
     return "foreach (" + collection + " as " + LoopVariable(name) + " => &$" + value + ")";
@@ -163,8 +164,12 @@ void CaseStatement(Statement& statement) {
 
 // Default
 void DefaultStatement(Statement& statement) {
-    Innermost(statement, BlockKind::kSelect).hasCase = true;
-    WritePHP(statement.out, "default " + MainParse(statement.TokensFrom(1)) + ":");
+    SourceBlock& select = Innermost(statement, BlockKind::kSelect);
+    if (select.hasDefault) Unexpected(statement);
+    select.hasCase = select.hasDefault = true;
+    ExpressionText rest = TranslateExpression(statement.TokensFrom(1));
+    if (!rest.code.empty()) Die("Unexpected '" + ReportedText(statement.Token(1)) + "' token");
+    WritePHP(statement.out, "default " + std::move(rest).Joined() + ":");
 }
 
 // EndSelect

@@ -159,9 +159,12 @@ void Register(const std::string& name, int kind) {
     }
 }
 
+// Inside an If, a loop or a Select, PHP would define the constant only when the block runs,
+// and a second time in a loop, while the program uses it everywhere.
 int ConstKind(const FileState& state) {
     if (state.inType && state.inMethod) Die("Cannot declare constant here");
     if (!state.inType && state.inFunction) Die("Cannot declare constant here");
+    if (state.blocks.HasControlBlock()) Die("Cannot declare constant here");
     return state.inType ? DEF_TYPE_CONST_CLASS : DEF_TYPE_CONST;
 }
 

@@ -22,12 +22,20 @@ struct StatementRow {
     StatementHandler handler;
 };
 
-// An assignment or a call: the whole statement is one expression. A class body takes no
-// empty statement, so a kept comment alone is written there without its ";".
+// Directly in a class, and in a Select before its first Case, PHP takes no statement, not even
+// an empty one.
+bool TakesNoStatement(const FileState& state) {
+    const SourceBlock* innermost = state.blocks.Innermost();
+    bool selectHead =
+        innermost != nullptr && innermost->kind == BlockKind::kSelect && !innermost->hasCase;
+    return selectHead || (state.inType && !state.inMethod);
+}
+
+// An assignment or a call: the whole statement is one expression. Where PHP takes no
+// statement, a kept comment alone is written without its ";".
 void ExpressionStatement(Statement& statement) {
     ExpressionText text = TranslateExpression(statement.lexer.tokens);
-    bool inTypeBody = statement.state.inType && !statement.state.inMethod;
-    if (text.code.empty() && inTypeBody) {
+    if (text.code.empty() && TakesNoStatement(statement.state)) {
         if (!text.comment.empty()) WritePHP(statement.out, text.comment);
         return;
     }

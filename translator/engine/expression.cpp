@@ -2,6 +2,10 @@
 // by a separator; the separator a rule sets stays until another rule sets it again.
 #include "engine/expression.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "driver/die.h"
 #include "driver/settings.h"
 #include "driver/strings.h"
@@ -20,6 +24,23 @@ std::string BlockComment(const std::string& comment) {
     return "/*" + text + "*/";
 }
 
+// The language's own words that have no place in an expression: PHP would reject them there
+// or take them for undefined constants. Other keywords pass through (PHP reads "print",
+// "include", "exit", "true", "array" ... in expressions too); after a member access a
+// keyword is a member's name.
+constexpr std::string_view kStatementWords[] = {
+    "function", "endfunction", "method", "endmethod", "return", "type",   "endtype",
+    "until",    "repeat",      "forever", "while",    "wend",   "if",     "elseif",
+    "else",     "endif",       "select", "endselect", "case",   "default", "for",
+    "next",     "field",       "local",  "global",    "const",  "public", "private",
+    "end",      "continue",    "extern", "endextern", "inlinephp", "endinlinephp", "to",
+    "step",     "eachin"};
+
+bool IsStatementWord(const std::string& word) {
+    return std::find(std::begin(kStatementWords), std::end(kStatementWords), word) !=
+           std::end(kStatementWords);
+}
+
 class ExpressionTranslator {
 public:
     ExpressionTranslator(TokenSpan tokens, bool listAllowed)
@@ -36,6 +57,8 @@ private:
     void RewriteComparison(std::string& token);
     void RegisterNewObject();
     void ResolveIdentifier(std::string& token);
+    bool IsLibraryFunction(const ProgramName& facts) const;
+    void RequireArguments() const;
     // name is the hashed token, which is only rewritten once it has been looked up.
     bool ResolveMember(std::string& token, const HashedName& name) const;
 
@@ -98,6 +121,7 @@ void ExpressionTranslator::RewriteToken(std::string& token) {
     } else if (token[0] == '"') {
         separator_.clear();
     } else if (token == "this") {
+        if (NextIs("=")) Die("Unexpected '=' token");  // PHP never assigns a method's object
         token = "$this";
         separator_.clear();
     } else if (token == "as") {
@@ -147,7 +171,8 @@ void ExpressionTranslator::RegisterNewObject() {
 // Every step runs; a later match overrides how an earlier one wrote the name.
 void ExpressionTranslator::ResolveIdentifier(std::string& token) {
     bool found = false;
-    auto accept = [&] {  // the name is written as it stands
+    bool isCall = false;  // the name is written as a function
+    auto accept = [&] {   // the name is written as it stands
         separator_.clear();
         found = true;
     };
@@ -163,30 +188,53 @@ void ExpressionTranslator::ResolveIdentifier(std::string& token) {
     // One name, several tables: it is hashed once, and again only after a rewrite.
     HashedName name(token);
     const ProgramName* facts = FindProgramName(name);
-    if (IsKeyword(name) || (facts != nullptr && facts->isClass)) accept();
+    if (IsKeyword(name)) {
+        if (!afterMember_ && IsStatementWord(token)) Die("Unexpected '" + ReportedText(token) + "' token");
+        accept();
+    }
+    if (facts != nullptr && facts->isClass) accept();
     if (facts != nullptr && (facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0)) {
-        bool prefixed = facts->functionPosition < 0 ||
-                        (facts->prefixedFunctionPosition >= 0 &&
-                         facts->prefixedFunctionPosition < facts->functionPosition);
-        if (prefixed && !afterMember_) {  // a member keeps its own name
+        if (IsLibraryFunction(*facts)) {
             match("tol_" + token);
             name = HashedName(token);
             facts = FindProgramName(name);
         } else {
             accept();
         }
+        isCall = !afterMember_;
     }
     if (!afterMember_) {
         if (!localDefList.empty() && localDefList.back().Contains(name)) {
             match("$" + token);
             facts = nullptr;  // no constant starts with "$"
+            isCall = false;
         }
-        if (facts != nullptr && facts->isConstant) match(UpperString(token));
+        if (facts != nullptr && facts->isConstant) {
+            match(UpperString(token));
+            isCall = false;
+        }
     } else {
         if (!classList.empty() && ResolveMember(token, name)) accept();
         afterMember_ = false;
     }
     if (!found) Die("Identifier not found - " + ReportedText(token));
+    if (isCall) RequireArguments();
+}
+
+// The first registered form decides between a function and a library function of the same
+// name; a member keeps its own name.
+bool ExpressionTranslator::IsLibraryFunction(const ProgramName& facts) const {
+    bool prefixed = facts.functionPosition < 0 ||
+                    (facts.prefixedFunctionPosition >= 0 &&
+                     facts.prefixedFunctionPosition < facts.functionPosition);
+    return prefixed && !afterMember_;
+}
+
+// PHP reads a function's name without its parentheses as a constant, which does not exist.
+void ExpressionTranslator::RequireArguments() const {
+    if (NextIs("(")) return;
+    if (index_ + 1 >= tokens_.size()) Die("Unexpected end of line");
+    Die("Unexpected '" + ReportedText(tokens_[index_ + 1]) + "' token");
 }
 
 // Fields first, then methods, then constants, which are written in upper case. After ":" a
