@@ -119,7 +119,8 @@ void DispatchStatement(Statement& statement) {
     CheckPlacement(statement);
     const std::string& keyword = statement.lexer.tokens.front();
     for (const StatementRow& row : kStatementTable) {
-        if (keyword == row.keyword) {
+        // The first character rules out most rows before the texts are compared.
+        if (keyword.front() == row.keyword.front() && keyword == row.keyword) {
             row.handler(statement);
             return;
         }

@@ -124,7 +124,8 @@ void TranslateStatements(std::vector<std::string>& lineTokens, CLexer& lexer, st
                          FileState& state) {
     auto first = lineTokens.begin();
     while (first != lineTokens.end()) {
-        auto last = std::find(first, lineTokens.end(), ";");
+        auto last = std::find_if(first, lineTokens.end(),
+                                 [](const std::string& token) { return token.size() == 1 && token[0] == ';'; });
         if (last != first) TranslateStatement(TokenRange{first, last}, lexer, out, state);
         first = last == lineTokens.end() ? last : last + 1;
     }
