@@ -12,7 +12,7 @@ namespace {
 
 NameSet keywordSet;
 std::unordered_set<std::string> declarationKeywordSet;
-std::unordered_set<std::string> phpKeywordSet;
+NameSet phpKeywordSet;
 
 // Every line counts, a blank one and the empty text after a final line break included.
 void LoadKeywordTable() {
@@ -54,7 +54,10 @@ bool IsKeyword(const HashedName& word) { return keywordSet.find(word) != keyword
 bool IsDeclarationKeyword(const std::string& word) {
     return declarationKeywordSet.count(word) != 0;
 }
-bool IsReservedPhpWord(const std::string& word) { return phpKeywordSet.count(word) != 0; }
+bool IsReservedPhpWord(const std::string& word) { return IsReservedPhpWord(HashedName(word)); }
+bool IsReservedPhpWord(const HashedName& word) {
+    return phpKeywordSet.find(word) != phpKeywordSet.end();
+}
 
 void ClearWordLists() {
     sKeywords = {};

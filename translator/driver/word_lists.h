@@ -19,5 +19,6 @@ bool IsKeyword(const HashedName& word);
 // The declaration test leaves out the last slot of the keyword table.
 bool IsDeclarationKeyword(const std::string& word);
 bool IsReservedPhpWord(const std::string& word);
+bool IsReservedPhpWord(const HashedName& word);
 
 void ClearWordLists();

@@ -93,9 +93,11 @@ bool IsOpenVariable(const std::string& name) {
 
 }  // namespace
 
-void RejectReservedWord(const std::string& name) {
-    if (IsReservedPhpWord(name) || name == "this") {
-        Die("This is a reserved PHP identifier '" + ReportedText(name) +
+void RejectReservedWord(const std::string& name) { RejectReservedWord(HashedName(name)); }
+
+void RejectReservedWord(const HashedName& name) {
+    if (IsReservedPhpWord(name) || name.text == "this") {
+        Die("This is a reserved PHP identifier '" + ReportedText(std::string(name.text)) +
             "', use another identifier");
     }
 }
@@ -178,14 +180,16 @@ void AddConstToConstList(const std::string& name) {
     programNames[name].isConstant = true;
 }
 
+// Every variable passes here: its name is hashed once for the checks.
 void AddVarToScopeList(const std::string& name) {
-    if (!IsMethodObject(name)) RejectReservedWord(name);
+    HashedName hashed(name);
+    if (!IsMethodObject(name)) RejectReservedWord(hashed);
     CVariableBranch& scope = CurrentOf(localDefList);
-    if (scope.Contains(name)) Die("Definition '" + ReportedText(name) + "' already exists");
+    if (scope.Contains(hashed)) Die("Definition '" + ReportedText(name) + "' already exists");
     // A call of the function would be written as a call of the variable, and a library
     // function's name as the function; parameters and loop variables come here without the
     // declaration test.
-    const ProgramName* facts = FindProgramName(name);
+    const ProgramName* facts = FindProgramName(hashed);
     if (facts != nullptr && (facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0)) {
         Die("Identifier '" + ReportedText(name) + "' is already defined.");
     }

@@ -121,6 +121,7 @@ inline std::vector<CLibrary> vLibList;             // library modules already in
 // Ends the run when name is a reserved PHP word or "this", which PHP keeps for the object of
 // a method.
 void RejectReservedWord(const std::string& name);
+void RejectReservedWord(const HashedName& name);
 
 void AddFunctionToFuncList(const std::string& name);
 void AddConstToConstList(const std::string& name);
