@@ -76,13 +76,13 @@ TEST_F(SymbolTables, EveryRegistrationRejectsADuplicateAndChangesNothing) {
         Fresh();
         ASSERT_EQ(ReportOf([&] { c.add("twice"); }), "no error") << c.operation;
         const CClassBranch before = classList.back();
-        const std::size_t names = localDefList.back().branches.back().names.size();
+        const std::size_t names = localDefList.back().NameCount();
         EXPECT_EQ(ReportOf([&] { c.add("twice"); }), Report(Named(c.duplicateMessage, "twice")))
             << c.operation;
         EXPECT_EQ(classList.back().fields, before.fields) << c.operation;
         EXPECT_EQ(classList.back().methods, before.methods) << c.operation;
         EXPECT_EQ(classList.back().consts, before.consts) << c.operation;
-        EXPECT_EQ(localDefList.back().branches.back().names.size(), names) << c.operation;
+        EXPECT_EQ(localDefList.back().NameCount(), names) << c.operation;
     }
 }
 

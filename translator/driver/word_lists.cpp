@@ -10,9 +10,9 @@
 
 namespace {
 
-std::unordered_set<std::string> keywordSet;
+NameSet keywordSet;
 std::unordered_set<std::string> declarationKeywordSet;
-std::unordered_set<std::string> phpKeywordSet;
+NameSet phpKeywordSet;
 
 // Every line counts, a blank one and the empty text after a final line break included.
 void LoadKeywordTable() {
@@ -49,11 +49,15 @@ void LoadKeywords() {
 }
 
 // Empty slots are never looked up: no token is empty.
-bool IsKeyword(const std::string& word) { return keywordSet.count(word) != 0; }
+bool IsKeyword(std::string_view word) { return IsKeyword(HashedName(word)); }
+bool IsKeyword(const HashedName& word) { return keywordSet.find(word) != keywordSet.end(); }
 bool IsDeclarationKeyword(const std::string& word) {
     return declarationKeywordSet.count(word) != 0;
 }
-bool IsReservedPhpWord(const std::string& word) { return phpKeywordSet.count(word) != 0; }
+bool IsReservedPhpWord(const std::string& word) { return IsReservedPhpWord(HashedName(word)); }
+bool IsReservedPhpWord(const HashedName& word) {
+    return phpKeywordSet.find(word) != phpKeywordSet.end();
+}
 
 void ClearWordLists() {
     sKeywords = {};

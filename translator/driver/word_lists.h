@@ -6,15 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "driver/hashed_name.h"
+
 inline constexpr std::size_t keywordAmount = 56;
 inline std::array<std::string, keywordAmount> sKeywords;  // lower case, file order
 inline std::vector<std::string> phpKeywords;              // as written, file order
 
 void LoadKeywords();
 
-bool IsKeyword(const std::string& word);  // any of the keyword slots
+bool IsKeyword(std::string_view word);  // any of the keyword slots
+bool IsKeyword(const HashedName& word);
 // The declaration test leaves out the last slot of the keyword table.
 bool IsDeclarationKeyword(const std::string& word);
 bool IsReservedPhpWord(const std::string& word);
+bool IsReservedPhpWord(const HashedName& word);
 
 void ClearWordLists();

@@ -169,7 +169,7 @@ void DefaultStatement(Statement& statement) {
     select.hasCase = select.hasDefault = true;
     ExpressionText rest = TranslateExpression(statement.TokensFrom(1));
     if (!rest.code.empty()) Die("Unexpected '" + ReportedText(statement.Token(1)) + "' token");
-    WritePHP(statement.out, "default " + rest.Joined() + ":");
+    WritePHP(statement.out, "default " + std::move(rest).Joined() + ":");
 }
 
 // EndSelect

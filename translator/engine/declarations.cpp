@@ -246,7 +246,7 @@ void PrintStatement(Statement& statement) {
     std::vector<std::string> joined;
     ExpressionText value = TranslateExpression(PrintTokens(statement.TokensFrom(1), joined), true);
     if (value.code.empty()) value.code = value.comment.empty() ? "\"\"" : "\"\" ";
-    WritePHP(statement.out, "echo " + value.Joined() + ";");
+    WritePHP(statement.out, "echo " + std::move(value).Joined() + ";");
 }
 
 // Local|Global|Field|Const item {, item} [comment]

@@ -39,8 +39,10 @@ void ExpressionStatement(Statement& statement) {
         if (!text.comment.empty()) WritePHP(statement.out, text.comment);
         return;
     }
-    std::string php = text.Joined();
-    if (!php.empty()) WritePHP(statement.out, php + ";");
+    std::string php = std::move(text).Joined();
+    if (php.empty()) return;
+    php += ';';
+    WritePHP(statement.out, php);
 }
 
 constexpr StatementRow kStatementTable[] = {
@@ -117,7 +119,8 @@ void DispatchStatement(Statement& statement) {
     CheckPlacement(statement);
     const std::string& keyword = statement.lexer.tokens.front();
     for (const StatementRow& row : kStatementTable) {
-        if (keyword == row.keyword) {
+        // The first character rules out most rows before the texts are compared.
+        if (keyword.front() == row.keyword.front() && keyword == row.keyword) {
             row.handler(statement);
             return;
         }

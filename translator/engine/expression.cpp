@@ -57,13 +57,15 @@ private:
     void RewriteComparison(std::string& token);
     void RegisterNewObject();
     void ResolveIdentifier(std::string& token);
-    std::string FunctionName(const std::string& name, const ProgramName& facts) const;
+    bool IsLibraryFunction(const ProgramName& facts) const;
     void RequireArguments() const;
-    bool ResolveMember(std::string& token) const;
+    // name is the hashed token, which is only rewritten once it has been looked up.
+    bool ResolveMember(std::string& token, const HashedName& name) const;
 
     TokenSpan tokens_;
     ExpressionShape shape_;
     std::size_t index_ = 0;
+    std::string token_;  // the token being rewritten, kept to reuse its storage
     std::string separator_;
     bool afterMember_ = false;
     bool afterStaticMember_ = false;  // the member access was ":"
@@ -78,10 +80,10 @@ ExpressionText ExpressionTranslator::Translate() {
             text.comment = KeptComment();
             break;
         }
-        std::string token = source;
-        RewriteToken(token);
-        shape_.Take(token, source);
-        text.code += token;
+        token_ = source;
+        RewriteToken(token_);
+        shape_.Take(token_, source);
+        text.code += token_;
         text.code += separator_;
     }
     shape_.End();
@@ -97,8 +99,11 @@ std::string ExpressionTranslator::KeptComment() const {
     return BlockComment(comment);
 }
 
+// Most tokens are names: all but two of them go straight to their lookup.
 void ExpressionTranslator::RewriteToken(std::string& token) {
-    if (token == "\\" || token == ":") {
+    if (CLexer::IsIdentStartChar(token[0]) && token != "this" && token != "as") {
+        ResolveIdentifier(token);
+    } else if (token == "\\" || token == ":") {
         afterStaticMember_ = token == ":";
         token = token == ":" ? "::" : "->";
         separator_.clear();
@@ -167,29 +172,39 @@ void ExpressionTranslator::RegisterNewObject() {
 void ExpressionTranslator::ResolveIdentifier(std::string& token) {
     bool found = false;
     bool isCall = false;  // the name is written as a function
-    auto match = [&](std::string rewritten) {
-        token = std::move(rewritten);
+    auto accept = [&] {   // the name is written as it stands
         separator_.clear();
         found = true;
+    };
+    auto match = [&](std::string rewritten) {
+        token = std::move(rewritten);
+        accept();
     };
     if (CLexer::IsNumberChar(token[0])) token = WithoutLeadingZeros(token);
     if (CLexer::IsNumberChar(token[0]) || CLexer::IsOperatorChar(token[0])) {
         separator_ = " ";
         found = true;
     }
-    const ProgramName* facts = FindProgramName(token);
-    if (IsKeyword(token)) {
+    // One name, several tables: it is hashed once, and again only after a rewrite.
+    HashedName name(token);
+    const ProgramName* facts = FindProgramName(name);
+    if (IsKeyword(name)) {
         if (!afterMember_ && IsStatementWord(token)) Die("Unexpected '" + ReportedText(token) + "' token");
-        match(token);
+        accept();
     }
-    if (facts != nullptr && facts->isClass) match(token);
+    if (facts != nullptr && facts->isClass) accept();
     if (facts != nullptr && (facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0)) {
-        match(FunctionName(token, *facts));
-        if (!afterMember_) facts = FindProgramName(token);
+        if (IsLibraryFunction(*facts)) {
+            match("tol_" + token);
+            name = HashedName(token);
+            facts = FindProgramName(name);
+        } else {
+            accept();
+        }
         isCall = !afterMember_;
     }
     if (!afterMember_) {
-        if (!localDefList.empty() && localDefList.back().Contains(token)) {
+        if (!localDefList.empty() && localDefList.back().Contains(name)) {
             match("$" + token);
             facts = nullptr;  // no constant starts with "$"
             isCall = false;
@@ -199,7 +214,7 @@ void ExpressionTranslator::ResolveIdentifier(std::string& token) {
             isCall = false;
         }
     } else {
-        if (!classList.empty() && ResolveMember(token)) match(token);
+        if (!classList.empty() && ResolveMember(token, name)) accept();
         afterMember_ = false;
     }
     if (!found) Die("Identifier not found - " + ReportedText(token));
@@ -208,12 +223,11 @@ void ExpressionTranslator::ResolveIdentifier(std::string& token) {
 
 // The first registered form decides between a function and a library function of the same
 // name; a member keeps its own name.
-std::string ExpressionTranslator::FunctionName(const std::string& name,
-                                               const ProgramName& facts) const {
+bool ExpressionTranslator::IsLibraryFunction(const ProgramName& facts) const {
     bool prefixed = facts.functionPosition < 0 ||
                     (facts.prefixedFunctionPosition >= 0 &&
                      facts.prefixedFunctionPosition < facts.functionPosition);
-    return prefixed && !afterMember_ ? "tol_" + name : name;
+    return prefixed && !afterMember_;
 }
 
 // PHP reads a function's name without its parentheses as a constant, which does not exist.
@@ -225,11 +239,11 @@ void ExpressionTranslator::RequireArguments() const {
 
 // Fields first, then methods, then constants, which are written in upper case. After ":" a
 // constant comes first: a field of the same name cannot be reached that way.
-bool ExpressionTranslator::ResolveMember(std::string& token) const {
-    bool constant = IsMemberOfScopeObjects(token, MemberKind::kConst);
+bool ExpressionTranslator::ResolveMember(std::string& token, const HashedName& name) const {
+    bool constant = IsMemberOfScopeObjects(name, MemberKind::kConst);
     bool constantFirst = constant && afterStaticMember_;
-    if (!constantFirst && (IsMemberOfScopeObjects(token, MemberKind::kField) ||
-                           IsMemberOfScopeObjects(token, MemberKind::kMethod))) {
+    if (!constantFirst && (IsMemberOfScopeObjects(name, MemberKind::kField) ||
+                           IsMemberOfScopeObjects(name, MemberKind::kMethod))) {
         return true;
     }
     if (constant) token = UpperString(token);
@@ -249,8 +263,12 @@ std::string WithoutLeadingZeros(const std::string& number) {
     return number.substr(zeros);
 }
 
-std::string ExpressionText::Joined() const {
-    return comment.empty() ? code : code + comment + " ";
+std::string ExpressionText::Joined() && {
+    if (!comment.empty()) {
+        code += comment;
+        code += ' ';
+    }
+    return std::move(code);
 }
 
 ExpressionText TranslateExpression(TokenSpan tokens, bool listAllowed) {
@@ -262,5 +280,5 @@ std::string MainParse(TokenSpan tokens) { return TranslateExpression(tokens).Joi
 std::string MainParseRequired(TokenSpan tokens) {
     ExpressionText text = TranslateExpression(tokens);
     if (text.code.empty()) Die("Unexpected end of line");
-    return text.Joined();
+    return std::move(text).Joined();
 }

@@ -16,7 +16,7 @@ struct ExpressionText {
     std::string code;     // ends in the separator of its last token
     std::string comment;  // a block comment (only under "-c"), or ""
     // The code followed by the comment and one space, as MainParse gives them.
-    std::string Joined() const;
+    std::string Joined() &&;  // moves the code out
 };
 
 // Ends the run with "Identifier not found - " for a name it cannot resolve, and with

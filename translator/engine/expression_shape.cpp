@@ -28,8 +28,13 @@ constexpr std::string_view kRelational[] = {"<", ">", "<=", ">="};
 constexpr std::string_view kEquality[] = {"==", "!=", "===", "!==", "<>"};
 constexpr std::string_view kAboveComparisons[] = {"+", "-", "*", "/", "%", ".", "**", "<<", ">>"};
 
+// Every operator piece of every expression goes through here: the first character settles
+// most comparisons without a call to compare the texts.
 bool OneOf(std::span<const std::string_view> set, std::string_view piece) {
-    return std::find(set.begin(), set.end(), piece) != set.end();
+    for (std::string_view member : set) {
+        if (member.front() == piece.front() && member == piece) return true;
+    }
+    return false;
 }
 
 // A name as PHP reads it, "$" included: "a->b" of the source names the member by a variable.
@@ -37,13 +42,14 @@ bool IsName(std::string_view piece) {
     return CLexer::IsIdentStartChar(piece.front()) || (piece.size() > 1 && piece.front() == '$');
 }
 
+// Names come first: most pieces are names.
 Role RoleOf(std::string_view piece) {
+    if (IsName(piece)) return Role::kOperand;
     if (piece == "(" || piece == "[") return Role::kOpen;
     if (piece == ")" || piece == "]") return Role::kClose;
     if (piece == ",") return Role::kComma;
     if (piece == "->" || piece == "::") return Role::kMember;
     if (piece.front() == '"') return Role::kOperand;
-    if (IsName(piece)) return Role::kOperand;
     if (piece != "." && CLexer::IsNumberChar(piece.front())) {
         // PHP reads a second point as the start of another number: 1.2.3 is 1.2 and .3
         bool oneNumber = std::count(piece.begin(), piece.end(), '.') <= 1;
@@ -56,25 +62,25 @@ Role RoleOf(std::string_view piece) {
 
 bool IsSign(char c) { return c == '-' || c == '+'; }
 
-// The pieces PHP reads in text: "=== -" is a comparison and a sign, and so is a two-character
-// operator ending in a sign ("*-", "=-"); " = new " and a string literal are one piece each.
-std::vector<std::string_view> PiecesOf(std::string_view text) {
-    std::vector<std::string_view> pieces;
-    if (text == " = new ") return {"= new"};
-    if (!text.empty() && text.front() == '"') return {text};
+// Calls take for each piece PHP reads in text: "=== -" is a comparison and a sign, and so is
+// a two-character operator ending in a sign ("*-", "=-"); " = new " and a string literal are
+// one piece each.
+template <typename Callback>
+void ForEachPiece(std::string_view text, Callback take) {
+    if (text == " = new ") return take("= new");
+    if (!text.empty() && text.front() == '"') return take(text);
     while (!text.empty()) {
         std::size_t blank = text.find(' ');
         std::string_view word = text.substr(0, blank);
         text = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
         if (word.empty()) continue;
         if (word.size() == 2 && IsSign(word[1]) && RoleOf(word) == Role::kStray) {
-            pieces.push_back(word.substr(0, 1));
-            pieces.push_back(word.substr(1));
+            take(word.substr(0, 1));
+            take(word.substr(1));
         } else {
-            pieces.push_back(word);
+            take(word);
         }
     }
-    return pieces;
 }
 
 [[noreturn]] void Unexpected(const std::string& source) {
@@ -84,11 +90,11 @@ std::vector<std::string_view> PiecesOf(std::string_view text) {
 }  // namespace
 
 void ExpressionShape::Take(const std::string& php, const std::string& source) {
-    for (std::string_view piece : PiecesOf(php)) TakePiece(piece, source);
+    ForEachPiece(php, [&](std::string_view piece) { TakePiece(piece, source); });
 }
 
 void ExpressionShape::End() const {
-    if (started_ && (expectOperand_ || nestings_.size() > 1)) Die("Unexpected end of line");
+    if (started_ && (expectOperand_ || nestings_.Size() > 1)) Die("Unexpected end of line");
 }
 
 void ExpressionShape::TakePiece(std::string_view piece, const std::string& source) {
@@ -114,7 +120,7 @@ void ExpressionShape::TakeBeforeOperand(std::string_view piece, const std::strin
     if (closes || role == Role::kOperand) {
         expectOperand_ = false;
     } else if (role == Role::kOpen) {
-        nestings_.push_back(Nesting{piece.front()});
+        nestings_.Push(Nesting{piece.front()});
     } else if (!OneOf(kPrefixOperators, piece)) {
         Unexpected(source);
     }
@@ -129,15 +135,15 @@ void ExpressionShape::TakeAfterOperand(std::string_view piece, const std::string
             TakeOperator(piece, source);
             return;
         case Role::kOpen:
-            nestings_.push_back(Nesting{piece.front()});
+            nestings_.Push(Nesting{piece.front()});
             expectOperand_ = true;
             return;
         case Role::kClose:
             if (!Close(piece)) Unexpected(source);
             return;
         case Role::kComma:
-            if (nestings_.size() == 1 && !listAllowed_) Unexpected(source);
-            nestings_.back() = Nesting{nestings_.back().opener};
+            if (nestings_.Size() == 1 && !listAllowed_) Unexpected(source);
+            nestings_.Back() = Nesting{nestings_.Back().opener};
             expectOperand_ = true;
             return;
         case Role::kMember:
@@ -152,7 +158,7 @@ void ExpressionShape::TakeAfterOperand(std::string_view piece, const std::string
 // PHP reads no two comparisons of one level in a row ("a < b < c", "a == b != c"): an operator
 // that binds less tightly than they do must stand between them.
 void ExpressionShape::TakeOperator(std::string_view piece, const std::string& source) {
-    Nesting& nesting = nestings_.back();
+    Nesting& nesting = nestings_.Back();
     if (OneOf(kRelational, piece)) {
         if (nesting.relational) Unexpected(source);
         nesting.relational = true;
@@ -169,7 +175,21 @@ void ExpressionShape::TakeOperator(std::string_view piece, const std::string& so
 
 bool ExpressionShape::Close(std::string_view piece) {
     char opener = piece == ")" ? '(' : '[';
-    if (nestings_.size() == 1 || nestings_.back().opener != opener) return false;
-    nestings_.pop_back();
+    if (nestings_.Size() == 1 || nestings_.Back().opener != opener) return false;
+    nestings_.Pop();
     return true;
+}
+
+void ExpressionShape::NestingStack::Push(Nesting nesting) {
+    if (size_ < kInline) {
+        inline_[size_] = nesting;
+    } else {
+        deeper_.push_back(nesting);
+    }
+    ++size_;
+}
+
+void ExpressionShape::NestingStack::Pop() {
+    if (size_ > kInline) deeper_.pop_back();
+    --size_;
 }

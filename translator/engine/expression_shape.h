@@ -4,6 +4,8 @@
 // It judges form only; names are resolved by the expression translation.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,10 +35,28 @@ class ExpressionShape {
         bool equality = false;    // "==", "!=", "===", "!==" or "<>" likewise
     };
 
+    // The open nestings, innermost last. Every expression is checked, and most nest only a
+    // few brackets deep: those levels stay inside the object instead of costing an
+    // allocation per expression.
+    class NestingStack {
+      public:
+        NestingStack() { Push(Nesting{}); }
+        void Push(Nesting nesting);
+        void Pop();
+        Nesting& Back() { return size_ <= kInline ? inline_[size_ - 1] : deeper_.back(); }
+        std::size_t Size() const { return size_; }
+
+      private:
+        static constexpr std::size_t kInline = 16;
+        std::array<Nesting, kInline> inline_;
+        std::vector<Nesting> deeper_;  // the levels beyond kInline
+        std::size_t size_ = 0;
+    };
+
     bool listAllowed_;
     bool started_ = false;
     bool expectOperand_ = true;
     bool nameDue_ = false;                  // a member or class name must come next
     bool mayClose_ = false;                     // just after an opener or a comma inside brackets
-    std::vector<Nesting> nestings_{Nesting{}};  // innermost last
+    NestingStack nestings_;
 };

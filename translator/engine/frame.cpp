@@ -5,6 +5,7 @@
 #include "engine/frame.h"
 
 #include <algorithm>
+#include <array>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -123,7 +124,8 @@ void TranslateStatements(std::vector<std::string>& lineTokens, CLexer& lexer, st
                          FileState& state) {
     auto first = lineTokens.begin();
     while (first != lineTokens.end()) {
-        auto last = std::find(first, lineTokens.end(), ";");
+        auto last = std::find_if(first, lineTokens.end(),
+                                 [](const std::string& token) { return token.size() == 1 && token[0] == ';'; });
         if (last != first) TranslateStatement(TokenRange{first, last}, lexer, out, state);
         first = last == lineTokens.end() ? last : last + 1;
     }
@@ -150,6 +152,24 @@ void TranslateLines(SourceReader& in, CLexer& lexer, std::ostream& out) {
     ReportUnclosedBlock(state.blocks, lexer.fileName);
 }
 
+// Straight into the stream's buffer: a generated line is several pieces, and the stream's own
+// write would check the stream's state for each. A failed write still marks the stream, whose
+// state is checked when the file is closed; a header's stream has no buffer at all.
+void Write(std::ostream& out, std::string_view text) {
+    std::streambuf* buffer = out.rdbuf();
+    auto size = static_cast<std::streamsize>(text.size());
+    if (buffer == nullptr || buffer->sputn(text.data(), size) != size) {
+        out.setstate(std::ios::badbit);
+    }
+}
+
+void WriteTabs(std::ostream& out, int amount) {
+    constexpr std::string_view kTabs = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+    for (; amount > 0; amount -= static_cast<int>(kTabs.size())) {
+        Write(out, kTabs.substr(0, static_cast<std::size_t>(std::min<int>(amount, kTabs.size()))));
+    }
+}
+
 // In a line comment, "?>" would still end the PHP code.
 std::string WithoutClosingTag(std::string text) {
     for (std::size_t at; (at = text.find("?>")) != std::string::npos;) text.replace(at, 2, "? >");
@@ -158,14 +178,26 @@ std::string WithoutClosingTag(std::string text) {
 
 }  // namespace
 
-void WritePHP(std::ostream& out, std::string line) {
-    if (doTrace == 1 && line != "<?php" && line != "?>") {
-        line += " //" + WithoutClosingTag(traceLine);
+// Most lines are short and untraced: they are assembled on the stack and handed to the file's
+// buffer in one piece. Others go in pieces; no line is ever built in a string on the heap.
+void WritePHP(std::ostream& out, std::string_view line) {
+    bool traced = doTrace == 1 && line != "<?php" && line != "?>";
+    std::array<char, 256> assembled;
+    auto tabs = static_cast<std::size_t>(std::max(tabbedAmount, 0));
+    if (!traced && tabs + line.size() < assembled.size()) {
+        std::fill_n(assembled.begin(), tabs, '\t');
+        std::copy(line.begin(), line.end(), assembled.begin() + tabs);
+        assembled[tabs + line.size()] = '\n';
+        return Write(out, std::string_view(assembled.data(), tabs + line.size() + 1));
+    }
+    WriteTabs(out, tabbedAmount);
+    Write(out, line);
+    if (traced) {
+        Write(out, " //");
+        Write(out, WithoutClosingTag(traceLine));
         traceLine.clear();
     }
-    if (tabbedAmount > 0) line.insert(0, static_cast<std::size_t>(tabbedAmount), '\t');
-    line += '\n';
-    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    Write(out, "\n");
 }
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline int tabbedAmount = 0;   // tabs of the source line being translated: the PHP indentation
@@ -23,4 +24,4 @@ void CompileFile(const std::string& path);
 bool IsBeingTranslated(const std::string& path);
 
 // Writes line with tabbedAmount tabs before it and, under "-t", the pending trace after it.
-void WritePHP(std::ostream& out, std::string line);
+void WritePHP(std::ostream& out, std::string_view line);

@@ -204,7 +204,7 @@ void ReturnStatement(Statement& statement) {
     } else if (value.code.empty()) {
         WritePHP(statement.out, "return " + value.comment + " ;");
     } else {
-        WritePHP(statement.out, "return (" + value.Joined() + ");");
+        WritePHP(statement.out, "return (" + std::move(value).Joined() + ");");
     }
 }
 

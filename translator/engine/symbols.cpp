@@ -1,6 +1,8 @@
 // Symbol tables: registration with its checks, lookups and the scope discipline.
 #include "engine/symbols.h"
 
+#include <algorithm>
+
 #include "driver/die.h"
 #include "driver/strings.h"
 #include "driver/word_lists.h"
@@ -10,8 +12,8 @@ namespace {
 
 // Indexes derived from the program-wide tables: the facts about each name, the classes
 // owning each member name and the classes of each name, in order of definition.
-std::unordered_map<std::string, ProgramName> programNames;
-std::unordered_map<std::string, std::vector<std::size_t>> memberOwners[3];
+NameMap<ProgramName> programNames;
+NameMap<std::vector<std::size_t>> memberOwners[3];  // class indexes in ascending order
 std::unordered_map<std::string, std::vector<std::size_t>> classesNamed;
 
 const std::string kLibraryPrefix = "tol_";
@@ -45,7 +47,9 @@ void AddMember(const std::string& name, MemberKind kind, std::vector<std::string
     members.push_back(name);
     owners.push_back(last);
     for (CVariableObjectBranch& scope : localObjectList) {
-        if (scope.HoldsObjectOf(classList[last].name)) scope.AddReachableMember(name, kind);
+        if (scope.IsIndexed() && scope.HoldsObjectOf(classList[last].name)) {
+            scope.AddReachableMember(name, kind);
+        }
     }
 }
 
@@ -55,6 +59,21 @@ void AddReachableMembers(CVariableObjectBranch& scope, const CClassBranch& owner
         scope.AddReachableMember(name, MemberKind::kMethod);
     }
     for (const std::string& name : owner.consts) scope.AddReachableMember(name, MemberKind::kConst);
+}
+
+void AddReachableMembersOf(CVariableObjectBranch& scope, const std::string& className) {
+    auto named = classesNamed.find(className);
+    if (named == classesNamed.end()) return;
+    for (std::size_t index : named->second) AddReachableMembers(scope, classList[index]);
+}
+
+// True when a class of that name is among the owners of a member.
+bool OwnedByClassNamed(const std::vector<std::size_t>& owners, const std::string& className) {
+    auto named = classesNamed.find(className);
+    if (named == classesNamed.end()) return false;
+    return std::any_of(named->second.begin(), named->second.end(), [&](std::size_t index) {
+        return std::binary_search(owners.begin(), owners.end(), index);
+    });
 }
 
 // A method registers its object as "this" in its new scope, after the object record of the
@@ -74,26 +93,32 @@ bool IsOpenVariable(const std::string& name) {
 
 }  // namespace
 
-void RejectReservedWord(const std::string& name) {
-    if (IsReservedPhpWord(name) || name == "this") {
-        Die("This is a reserved PHP identifier '" + ReportedText(name) +
+void RejectReservedWord(const std::string& name) { RejectReservedWord(HashedName(name)); }
+
+void RejectReservedWord(const HashedName& name) {
+    if (IsReservedPhpWord(name) || name.text == "this") {
+        Die("This is a reserved PHP identifier '" + ReportedText(std::string(name.text)) +
             "', use another identifier");
     }
 }
 
 void CVariableBranch::AddVarLeaf(const std::string& name) {
-    branches.back().AddVarLeaf(name);
-    Entry& entry = index_[name];
-    if (entry.count++ == 0) entry.first = added_;
+    auto [found, added] = index_.try_emplace(name);
+    Entry& entry = found->second;
+    if (added) entry.first = added_;
+    ++entry.count;
     ++added_;
+    names_.push_back(&found->first);
 }
 
 void CVariableBranch::CloseBlock() {
-    for (const std::string& name : branches.back().names) {
-        auto found = index_.find(name);
+    if (blockStarts_.empty()) return;
+    for (std::size_t i = blockStarts_.back(); i < names_.size(); ++i) {
+        auto found = index_.find(*names_[i]);
         if (--found->second.count == 0) index_.erase(found);
     }
-    branches.pop_back();
+    names_.resize(blockStarts_.back());
+    blockStarts_.pop_back();
 }
 
 long long CVariableBranch::FirstPosition(const std::string& name) const {
@@ -102,12 +127,34 @@ long long CVariableBranch::FirstPosition(const std::string& name) const {
 }
 
 bool CVariableObjectBranch::AddObjectLeaf(const CVariableObject& object) {
-    firstObject_.emplace(object.objectVar, objects.size());
+    bool firstOfClass = !HoldsObjectOf(object.className);
     objects.push_back(object);
-    return classNames_.insert(object.className).second;
+    if (indexed_) {
+        Index(objects.size() - 1);
+    } else if (objects.size() > kFewObjects) {
+        indexed_ = true;
+        for (std::size_t i = 0; i < objects.size(); ++i) Index(i);
+    }
+    return firstOfClass;
+}
+
+void CVariableObjectBranch::Index(std::size_t object) {
+    firstObject_.emplace(objects[object].objectVar, object);
+    classNames_.insert(objects[object].className);
+}
+
+bool CVariableObjectBranch::HoldsObjectOf(const std::string& className) const {
+    if (indexed_) return classNames_.count(className) != 0;
+    return std::any_of(objects.begin(), objects.end(),
+                       [&](const CVariableObject& held) { return held.className == className; });
 }
 
 const CVariableObject* CVariableObjectBranch::FindObject(const std::string& objectVar) const {
+    if (!indexed_) {
+        auto found = std::find_if(objects.begin(), objects.end(),
+                                  [&](const CVariableObject& held) { return held.objectVar == objectVar; });
+        return found == objects.end() ? nullptr : &*found;
+    }
     auto found = firstObject_.find(objectVar);
     return found == firstObject_.end() ? nullptr : &objects[found->second];
 }
@@ -133,14 +180,16 @@ void AddConstToConstList(const std::string& name) {
     programNames[name].isConstant = true;
 }
 
+// Every variable passes here: its name is hashed once for the checks.
 void AddVarToScopeList(const std::string& name) {
-    if (!IsMethodObject(name)) RejectReservedWord(name);
+    HashedName hashed(name);
+    if (!IsMethodObject(name)) RejectReservedWord(hashed);
     CVariableBranch& scope = CurrentOf(localDefList);
-    if (scope.Contains(name)) Die("Definition '" + ReportedText(name) + "' already exists");
+    if (scope.Contains(hashed)) Die("Definition '" + ReportedText(name) + "' already exists");
     // A call of the function would be written as a call of the variable, and a library
     // function's name as the function; parameters and loop variables come here without the
     // declaration test.
-    const ProgramName* facts = FindProgramName(name);
+    const ProgramName* facts = FindProgramName(hashed);
     if (facts != nullptr && (facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0)) {
         Die("Identifier '" + ReportedText(name) + "' is already defined.");
     }
@@ -162,10 +211,13 @@ void AddConstToClassList(const std::string& name) {
 // A class declared later, or members added to it later, reach the scope through AddMember.
 void AddObjectVarToScopeList(const CVariableObject& object) {
     CVariableObjectBranch& scope = CurrentObjectScope();
-    if (!scope.AddObjectLeaf(object)) return;
-    auto named = classesNamed.find(object.className);
-    if (named == classesNamed.end()) return;
-    for (std::size_t index : named->second) AddReachableMembers(scope, classList[index]);
+    bool wasIndexed = scope.IsIndexed();
+    bool firstOfClass = scope.AddObjectLeaf(object);
+    if (wasIndexed && firstOfClass) {
+        AddReachableMembersOf(scope, object.className);
+    } else if (!wasIndexed && scope.IsIndexed()) {
+        for (const std::string& className : scope.ClassNames()) AddReachableMembersOf(scope, className);
+    }
 }
 
 void AddClass(const std::string& name) {
@@ -178,6 +230,10 @@ void AddClass(const std::string& name) {
 }
 
 const ProgramName* FindProgramName(const std::string& name) {
+    return FindProgramName(HashedName(name));
+}
+
+const ProgramName* FindProgramName(const HashedName& name) {
     auto found = programNames.find(name);
     return found == programNames.end() ? nullptr : &found->second;
 }
@@ -187,8 +243,19 @@ bool IsClassName(const std::string& name) {
     return facts != nullptr && facts->isClass;
 }
 
-bool IsMemberOfScopeObjects(const std::string& name, MemberKind kind) {
-    return CurrentObjectScope().CanReach(name, kind);
+bool IsMemberOfScopeObjects(std::string_view name, MemberKind kind) {
+    return IsMemberOfScopeObjects(HashedName(name), kind);
+}
+
+bool IsMemberOfScopeObjects(const HashedName& name, MemberKind kind) {
+    const CVariableObjectBranch& scope = CurrentObjectScope();
+    if (scope.IsIndexed()) return scope.CanReach(name, kind);
+    const NameMap<std::vector<std::size_t>>& owners = memberOwners[static_cast<int>(kind)];
+    auto owned = owners.find(name);
+    if (owned == owners.end()) return false;
+    return std::any_of(scope.objects.begin(), scope.objects.end(), [&](const CVariableObject& held) {
+        return OwnedByClassNamed(owned->second, held.className);
+    });
 }
 
 bool IsDefined(const std::string& name) {

@@ -9,21 +9,25 @@
 #include <unordered_set>
 #include <vector>
 
-// A block: the names declared in it.
-struct CBranch {
-    std::vector<std::string> names;
-    void AddVarLeaf(const std::string& name) { names.push_back(name); }
-};
+#include "driver/hashed_name.h"
 
-// A scope: a stack of blocks, innermost last. It never starts empty.
+// A scope: the names of a function body or of the file level, in nested blocks. It is never
+// copied: its blocks point into its own index.
 class CVariableBranch {
 public:
-    std::vector<CBranch> branches = std::vector<CBranch>(1);
+    CVariableBranch() = default;
+    CVariableBranch(CVariableBranch&&) = default;
+    CVariableBranch& operator=(CVariableBranch&&) = default;
+    CVariableBranch(const CVariableBranch&) = delete;
+    CVariableBranch& operator=(const CVariableBranch&) = delete;
 
     void AddVarLeaf(const std::string& name);
-    void OpenBlock() { branches.emplace_back(); }
+    void OpenBlock() { blockStarts_.push_back(names_.size()); }
     void CloseBlock();  // the innermost block opened by OpenBlock, never the scope's own
-    bool Contains(const std::string& name) const { return index_.count(name) != 0; }
+    // The names declared in the open blocks, a name declared in two blocks twice.
+    std::size_t NameCount() const { return names_.size(); }
+    bool Contains(const std::string& name) const { return Contains(HashedName(name)); }
+    bool Contains(const HashedName& name) const { return index_.find(name) != index_.end(); }
     // Order of the first registration of name among the names of this scope; -1 when absent.
     long long FirstPosition(const std::string& name) const;
 
@@ -32,7 +36,13 @@ private:
         int count = 0;
         long long first = 0;
     };
-    std::unordered_map<std::string, Entry> index_;
+    NameMap<Entry> index_;
+    // The names of the open blocks, innermost last, as the keys of the index, which keeps each
+    // key while a block holds it: a name is stored once however often it is declared. Blocks
+    // are ranges of this one list rather than lists of their own, which every loop and every
+    // function body would allocate anew.
+    std::vector<const std::string*> names_;
+    std::vector<std::size_t> blockStarts_;  // where each block opened by OpenBlock begins
     long long added_ = 0;
 };
 
@@ -46,29 +56,39 @@ struct CVariableObject {
 
 enum class MemberKind { kField, kMethod, kConst };
 
-// The object variables of one scope, and the member names of the classes they belong to, so
-// that a member access is checked with one lookup however many classes share the name.
+// The object variables of one scope. Most scopes (a method's "this", a few locals) hold a few
+// objects: they are searched in place, and a member access is checked against the classes of
+// those objects. A scope with more objects indexes them, their classes and the member names of
+// those classes, so that a member access is checked with one lookup however many classes
+// share the name; indexes for every scope would cost each method body several allocations.
 class CVariableObjectBranch {
 public:
     std::vector<CVariableObject> objects;
 
     // True when object is the first of its class in this scope.
     bool AddObjectLeaf(const CVariableObject& object);
-    bool HoldsObjectOf(const std::string& className) const {
-        return classNames_.count(className) != 0;
-    }
+    bool HoldsObjectOf(const std::string& className) const;
     const CVariableObject* FindObject(const std::string& objectVar) const;
+
+    // Only an indexed scope keeps the member names its classes reach.
+    bool IsIndexed() const { return indexed_; }
+    const std::unordered_set<std::string>& ClassNames() const { return classNames_; }
     void AddReachableMember(const std::string& name, MemberKind kind) {
         reachable_[static_cast<int>(kind)].insert(name);
     }
-    bool CanReach(const std::string& name, MemberKind kind) const {
-        return reachable_[static_cast<int>(kind)].count(name) != 0;
+    bool CanReach(const HashedName& name, MemberKind kind) const {
+        const NameSet& members = reachable_[static_cast<int>(kind)];
+        return members.find(name) != members.end();
     }
 
 private:
+    static constexpr std::size_t kFewObjects = 8;
+    void Index(std::size_t object);
+
+    bool indexed_ = false;
     std::unordered_set<std::string> classNames_;
     std::unordered_map<std::string, std::size_t> firstObject_;
-    std::unordered_set<std::string> reachable_[3];
+    NameSet reachable_[3];
 };
 
 // A class with its members.
@@ -101,6 +121,7 @@ inline std::vector<CLibrary> vLibList;             // library modules already in
 // Ends the run when name is a reserved PHP word or "this", which PHP keeps for the object of
 // a method.
 void RejectReservedWord(const std::string& name);
+void RejectReservedWord(const HashedName& name);
 
 void AddFunctionToFuncList(const std::string& name);
 void AddConstToConstList(const std::string& name);
@@ -126,10 +147,12 @@ struct ProgramName {
 };
 // Nullptr when no program-wide table holds the name.
 const ProgramName* FindProgramName(const std::string& name);
+const ProgramName* FindProgramName(const HashedName& name);
 
 // True when an object variable of the current object scope belongs to a class that has the
 // member: which object stands before the member access is not known here.
-bool IsMemberOfScopeObjects(const std::string& name, MemberKind kind);
+bool IsMemberOfScopeObjects(std::string_view name, MemberKind kind);
+bool IsMemberOfScopeObjects(const HashedName& name, MemberKind kind);
 
 // The scopes of the whole program: variables and objects of the file level, and the one scope
 // of constants and of functions.
