@@ -5,9 +5,9 @@ stage_run() {
     local stage=$1/stage-random
     cmake --install "$1" --prefix "$stage" >/dev/null || exit 1
     translator=$(ls "$stage"/bin/tsg_* | head -n 1)
-    work=$2
-    rm -rf "$work"
-    mkdir -p "$work"
+    rm -rf "$2"
+    mkdir -p "$2"
+    work=$(cd "$2" && pwd)  # the runs change folders: a relative name would no longer hold
     results=$work/results.tsv
     : >"$results"
 }
