@@ -9,8 +9,8 @@
 #include <iostream>
 #include <string>
 
-#include "driver/settings.h"
-#include "driver/word_lists.h"
+#include "base/settings.h"
+#include "engine/word_lists.h"
 #include "driver/run.h"
 #include "engine/frame.h"
 #include "engine/symbols.h"

@@ -12,8 +12,8 @@
 #include <sstream>
 
 #include "driver/run.h"
-#include "driver/settings.h"
-#include "driver/word_lists.h"
+#include "base/settings.h"
+#include "engine/word_lists.h"
 #include "engine/frame.h"
 #include "engine/symbols.h"
 #include "lexer/lexer.h"

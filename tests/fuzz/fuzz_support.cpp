@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "driver/platform/platform.h"
-#include "driver/strings.h"
+#include "base/strings.h"
 
 void PrepareFuzzProcess() {
     static std::ostream* silenced = nullptr;

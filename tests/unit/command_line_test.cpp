@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "driver/run.h"
-#include "driver/settings.h"
+#include "base/settings.h"
 #include "test_support.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/settings.h"
+#include "base/settings.h"
 #include "engine/symbols.h"
 #include "lexer/lexer.h"
 #include "test_support.h"

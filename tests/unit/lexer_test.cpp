@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/settings.h"
+#include "base/die.h"
 #include "engine/frame.h"
 #include "test_support.h"
 
@@ -155,14 +155,8 @@ TEST(GetToken, ReturnsEmptyTextOutsideTheTokens) {
 
 class LexicalError : public testing::Test {
 protected:
-    void SetUp() override {
-        currentParseFile = "noted.tol";
-        currentLine = 9;
-    }
-    void TearDown() override {
-        currentParseFile.clear();
-        currentLine = 0;
-    }
+    void SetUp() override { SetErrorPosition("noted.tol", 9); }
+    void TearDown() override { ResetErrorPosition(); }
 };
 
 TEST_F(LexicalError, ACountedLineNamesItself) {

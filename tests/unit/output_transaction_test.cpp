@@ -4,7 +4,7 @@
 // pipe or device as a source, a file over the size limit, a line over the line limit, a
 // read-only sub-folder, an include climbing out, and a typo on the first run. Each compares
 // the output folder byte for byte before and after.
-#include "driver/output_transaction.h"
+#include "engine/output_transaction.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,9 +13,9 @@
 #include <fstream>
 #include <map>
 
-#include "driver/die.h"
+#include "base/die.h"
 #include "driver/run.h"
-#include "driver/settings.h"
+#include "base/settings.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "driver/word_lists.h"
+#include "engine/word_lists.h"
 #include "engine/expression.h"
 #include "test_support.h"
 

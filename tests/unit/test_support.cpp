@@ -8,9 +8,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "driver/die.h"
+#include "base/die.h"
 #include "driver/run.h"
-#include "driver/word_lists.h"
+#include "engine/word_lists.h"
 #include "engine/symbols.h"
 
 namespace fs = std::filesystem;

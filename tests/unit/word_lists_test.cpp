@@ -1,7 +1,7 @@
 // Word lists: keywords.txt and php.txt read from "../config" of the working folder, as the
 // installed translator reads them from its own folder; line handling, the size limit of the
 // keyword table and the reports for missing files.
-#include "driver/word_lists.h"
+#include "engine/word_lists.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // address can start another command.
 #include "driver/browser.h"
 
-#include "driver/console.h"
+#include "base/console.h"
 #include "driver/platform/platform.h"
 
 namespace {

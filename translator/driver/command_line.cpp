@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "driver/console.h"
-#include "driver/settings.h"
-#include "driver/strings.h"
+#include "base/console.h"
+#include "base/settings.h"
+#include "base/strings.h"
 
 void PrintBanner() {
     PrintLine("Tolva Script Generator v" + version);

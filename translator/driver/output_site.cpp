@@ -3,12 +3,12 @@
 
 #include <fstream>
 
-#include "driver/console.h"
-#include "driver/die.h"
-#include "driver/output_transaction.h"
+#include "base/console.h"
+#include "base/die.h"
+#include "engine/output_transaction.h"
 #include "driver/platform/platform.h"
-#include "driver/settings.h"
-#include "driver/strings.h"
+#include "base/settings.h"
+#include "base/strings.h"
 #include "engine/frame.h"
 #include "engine/source_reader.h"
 

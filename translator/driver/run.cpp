@@ -4,14 +4,14 @@
 
 #include "driver/browser.h"
 #include "driver/command_line.h"
-#include "driver/console.h"
-#include "driver/die.h"
+#include "base/console.h"
+#include "base/die.h"
 #include "driver/output_site.h"
-#include "driver/output_transaction.h"
+#include "engine/output_transaction.h"
 #include "driver/platform/platform.h"
-#include "driver/settings.h"
-#include "driver/strings.h"
-#include "driver/word_lists.h"
+#include "base/settings.h"
+#include "base/strings.h"
+#include "engine/word_lists.h"
 #include "engine/frame.h"
 #include "engine/symbols.h"
 
@@ -79,8 +79,7 @@ void ResetTranslator() {
     processHeader = false;
     doTrace = 0;
     outputComments = 0;
-    currentParseFile.clear();
-    currentLine = 0;
+    ResetErrorPosition();
     tabbedAmount = 0;
     traceLine.clear();
     filesInTranslation.clear();

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "driver/die.h"
-#include "driver/strings.h"
+#include "base/die.h"
+#include "base/strings.h"
 #include "engine/constant_values.h"
 #include "engine/expression.h"
 #include "engine/frame.h"

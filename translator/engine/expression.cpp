@@ -6,10 +6,10 @@
 #include <iterator>
 #include <string_view>
 
-#include "driver/die.h"
-#include "driver/settings.h"
-#include "driver/strings.h"
-#include "driver/word_lists.h"
+#include "base/die.h"
+#include "base/settings.h"
+#include "base/strings.h"
+#include "engine/word_lists.h"
 #include "engine/expression_shape.h"
 #include "engine/symbols.h"
 #include "lexer/lexer.h"

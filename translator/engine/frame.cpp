@@ -10,12 +10,12 @@
 #include <iterator>
 #include <vector>
 
-#include "driver/console.h"
-#include "driver/die.h"
-#include "driver/output_transaction.h"
+#include "base/console.h"
+#include "base/die.h"
+#include "engine/output_transaction.h"
 #include "driver/platform/platform.h"
-#include "driver/settings.h"
-#include "driver/strings.h"
+#include "base/settings.h"
+#include "base/strings.h"
 #include "engine/dispatch.h"
 #include "engine/source_reader.h"
 #include "lexer/lexer.h"
@@ -37,8 +37,7 @@ bool Is(const CLexer& lexer, int index, const char* text) {
 const std::string& ReadLine(SourceReader& in, const CLexer& lexer) {
     const std::string& line = in.Next();
     if (in.LineTooLong()) {
-        currentLine = lexer.lineCount + 1;
-        currentParseFile = lexer.fileName;
+        SetErrorPosition(lexer.fileName, lexer.lineCount + 1);
         Die("Line longer than 1 MB.");
     }
     return line;
@@ -48,8 +47,7 @@ const std::string& ReadLine(SourceReader& in, const CLexer& lexer) {
 // lexed (and counted), so a line the lexer rejects stops the run.
 // The report names the file's last line, not the line before the block.
 [[noreturn]] void UnterminatedInlineBlock(const CLexer& lexer) {
-    currentLine = lexer.lineCount;
-    currentParseFile = lexer.fileName;
+    SetErrorPosition(lexer.fileName, lexer.lineCount);
     Die("No EndInlinePHP, unexpected end of file.");
 }
 
@@ -142,9 +140,8 @@ void TranslateLines(SourceReader& in, CLexer& lexer, std::ostream& out) {
             CopyInlineBlock(in, lexer, out);
             tabs = 0;
         }
-        currentLine = lexer.lineCount;
+        SetErrorPosition(lexer.fileName, lexer.lineCount);
         tabbedAmount = tabs;
-        currentParseFile = lexer.fileName;
         if (EndsInDoubleTilde(lexer)) JoinContinuedLines(in, lexer, line);
         std::swap(lineTokens, lexer.tokens);
         TranslateStatements(lineTokens, lexer, out, state);
@@ -265,12 +262,10 @@ void CompileFile(const std::string& path) {
     SourceReader in(path);
     CheckSource(in, path);
     TranslationMark mark(path);
-    std::string includingFile = currentParseFile;
-    int includingLine = currentLine;
+    ErrorPosition including = CurrentErrorPosition();
     TranslateLines(in, lexer, out);
     // Statements after an include on the same line report the including file's position.
-    currentParseFile = includingFile;
-    currentLine = includingLine;
+    SetErrorPosition(including.file, including.line);
     WritePHP(out, "?>");
     if (isHeader) return;
     file.close();

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "driver/die.h"
-#include "driver/strings.h"
-#include "driver/word_lists.h"
+#include "base/die.h"
+#include "base/strings.h"
+#include "engine/word_lists.h"
 #include "engine/constant_values.h"
 #include "engine/expression.h"
 #include "engine/frame.h"

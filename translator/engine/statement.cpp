@@ -1,7 +1,7 @@
 // Token access for statement handlers.
 #include "engine/statement.h"
 
-#include "driver/settings.h"
+#include "base/settings.h"
 #include "engine/frame.h"
 
 namespace {

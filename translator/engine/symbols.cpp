@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "driver/die.h"
-#include "driver/strings.h"
-#include "driver/word_lists.h"
+#include "base/die.h"
+#include "base/strings.h"
+#include "engine/word_lists.h"
 #include "lexer/lexer.h"
 
 namespace {

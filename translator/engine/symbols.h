@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "driver/hashed_name.h"
+#include "base/hashed_name.h"
 
 // A scope: the names of a function body or of the file level, in nested blocks. It is never
 // copied: its blocks point into its own index.

@@ -6,9 +6,8 @@
 #include <algorithm>
 #include <array>
 
-#include "driver/die.h"
-#include "driver/settings.h"
-#include "driver/strings.h"
+#include "base/die.h"
+#include "base/strings.h"
 
 namespace {
 
@@ -63,10 +62,7 @@ const char* EscapeText(char c) {
 // The frame notes the position only after a line is lexed, so a counted line names itself
 // here. A statement lexed again belongs to the line the frame has noted already.
 void CLexer::LexicalError(const std::string& message) const {
-    if (lineCounted_) {
-        currentLine = lineCount;
-        currentParseFile = fileName;
-    }
+    if (lineCounted_) SetErrorPosition(fileName, lineCount);
     Die(message);
 }
 

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "driver/console.h"
+#include "base/console.h"
 #include "driver/platform/platform.h"
 
 extern char** environ;

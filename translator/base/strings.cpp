@@ -1,5 +1,5 @@
 // String and path helpers.
-#include "driver/strings.h"
+#include "base/strings.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/hashed_name.h"
+#include "base/hashed_name.h"
 
 inline constexpr std::size_t keywordAmount = 56;
 inline std::array<std::string, keywordAmount> sKeywords;  // lower case, file order

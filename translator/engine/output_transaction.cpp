@@ -1,16 +1,16 @@
 // Pending output of a run: temporary names beside the targets, the commit that renames them
 // into place and the roll-back that removes them.
-#include "driver/output_transaction.h"
+#include "engine/output_transaction.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
 
-#include "driver/console.h"
-#include "driver/die.h"
+#include "base/console.h"
+#include "base/die.h"
 #include "driver/platform/platform.h"
-#include "driver/settings.h"
-#include "driver/strings.h"
+#include "base/settings.h"
+#include "base/strings.h"
 
 namespace {
 
