@@ -2,7 +2,6 @@
 #include "base/strings.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
@@ -75,12 +74,6 @@ std::string StripExtension(const std::string& path) {
 std::string ExtractExtension(const std::string& path) {
     std::size_t at = path.rfind('.');
     return at == std::string::npos ? std::string() : path.substr(at + 1);
-}
-
-std::string CanonicalPath(const std::string& path) {
-    std::error_code error;
-    std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
-    return error ? path : canonical.string();
 }
 
 std::string PhpStringText(const std::string& text) {

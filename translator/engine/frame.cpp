@@ -226,7 +226,7 @@ void OpenOutput(std::ofstream& out, std::vector<char>& buffer, const std::string
             "' would overwrite the entry page index.php.");
     }
     out.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    if (!OutputFolderExists(target)) out.open(FreshFile(PendingFilePath(target)), TextFileMode());
+    if (!OutputFolderExists(target)) OpenTextOutput(out, FreshFile(PendingFilePath(target)));
     if (!out.is_open()) Die("Cannot create '" + baseName + ".php'file in output folder.");
 }
 

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-// True when path is a regular file that can be opened for reading.
-bool IsReadableFile(const std::string& path);
 
 class SourceReader {
 public:
