@@ -15,3 +15,5 @@ inline bool processHeader = false;      // translate tol_httpheader.tol first ("
 inline int doTrace = 0;                 // 1: append the source statement to PHP lines ("-t")
 inline int outputComments = 0;          // 1: keep source comments as PHP comments ("-c")
 inline const std::string version = "1.3";
+
+void ResetSettings();  // every setting above back to its initial value

@@ -70,19 +70,9 @@ int RunTranslator(const std::vector<std::string>& arguments) {
 }
 
 void ResetTranslator() {
-    mainFile.clear();
-    inputPath.clear();
-    outputPath.clear();
-    rootOutputPath.clear();
-    localServerAddress.clear();
-    openbrowser = false;
-    processHeader = false;
-    doTrace = 0;
-    outputComments = 0;
+    ResetSettings();
     ResetErrorPosition();
-    tabbedAmount = 0;
-    traceLine.clear();
-    filesInTranslation.clear();
+    ResetFrame();
     RollBackOutput();
     ClearWordLists();
     ClearSymbolTables();

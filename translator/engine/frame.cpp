@@ -238,6 +238,12 @@ void CheckSource(const SourceReader& in, const std::string& path) {
 
 }  // namespace
 
+void ResetFrame() {
+    tabbedAmount = 0;
+    traceLine.clear();
+    filesInTranslation.clear();
+}
+
 bool IsBeingTranslated(const std::string& path) {
     std::string canonical = CanonicalPath(path);
     return std::find(filesInTranslation.begin(), filesInTranslation.end(), canonical) !=

@@ -10,12 +10,6 @@
 
 namespace {
 
-// Indexes derived from the program-wide tables: the facts about each name, the classes
-// owning each member name and the classes of each name, in order of definition.
-NameMap<ProgramName> programNames;
-NameMap<std::vector<std::size_t>> memberOwners[3];  // class indexes in ascending order
-std::unordered_map<std::string, std::vector<std::size_t>> classesNamed;
-
 const std::string kLibraryPrefix = "tol_";
 
 void NoteFunction(const std::string& name, long long position) {

@@ -149,6 +149,13 @@ struct ProgramName {
 const ProgramName* FindProgramName(const std::string& name);
 const ProgramName* FindProgramName(const HashedName& name);
 
+// Indexes derived from the program-wide tables: the facts about each name, the classes
+// owning each member name (one map per MemberKind) and the classes of each name, in order of
+// definition. Kept by the registering functions of this unit alone.
+inline NameMap<ProgramName> programNames;
+inline NameMap<std::vector<std::size_t>> memberOwners[3];  // class indexes in ascending order
+inline std::unordered_map<std::string, std::vector<std::size_t>> classesNamed;
+
 // True when an object variable of the current object scope belongs to a class that has the
 // member: which object stands before the member access is not known here.
 bool IsMemberOfScopeObjects(std::string_view name, MemberKind kind);
@@ -163,4 +170,4 @@ void CloseScope();  // the innermost of both
 CVariableBranch& CurrentScope();
 CVariableObjectBranch& CurrentObjectScope();
 
-void ClearSymbolTables();
+void ClearSymbolTables();  // every table and index above, as before a run

@@ -2,7 +2,6 @@
 // the lookups, which run for every identifier translated.
 #include "engine/word_lists.h"
 
-#include <unordered_set>
 
 #include "base/die.h"
 #include "base/strings.h"
@@ -10,9 +9,6 @@
 
 namespace {
 
-NameSet keywordSet;
-std::unordered_set<std::string> declarationKeywordSet;
-NameSet phpKeywordSet;
 
 // Every line counts, a blank one and the empty text after a final line break included.
 void LoadKeywordTable() {
