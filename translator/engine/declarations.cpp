@@ -76,10 +76,7 @@ std::string NewObject(TokenSpan item, std::size_t as) {
     } else {
         RequireEndAt(item, at + 1);
     }
-    CVariableObject object;
-    object.AddClassName(className);
-    object.AddObjectVar(item[0]);
-    AddObjectVarToScopeList(object);
+    RegisterObject(item[0], className);
     return " = new " + className + arguments + ";";
 }
 
@@ -212,11 +209,7 @@ std::string LineOf(TokenSpan item, int kind, std::string text) {
 
 void DeclareItem(const Statement& statement, TokenSpan item, int kind) {
     std::string line = LineOf(item, kind, CreateDefinition(item, kind));
-    if (statement.state.inExtern) {
-        WriteTraceOnly(statement.out);
-    } else {
-        WritePHP(statement.out, line);
-    }
+    WriteUnlessExtern(statement, {line});
 }
 
 // The tokens of a Print with "&" written as "." outside parentheses; they are copied into

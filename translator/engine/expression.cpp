@@ -162,10 +162,7 @@ void ExpressionTranslator::RewriteComparison(std::string& token) {
 // "name As Class" makes name an object of Class for the member lookups that follow.
 void ExpressionTranslator::RegisterNewObject() {
     if (index_ + 1 >= tokens_.size()) Die("Unexpected end of line");
-    CVariableObject object;
-    object.AddClassName(tokens_[index_ + 1]);
-    object.AddObjectVar(tokens_[0]);
-    AddObjectVarToScopeList(object);
+    RegisterObject(tokens_[0], tokens_[index_ + 1]);
 }
 
 // Every step runs; a later match overrides how an earlier one wrote the name.

@@ -90,10 +90,12 @@ bool IsOpenVariable(const std::string& name) {
 void RejectReservedWord(const std::string& name) { RejectReservedWord(HashedName(name)); }
 
 void RejectReservedWord(const HashedName& name) {
-    if (IsReservedPhpWord(name) || name.text == "this") {
-        Die("This is a reserved PHP identifier '" + ReportedText(std::string(name.text)) +
-            "', use another identifier");
-    }
+    if (IsReservedPhpWord(name) || name.text == "this") DieReservedWord(name.text);
+}
+
+void DieReservedWord(std::string_view name) {
+    Die("This is a reserved PHP identifier '" + ReportedText(std::string(name)) +
+        "', use another identifier");
 }
 
 void CVariableBranch::AddVarLeaf(const std::string& name) {
@@ -202,6 +204,13 @@ void AddConstToClassList(const std::string& name) {
     AddMember(name, MemberKind::kConst, LastClass().consts);
 }
 
+void RegisterObject(const std::string& variable, const std::string& className) {
+    CVariableObject object;
+    object.AddClassName(className);
+    object.AddObjectVar(variable);
+    AddObjectVarToScopeList(object);
+}
+
 // A class declared later, or members added to it later, reach the scope through AddMember.
 void AddObjectVarToScopeList(const CVariableObject& object) {
     CVariableObjectBranch& scope = CurrentObjectScope();
@@ -230,11 +239,6 @@ const ProgramName* FindProgramName(const std::string& name) {
 const ProgramName* FindProgramName(const HashedName& name) {
     auto found = programNames.find(name);
     return found == programNames.end() ? nullptr : &found->second;
-}
-
-bool IsClassName(const std::string& name) {
-    const ProgramName* facts = FindProgramName(name);
-    return facts != nullptr && facts->isClass;
 }
 
 bool IsMemberOfScopeObjects(std::string_view name, MemberKind kind) {

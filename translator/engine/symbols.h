@@ -122,6 +122,8 @@ inline std::vector<CLibrary> vLibList;             // library modules already in
 // a method.
 void RejectReservedWord(const std::string& name);
 void RejectReservedWord(const HashedName& name);
+// The report for a reserved PHP word taken as a name.
+[[noreturn]] void DieReservedWord(std::string_view name);
 
 void AddFunctionToFuncList(const std::string& name);
 void AddConstToConstList(const std::string& name);
@@ -130,12 +132,13 @@ void AddFieldToClassList(const std::string& name);
 void AddMethodToClassList(const std::string& name);
 void AddConstToClassList(const std::string& name);
 void AddObjectVarToScopeList(const CVariableObject& object);
+// Makes variable an object of className in the current object scope.
+void RegisterObject(const std::string& variable, const std::string& className);
 void AddClass(const std::string& name);
 
 // True when name cannot be declared: it starts like a number or an operator, is a keyword,
 // a class, or a function (also one registered with the "tol_" prefix).
 bool IsDefined(const std::string& name);
-bool IsClassName(const std::string& name);
 
 // What the program-wide tables (functions, constants, classes) know of one name, so that an
 // identifier is resolved with one lookup however many names the program has.
