@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "base/die.h"
-#include "engine/word_lists.h"
 #include "engine/expression.h"
 #include "engine/symbols.h"
+#include "engine/word_lists.h"
 #include "fuzz_support.h"
 
 namespace {

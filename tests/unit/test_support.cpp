@@ -10,8 +10,8 @@
 
 #include "base/die.h"
 #include "driver/run.h"
-#include "engine/word_lists.h"
 #include "engine/symbols.h"
+#include "engine/word_lists.h"
 
 namespace fs = std::filesystem;
 

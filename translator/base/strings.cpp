@@ -87,9 +87,8 @@ std::string PhpStringText(const std::string& text) {
 }
 
 bool HasControlCharacter(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 32 || c == 127;
-    });
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; });
 }
 
 std::string ReportedText(const std::string& text) {

@@ -5,11 +5,11 @@
 
 #include "base/console.h"
 #include "base/die.h"
-#include "engine/output_transaction.h"
-#include "driver/platform/platform.h"
 #include "base/settings.h"
 #include "base/strings.h"
+#include "driver/platform/platform.h"
 #include "engine/frame.h"
+#include "engine/output_transaction.h"
 #include "engine/source_reader.h"
 
 namespace {

@@ -2,18 +2,18 @@
 // rolled back, so the output folder is changed only by a run that succeeds.
 #include "driver/run.h"
 
-#include "driver/browser.h"
-#include "driver/command_line.h"
 #include "base/console.h"
 #include "base/die.h"
-#include "driver/output_site.h"
-#include "engine/output_transaction.h"
-#include "driver/platform/platform.h"
 #include "base/settings.h"
 #include "base/strings.h"
-#include "engine/word_lists.h"
+#include "driver/browser.h"
+#include "driver/command_line.h"
+#include "driver/output_site.h"
+#include "driver/platform/platform.h"
 #include "engine/frame.h"
+#include "engine/output_transaction.h"
 #include "engine/symbols.h"
+#include "engine/word_lists.h"
 
 namespace {
 

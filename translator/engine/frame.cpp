@@ -12,11 +12,11 @@
 
 #include "base/console.h"
 #include "base/die.h"
-#include "engine/output_transaction.h"
-#include "driver/platform/platform.h"
 #include "base/settings.h"
 #include "base/strings.h"
+#include "driver/platform/platform.h"
 #include "engine/dispatch.h"
+#include "engine/output_transaction.h"
 #include "engine/source_reader.h"
 #include "lexer/lexer.h"
 
@@ -122,8 +122,9 @@ void TranslateStatements(std::vector<std::string>& lineTokens, CLexer& lexer, st
                          FileState& state) {
     auto first = lineTokens.begin();
     while (first != lineTokens.end()) {
-        auto last = std::find_if(first, lineTokens.end(),
-                                 [](const std::string& token) { return token.size() == 1 && token[0] == ';'; });
+        auto last = std::find_if(first, lineTokens.end(), [](const std::string& token) {
+            return token.size() == 1 && token[0] == ';';
+        });
         if (last != first) TranslateStatement(TokenRange{first, last}, lexer, out, state);
         first = last == lineTokens.end() ? last : last + 1;
     }
@@ -201,7 +202,7 @@ namespace {
 
 // Keeps path on filesInTranslation while it is being translated, also when Die unwinds.
 class TranslationMark {
-public:
+  public:
     explicit TranslationMark(const std::string& path) {
         filesInTranslation.push_back(CanonicalPath(path));
     }

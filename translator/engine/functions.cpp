@@ -7,12 +7,12 @@
 
 #include "base/die.h"
 #include "base/strings.h"
-#include "engine/word_lists.h"
 #include "engine/constant_values.h"
 #include "engine/expression.h"
 #include "engine/frame.h"
 #include "engine/signed_values.h"
 #include "engine/symbols.h"
+#include "engine/word_lists.h"
 
 namespace {
 
@@ -146,8 +146,8 @@ void FunctionStatement(Statement& statement) {
 // EndFunction
 void EndFunctionStatement(Statement& statement) {
     FileState& state = statement.state;
-    bool closes = !state.inType && state.inFunction &&
-                  state.blocks.CloseThroughExterns(BlockKind::kFunction);
+    bool closes =
+        !state.inType && state.inFunction && state.blocks.CloseThroughExterns(BlockKind::kFunction);
     if (!closes) Die("unexpected 'endfunction' token");
     state.inFunction = false;
     CloseScope();
@@ -174,8 +174,8 @@ void MethodStatement(Statement& statement) {
 // EndMethod
 void EndMethodStatement(Statement& statement) {
     FileState& state = statement.state;
-    bool closes = state.inType && state.inMethod &&
-                  state.blocks.CloseThroughExterns(BlockKind::kMethod);
+    bool closes =
+        state.inType && state.inMethod && state.blocks.CloseThroughExterns(BlockKind::kMethod);
     if (!closes) Die("unexpected 'endmethod' token");
     state.inMethod = false;
     CloseScope();

@@ -7,11 +7,11 @@
 #include <filesystem>
 
 #include "base/die.h"
-#include "engine/output_transaction.h"
-#include "driver/platform/platform.h"
 #include "base/settings.h"
 #include "base/strings.h"
+#include "driver/platform/platform.h"
 #include "engine/frame.h"
+#include "engine/output_transaction.h"
 #include "engine/source_reader.h"
 #include "engine/symbols.h"
 #include "lexer/lexer.h"

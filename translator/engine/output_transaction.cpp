@@ -8,9 +8,9 @@
 
 #include "base/console.h"
 #include "base/die.h"
-#include "driver/platform/platform.h"
 #include "base/settings.h"
 #include "base/strings.h"
+#include "driver/platform/platform.h"
 
 namespace {
 

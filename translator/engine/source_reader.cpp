@@ -22,7 +22,8 @@ SourceReader::SourceReader(const std::string& path) : buffer_(kBufferSize) {
 
 bool SourceReader::Fill() {
     begin_ = 0;
-    std::streamsize got = in_.rdbuf()->sgetn(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    std::streamsize got =
+        in_.rdbuf()->sgetn(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
     return end_ > 0;
 }

@@ -147,8 +147,9 @@ bool CVariableObjectBranch::HoldsObjectOf(const std::string& className) const {
 
 const CVariableObject* CVariableObjectBranch::FindObject(const std::string& objectVar) const {
     if (!indexed_) {
-        auto found = std::find_if(objects.begin(), objects.end(),
-                                  [&](const CVariableObject& held) { return held.objectVar == objectVar; });
+        auto found = std::find_if(objects.begin(), objects.end(), [&](const CVariableObject& held) {
+            return held.objectVar == objectVar;
+        });
         return found == objects.end() ? nullptr : &*found;
     }
     auto found = firstObject_.find(objectVar);
@@ -186,7 +187,8 @@ void AddVarToScopeList(const std::string& name) {
     // function's name as the function; parameters and loop variables come here without the
     // declaration test.
     const ProgramName* facts = FindProgramName(hashed);
-    if (facts != nullptr && (facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0)) {
+    if (facts != nullptr &&
+        (facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0)) {
         Die("Identifier '" + ReportedText(name) + "' is already defined.");
     }
     scope.AddVarLeaf(name);
@@ -219,7 +221,8 @@ void AddObjectVarToScopeList(const CVariableObject& object) {
     if (wasIndexed && firstOfClass) {
         AddReachableMembersOf(scope, object.className);
     } else if (!wasIndexed && scope.IsIndexed()) {
-        for (const std::string& className : scope.ClassNames()) AddReachableMembersOf(scope, className);
+        for (const std::string& className : scope.ClassNames())
+            AddReachableMembersOf(scope, className);
     }
 }
 
@@ -251,9 +254,10 @@ bool IsMemberOfScopeObjects(const HashedName& name, MemberKind kind) {
     const NameMap<std::vector<std::size_t>>& owners = memberOwners[static_cast<int>(kind)];
     auto owned = owners.find(name);
     if (owned == owners.end()) return false;
-    return std::any_of(scope.objects.begin(), scope.objects.end(), [&](const CVariableObject& held) {
-        return OwnedByClassNamed(owned->second, held.className);
-    });
+    return std::any_of(scope.objects.begin(), scope.objects.end(),
+                       [&](const CVariableObject& held) {
+                           return OwnedByClassNamed(owned->second, held.className);
+                       });
 }
 
 bool IsDefined(const std::string& name) {
@@ -262,8 +266,8 @@ bool IsDefined(const std::string& name) {
     }
     if (IsDeclarationKeyword(name)) return true;
     const ProgramName* facts = FindProgramName(name);
-    return facts != nullptr && (facts->isClass || facts->functionPosition >= 0 ||
-                                facts->prefixedFunctionPosition >= 0);
+    return facts != nullptr &&
+           (facts->isClass || facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0);
 }
 
 void OpenProgramScopes() {

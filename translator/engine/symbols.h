@@ -14,7 +14,7 @@
 // A scope: the names of a function body or of the file level, in nested blocks. It is never
 // copied: its blocks point into its own index.
 class CVariableBranch {
-public:
+  public:
     CVariableBranch() = default;
     CVariableBranch(CVariableBranch&&) = default;
     CVariableBranch& operator=(CVariableBranch&&) = default;
@@ -31,7 +31,7 @@ public:
     // Order of the first registration of name among the names of this scope; -1 when absent.
     long long FirstPosition(const std::string& name) const;
 
-private:
+  private:
     struct Entry {
         int count = 0;
         long long first = 0;
@@ -62,7 +62,7 @@ enum class MemberKind { kField, kMethod, kConst };
 // those classes, so that a member access is checked with one lookup however many classes
 // share the name; indexes for every scope would cost each method body several allocations.
 class CVariableObjectBranch {
-public:
+  public:
     std::vector<CVariableObject> objects;
 
     // True when object is the first of its class in this scope.
@@ -81,7 +81,7 @@ public:
         return members.find(name) != members.end();
     }
 
-private:
+  private:
     static constexpr std::size_t kFewObjects = 8;
     void Index(std::size_t object);
 
@@ -110,13 +110,13 @@ struct CLibrary {
     std::string libraryName;
 };
 
-inline std::string fieldAccess = "public";  // access word of the next field or method
+inline std::string fieldAccess = "public";         // access word of the next field or method
 inline std::vector<CVariableBranch> localDefList;  // variable scopes, current last
 inline std::vector<CVariableBranch> constList;     // one scope for the whole run
 inline std::vector<CVariableBranch> funcList;      // one scope for the whole run
 inline std::vector<CVariableObjectBranch> localObjectList;  // object scopes, current last
-inline std::vector<CClassBranch> classList;        // classes in order of definition
-inline std::vector<CLibrary> vLibList;             // library modules already included
+inline std::vector<CClassBranch> classList;                 // classes in order of definition
+inline std::vector<CLibrary> vLibList;                      // library modules already included
 
 // Ends the run when name is a reserved PHP word or "this", which PHP keeps for the object of
 // a method.

@@ -2,13 +2,11 @@
 // the lookups, which run for every identifier translated.
 #include "engine/word_lists.h"
 
-
 #include "base/die.h"
 #include "base/strings.h"
 #include "engine/source_reader.h"
 
 namespace {
-
 
 // Every line counts, a blank one and the empty text after a final line break included.
 void LoadKeywordTable() {

@@ -89,7 +89,8 @@ static bool RunLauncher(const char* program, const std::string& address) {
 void LaunchBrowser(const std::string& shownAddress, const std::string& address) {
     PrintLine("Note: Using 'x-www-browser " + shownAddress + "' on Linux");
     if (RunLauncher("x-www-browser", address) || RunLauncher("xdg-open", address)) return;
-    PrintLine("Note: No browser launcher found (x-www-browser or xdg-open); open the address by hand.");
+    PrintLine(
+        "Note: No browser launcher found (x-www-browser or xdg-open); open the address by hand.");
 }
 
 std::ios::openmode TextFileMode() { return std::ios::binary; }
