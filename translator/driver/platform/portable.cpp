@@ -1,6 +1,10 @@
 // The part of the platform layer that the standard library does alike on every platform:
-// canonical paths, the working folder, existence and size of files, removing a tree and
-// opening text files in the platform's text file mode. Built on Linux and Windows alike.
+// canonical paths, the working folder, folder tests, existence and size of files, removing
+// files and trees and opening text files in the platform's text file mode. Built on Linux and
+// Windows alike.
+#include <dirent.h>
+
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -18,10 +22,20 @@ std::string CurrentDirectory() {
     return error ? std::string() : folder.string();
 }
 
+// A folder that cannot be opened for listing counts as none.
+bool DirectoryExists(const std::string& path) {
+    DIR* folder = opendir(path.c_str());
+    if (folder == nullptr) return false;
+    closedir(folder);
+    return true;
+}
+
 bool PathExists(const std::string& path) {
     std::error_code error;
     return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
+
+bool RemoveFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
 
 void RemoveTree(const std::string& path) {
     std::error_code ignored;
