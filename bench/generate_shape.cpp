@@ -18,14 +18,16 @@ namespace {
 using ShapeWriter = std::function<void(std::ostream& main, long n, const fs::path& folder)>;
 
 void ManyFunctions(std::ostream& out, long n, const fs::path&) {
-    for (long i = 0; i < n; ++i) out << "Function f" << i << "(a)\n\tReturn a + " << i << "\nEndFunction\n";
+    for (long i = 0; i < n; ++i)
+        out << "Function f" << i << "(a)\n\tReturn a + " << i << "\nEndFunction\n";
     for (long i = 0; i < n; ++i) out << "Print f" << i << "(1)\n";
 }
 
 void ManyGlobals(std::ostream& out, long n, const fs::path&) {
     for (long i = 0; i < n; ++i) out << "Global g" << i << " = " << i << "\n";
     out << "Function useAll()\n";
-    for (long i = 0; i < n; ++i) out << "\tGlobal g" << i << "\n\tg" << i << " = g" << i << " + 1\n";
+    for (long i = 0; i < n; ++i)
+        out << "\tGlobal g" << i << "\n\tg" << i << " = g" << i << " + 1\n";
     out << "EndFunction\n";
 }
 
@@ -76,10 +78,14 @@ void ManySmallIncludes(std::ostream& out, long n, const fs::path& folder) {
 }
 
 const std::map<std::string, ShapeWriter> kShapes = {
-    {"functions", ManyFunctions},         {"globals", ManyGlobals},
-    {"locals", ManyLocals},               {"nested-if", DeepIf},
-    {"long-line", LongLine},              {"types", TypesWithObjects},
-    {"shared-members", SharedMemberNames}, {"include-same", SameIncludeOften},
+    {"functions", ManyFunctions},
+    {"globals", ManyGlobals},
+    {"locals", ManyLocals},
+    {"nested-if", DeepIf},
+    {"long-line", LongLine},
+    {"types", TypesWithObjects},
+    {"shared-members", SharedMemberNames},
+    {"include-same", SameIncludeOften},
     {"includes", ManySmallIncludes},
 };
 

@@ -9,11 +9,11 @@
 #include <iostream>
 #include <string>
 
-#include "driver/settings.h"
-#include "driver/word_lists.h"
+#include "base/settings.h"
 #include "driver/run.h"
 #include "engine/frame.h"
 #include "engine/symbols.h"
+#include "engine/word_lists.h"
 #include "program_generator.h"
 
 namespace fs = std::filesystem;
@@ -78,14 +78,18 @@ void MeasureTranslations(benchmark::State& state, const fs::path& program) {
 void BM_TranslateProgram(benchmark::State& state) {
     long lines = state.range(0);
     MeasureTranslations(state, ProgramOf(lines));
-    state.counters["lines_per_s"] =
-        benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["lines_per_s"] = benchmark::Counter(
+        static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate);
     state.counters["ns_per_line"] = benchmark::Counter(
-        static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate |
-                                        benchmark::Counter::kInvert);
+        static_cast<double>(lines),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_TranslateProgram)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TranslateProgram)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond);
 
 // Ten megabytes of ";" in lines of the given length: empty statements only, whose memory must
 // stay that of one line, however long the run of separators.

@@ -33,8 +33,8 @@ void WriteWorkBlock(std::ostream& out, long k, long j) {
     std::string n = std::to_string(k);
     std::string b = "b" + std::to_string(j);
     out << "\tGlobal total" << n << "\n\tLocal " << b << " As Shape" << n << "(total" << n
-        << ")\n\tIf " << b << "\\Area" << n << "() > Limit" << n << "\n\t\ttotal" << n
-        << " = total" << n << " + compute" << n << "(1, 2)\n\tElse\n\t\tPrint \"small~n\"\n"
+        << ")\n\tIf " << b << "\\Area" << n << "() > Limit" << n << "\n\t\ttotal" << n << " = total"
+        << n << " + compute" << n << "(1, 2)\n\tElse\n\t\tPrint \"small~n\"\n"
         << "\tEndIf\n\tFor Local i = 1 To 3\n\t\ttotal" << n << " = total" << n << " - i\n"
         << "\tNext\n";
 }
@@ -42,7 +42,8 @@ void WriteWorkBlock(std::ostream& out, long k, long j) {
 // Twelve lines of Select and Repeat over unit k's global, calling library functions.
 void WriteChoiceBlock(std::ostream& out, long k) {
     std::string total = "total" + std::to_string(k);
-    out << "\tGlobal " << total << "\n\tSelect " << total << " % 3\n\t\tCase 0\n\t\t\tPrint Trim(\"  zero  \")\n"
+    out << "\tGlobal " << total << "\n\tSelect " << total
+        << " % 3\n\t\tCase 0\n\t\t\tPrint Trim(\"  zero  \")\n"
         << "\t\tCase 1\n\t\t\tPrint Lower(\"ONE\") & Abs(-" << k << ")\n\t\tDefault\n"
         << "\t\t\tPrint \"other\"\n\tEndSelect\n\tRepeat\n\t\t" << total << " = " << total
         << " + 1\n\tUntil " << total << " > 3\n";

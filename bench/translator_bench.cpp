@@ -11,11 +11,11 @@
 #include <map>
 #include <sstream>
 
+#include "base/settings.h"
 #include "driver/run.h"
-#include "driver/settings.h"
-#include "driver/word_lists.h"
 #include "engine/frame.h"
 #include "engine/symbols.h"
+#include "engine/word_lists.h"
 #include "lexer/lexer.h"
 
 namespace fs = std::filesystem;
@@ -56,7 +56,7 @@ const char kPhpWords[] = "echo\nclass\nfunction\nnew\nlist\narray\nprint\nreturn
 
 // A temporary installation and output folder, with the generated sources, kept for the run.
 class Workplace {
-public:
+  public:
     Workplace() {
         std::string pattern = (fs::temp_directory_path() / "tolva-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -94,7 +94,7 @@ public:
         LoadKeywords();
     }
 
-private:
+  private:
     fs::path root_;
     std::map<int, std::string> sources_;
 };
@@ -117,8 +117,8 @@ void BM_CompileFile(benchmark::State& state) {
     }
     std::cout.rdbuf(saved);
     // One more counted line: the empty text after the final line break.
-    state.counters["lines"] = benchmark::Counter(lines + 1.0,
-                                                 benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["lines"] =
+        benchmark::Counter(lines + 1.0, benchmark::Counter::kIsIterationInvariantRate);
     state.counters["bytes"] = benchmark::Counter(static_cast<double>(fs::file_size(source)),
                                                  benchmark::Counter::kIsIterationInvariantRate,
                                                  benchmark::Counter::kIs1024);

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    clang-14 libclang-rt-14-dev
+    clang-14 libclang-rt-14-dev clang-format-14
     libgtest-dev libgmock-dev libbenchmark-dev
     php-cli
     libgtkmm-3.0-dev libgtksourceview-3.0-dev

@@ -81,8 +81,8 @@ class BrowserRun {
     RunResult Translate(const std::string& path, const std::vector<std::string>& extra) {
         fs::remove_all(Out());
         fs::create_directories(Out());
-        std::vector<std::string> arguments = {(Bin() / StagedTranslator().filename()).string(), "-s",
-                                              (work_ / "src/main.tol").string(), "-o",
+        std::vector<std::string> arguments = {(Bin() / StagedTranslator().filename()).string(),
+                                              "-s", (work_ / "src/main.tol").string(), "-o",
                                               OutArgument()};
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         return Run(arguments, "PATH=" + path);

@@ -22,8 +22,8 @@ const ReportCase kReports[] = {
     // closers of the wrong kind, or with nothing to close
     {"until_closes_if", Main("If 1\n\tPrint 1\nUntil 0\n"), "Unexpected 'until' token", "main.tol",
      3},
-    {"wend_closes_for", Main("For Local i = 1 To 2\nWend\n"), "Unexpected 'wend' token",
-     "main.tol", 2},
+    {"wend_closes_for", Main("For Local i = 1 To 2\nWend\n"), "Unexpected 'wend' token", "main.tol",
+     2},
     {"next_closes_if", Main("If 1\nNext\n"), "Unexpected 'next' token", "main.tol", 2},
     {"endif_closes_inner_while", Main("If 1\n\tWhile 0\nEndIf\n"), "Unexpected 'endif' token",
      "main.tol", 3},
@@ -74,7 +74,9 @@ const ReportCase kReports[] = {
      "Unexpected 'continue' token", "main.tol", 5},
     {"continue_in_an_included_file_inside_a_loop",
      {{"main.tol", "While 0\n\tInclude \"part.tol\"\nWend\n"}, {"part.tol", "Continue\n"}},
-     "Unexpected 'continue' token", "part.tol", 1},
+     "Unexpected 'continue' token",
+     "part.tol",
+     1},
     // what stands directly in a type body
     {"local_in_a_type", Main("Type T\n\tLocal x\nEndType\n"), "Unexpected 'local' token",
      "main.tol", 2},
@@ -91,8 +93,7 @@ const ReportCase kReports[] = {
      "Unexpected 'field' token", "main.tol", 3},
     {"field_after_the_type", Main("Type T\nEndType\nField f\n"), "Unexpected 'field' token",
      "main.tol", 3},
-    {"field_in_an_if", Main("If 1\n\tField f\nEndIf\n"),
-     "Unexpected 'field' token", "main.tol", 2},
+    {"field_in_an_if", Main("If 1\n\tField f\nEndIf\n"), "Unexpected 'field' token", "main.tol", 2},
     {"field_in_an_extern_block_after_the_type", Main("Type T\nEndType\nExtern\nField f\n"),
      "Unexpected 'field' token", "main.tol", 4},
     // declarations that PHP would make only when a block runs
@@ -132,10 +133,14 @@ const ReportCase kReports[] = {
     // each file pairs its own blocks
     {"block_left_open_in_an_included_file",
      {{"main.tol", "Include \"part.tol\"\nEndIf\n"}, {"part.tol", "Print 1\nIf 1\n"}},
-     "No EndIf for this If, unexpected end of file.", "part.tol", 2},
+     "No EndIf for this If, unexpected end of file.",
+     "part.tol",
+     2},
     {"included_file_closing_the_includers_block",
      {{"main.tol", "If 1\n\tInclude \"part.tol\"\nEndIf\n"}, {"part.tol", "EndIf\n"}},
-     "Unexpected 'endif' token", "part.tol", 1},
+     "Unexpected 'endif' token",
+     "part.tol",
+     1},
 };
 
 void PrintTo(const ReportCase& report, std::ostream* out) { *out << report.name; }
@@ -173,8 +178,7 @@ const AcceptedCase kAccepted[] = {
      "for ($j = 7 ;$j <= 7 ;$j=$j+1)\n{\n}\necho $a[ 0 ] ;\n?>\n",
      "1"},
     // An element variable declared before the loop keeps standing for the last element.
-    {"eachin_over_a_declared_variable",
-     "Local a[], v\na[] = 3\nFor v = EachIn a\nNext\nPrint v\n",
+    {"eachin_over_a_declared_variable", "Local a[], v\na[] = 3\nFor v = EachIn a\nNext\nPrint v\n",
      "<?php\n $a = Array();\n $v = NULL;\n$a[ ] = 3 ;\nforeach ($a as &$v)\n{\n}\necho $v;\n?>\n",
      "3"},
     {"eachin_walked_again_by_a_function_in_the_loop",

@@ -39,8 +39,8 @@ const ReportCase kReports[] = {
     {"field_with_a_size", "Type Box\nField v[3]\nEndType\n", "Unexpected '3' token", 2},
     {"field_holding_an_object", "Type Box\nEndType\nType Cup\nField o As Box\nEndType\n",
      "Unexpected 'as' token", 4},
-    {"field_of_a_variable", "Local a = 1\nType Box\nField v = a\nEndType\n",
-     "Unexpected 'a' token", 3},
+    {"field_of_a_variable", "Local a = 1\nType Box\nField v = a\nEndType\n", "Unexpected 'a' token",
+     3},
     {"type_constant_of_a_variable", "Local a = 1\nType Box\nConst K = a\nEndType\n",
      "Unexpected 'a' token", 3},
     // an item that ends too early
@@ -120,18 +120,20 @@ const MendedCase kMended[] = {
     {"signed_constant", "Const N=-1\nPrint N\n", " define(\"N\",- 1 );\necho N;\n", "-1"},
     {"signed_type_constant", "Type Box\nConst K=-37\nEndType\nLocal b As Box\nPrint Box:K\n",
      "class box\n{\nconst  K = - 37 ;\n}\n $b = new box;\necho box::K;\n", "-37"},
-    {"signed_dimensioned", "Local a[2]=-5\nPrint a[2]\n",
-     " $a[ 2 ] = - 5;\necho $a[ 2 ] ;\n", "-5"},
+    {"signed_dimensioned", "Local a[2]=-5\nPrint a[2]\n", " $a[ 2 ] = - 5;\necho $a[ 2 ] ;\n",
+     "-5"},
     {"signed_loop_start", "For Local i=-2 To 0\nPrint i\nNext\n",
      "for ($i = - 2 ;$i <= 0 ;$i=$i+1)\n{\necho $i;\n}\n", "-2-10"},
     {"signed_global_reached_in_a_function",
      "Global g=-1\nFunction f()\nGlobal g\nReturn g\nEndFunction\nPrint f()\n",
      "global  $g; $g = - 1;\nfunction f ()\n{\nglobal  $g;\nreturn ($g);\n}\necho f( ) ;\n", "-1"},
-    {"global_set_in_a_function", "Global g = 1\nFunction f()\nGlobal g = 2\nEndFunction\nf()\nPrint g\n",
+    {"global_set_in_a_function",
+     "Global g = 1\nFunction f()\nGlobal g = 2\nEndFunction\nf()\nPrint g\n",
      "global  $g; $g = 1;\nfunction f ()\n{\nglobal  $g; $g = 2;\n}\nf( ) ;\necho $g;\n", "2"},
     {"global_dimensioned", "Global g[3]\ng[3] = 4\nPrint g[3]\n",
      "global  $g; $g[ 3 ] = NULL;\n$g[ 3 ] = 4 ;\necho $g[ 3 ] ;\n", "4"},
-    {"global_object", std::string(kBox) +
+    {"global_object",
+     std::string(kBox) +
          "Global o As Box\no\\v = 5\nFunction f()\nGlobal o\nReturn o\\v\nEndFunction\nPrint f()\n",
      "class box\n{\npublic  $v = NULL;\n}\nglobal  $o; $o = new box;\n$o->v= 5 ;\nfunction f ()\n"
      "{\nglobal  $o;\nreturn ($o->v);\n}\necho f( ) ;\n",
@@ -154,7 +156,8 @@ const MendedCase kMended[] = {
      "Const Max = 3\nType Box\nField v=-1, w = Max, items[]\nConst K = Max + 1\nEndType\n"
      "Local b As Box\nPrint b\\v & b\\w & Box:K\n",
      " define(\"MAX\",3 );\nclass box\n{\npublic  $v = - 1;\npublic  $w = MAX;\n"
-     "public  $items = Array();\nconst  K = MAX+ 1 ;\n}\n $b = new box;\necho $b->v. $b->w. box::K;\n",
+     "public  $items = Array();\nconst  K = MAX+ 1 ;\n}\n $b = new box;\necho $b->v. $b->w. "
+     "box::K;\n",
      "-134"},
     {"methods_keep_their_object",
      "Type Box\nField v\nMethod Set(x)\nthis\\v = x\nEndMethod\nEndType\nLocal b As Box\n"

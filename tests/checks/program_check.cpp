@@ -44,8 +44,8 @@ ProgramRun TranslateProgram(const ProgramFiles& files, const std::vector<std::st
     std::ofstream(run.out / "index.php") << "<?php echo 'site';\n";
     std::string command = ShellQuote(StagedTranslator().string());
     for (const std::string& flag : flags) command += " " + ShellQuote(flag);
-    command += " -s " + ShellQuote((src / "main.tol").string()) + " -o " +
-               ShellQuote(run.out.string());
+    command +=
+        " -s " + ShellQuote((src / "main.tol").string()) + " -o " + ShellQuote(run.out.string());
     CommandResult result = RunCommand(command);
     run.status = result.status;
     run.report = ReportIn(result.output);
@@ -54,8 +54,7 @@ ProgramRun TranslateProgram(const ProgramFiles& files, const std::vector<std::st
 }
 
 std::string ExpectedReport(const std::string& message, const std::string& file, int line) {
-    return "Error: " + message + "\nFile: {src}/" + file + "\nLine: " + std::to_string(line) +
-           "\n";
+    return "Error: " + message + "\nFile: {src}/" + file + "\nLine: " + std::to_string(line) + "\n";
 }
 
 void ExpectReported(const ProgramRun& run, const std::string& message, const std::string& file,
@@ -80,10 +79,10 @@ std::string LintProblems(const fs::path& path) {
 
 std::string RunUnderPhp(const fs::path& path) {
     if (!HavePhp()) return "";
-    CommandResult result = RunCommand("cd " + ShellQuote(path.parent_path().string()) + " && " +
-                                      ShellQuote(PHP_EXECUTABLE) + " -d display_errors=stdout " +
-                                      "-d error_reporting=-1 " +
-                                      ShellQuote(path.filename().string()) + " 2>&1");
+    CommandResult result =
+        RunCommand("cd " + ShellQuote(path.parent_path().string()) + " && " +
+                   ShellQuote(PHP_EXECUTABLE) + " -d display_errors=stdout " +
+                   "-d error_reporting=-1 " + ShellQuote(path.filename().string()) + " 2>&1");
     if (result.status != 0) result.output += "[status " + std::to_string(result.status) + "]";
     return result.output;
 }

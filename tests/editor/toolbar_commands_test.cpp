@@ -16,12 +16,18 @@
 namespace {
 
 const char* const kAllButtons[] = {
-    "Create a new project.",   "Open an existing project.",
-    "Create a new file.",      "Open an existing file.",
-    "Save the current file.",  "Save all opened files.",
-    "Close the current file.", "Explore the project's root folder.",
-    "Edit project settings.",  "Build and run the project.",
-    "Build the project.",      "Explore the output directory.",
+    "Create a new project.",
+    "Open an existing project.",
+    "Create a new file.",
+    "Open an existing file.",
+    "Save the current file.",
+    "Save all opened files.",
+    "Close the current file.",
+    "Explore the project's root folder.",
+    "Edit project settings.",
+    "Build and run the project.",
+    "Build the project.",
+    "Explore the output directory.",
     "Stop the running translation.",
 };
 

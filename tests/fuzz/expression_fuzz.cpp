@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "driver/die.h"
-#include "driver/word_lists.h"
+#include "base/die.h"
 #include "engine/expression.h"
 #include "engine/symbols.h"
+#include "engine/word_lists.h"
 #include "fuzz_support.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "base/strings.h"
 #include "driver/platform/platform.h"
-#include "driver/strings.h"
 
 void PrepareFuzzProcess() {
     static std::ostream* silenced = nullptr;
@@ -19,7 +19,8 @@ void PrepareFuzzProcess() {
 }
 
 void FuzzFailure(const std::string& what, std::string_view input) {
-    std::cerr << "fuzz oracle failed: " << what << "\ninput begins: "
-              << input.substr(0, std::min<std::size_t>(input.size(), 300)) << std::endl;
+    std::cerr << "fuzz oracle failed: " << what
+              << "\ninput begins: " << input.substr(0, std::min<std::size_t>(input.size(), 300))
+              << std::endl;
     std::abort();
 }

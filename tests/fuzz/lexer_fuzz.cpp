@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "driver/die.h"
+#include "base/die.h"
 #include "fuzz_support.h"
 #include "lexer/lexer.h"
 

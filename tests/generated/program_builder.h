@@ -48,19 +48,19 @@ struct Constant {
 };
 
 struct Place {
-    int depth = 0;          // blocks open in the current routine or at file level
-    int loops = 0;          // loops open around the statement
-    int selects = 0;        // selects open around the statement
+    int depth = 0;    // blocks open in the current routine or at file level
+    int loops = 0;    // loops open around the statement
+    int selects = 0;  // selects open around the statement
     bool inRoutine = false;
-    int methodType = -1;    // the type whose method is being written, or -1
-    int methodIndex = -1;   // methods below this index may be called through "this"
-    int routineIndex = -1;  // functions below this index may be called
-    bool procedure = false; // the routine returns no value
-    int calls = 0;          // calls written into the current routine
+    int methodType = -1;     // the type whose method is being written, or -1
+    int methodIndex = -1;    // methods below this index may be called through "this"
+    int routineIndex = -1;   // functions below this index may be called
+    bool procedure = false;  // the routine returns no value
+    int calls = 0;           // calls written into the current routine
 };
 
 class ProgramBuilder {
-public:
+  public:
     ProgramBuilder(std::uint64_t seed, const std::set<std::string>& without);
     std::vector<GeneratedFile> Build();
 
@@ -145,7 +145,7 @@ public:
 
     bool HasLibrary(const std::string& module) const { return libraries_.count(module) > 0; }
 
-private:
+  private:
     std::mt19937_64 random_;
     std::set<std::string> without_;
     std::vector<std::string> lines_;
@@ -170,7 +170,7 @@ private:
 
 // Restores the place of the statement being written when a nested construct is done.
 class PlaceGuard {
-public:
+  public:
     explicit PlaceGuard(ProgramBuilder& builder) : builder_(builder), saved_(builder.place_) {}
     ~PlaceGuard() { builder_.place_ = saved_; }
     Place& place() { return builder_.place_; }
@@ -180,7 +180,7 @@ public:
         builder_.place_.selects = 0;
     }
 
-private:
+  private:
     ProgramBuilder& builder_;
     Place saved_;
 };

@@ -20,15 +20,16 @@ Tokens Parenthesised(const Tokens& inner) { return Join({{"("}, inner, {")"}}); 
 
 Tokens ProgramBuilder::IntLiteral(bool allowNegative) {
     std::string digits = std::to_string(Below(40));
-    if (Chance(4) && Allowed("leading-zeros")) digits = "0" + digits;  // a leading zero still means a decimal number
+    if (Chance(4) && Allowed("leading-zeros"))
+        digits = "0" + digits;  // a leading zero still means a decimal number
     if (allowNegative && Chance(15)) return {"-", digits};
     return {digits};
 }
 
 Tokens ProgramBuilder::StringLiteral(bool allowEscapes) {
-    static const std::vector<std::string> plain = {"tea", "It's", "a;b", "x//y", "Sum: ",
-                                                   "<p>", "cake", " ", "end.", "A-B"};
-    static const std::vector<std::string> escapes = {"~q", "~n", "~t", "~b", "~s",  "~<",
+    static const std::vector<std::string> plain = {
+        "tea", "It's", "a;b", "x//y", "Sum: ", "<p>", "cake", " ", "end.", "A-B"};
+    static const std::vector<std::string> escapes = {"~q", "~n", "~t",   "~b",   "~s", "~<",
                                                      "~>", "~$", "~~~~", "~\\n", "~h"};
     std::string text;
     int pieces = 1 + Below(3);
@@ -131,8 +132,8 @@ bool ProgramBuilder::TryLibraryInt(Tokens& out, int depth) {
     if (choice == 0 && HasLibrary("strings")) out = Join({{"Len", "("}, TextExpr(depth), {")"}});
     if (choice == 1 && HasLibrary("math")) out = Join({{"Abs", "("}, IntExpr(depth), {")"}});
     if (choice == 2 && HasLibrary("math")) {
-        out = Join({{Chance(50) ? "MinOf" : "MaxOf", "("}, IntExpr(depth), {","}, IntExpr(depth),
-                    {")"}});
+        out = Join(
+            {{Chance(50) ? "MinOf" : "MaxOf", "("}, IntExpr(depth), {","}, IntExpr(depth), {")"}});
     }
     if (choice == 3 && HasLibrary("arrays") && !Visible(Kind::List).empty()) {
         out = {"ItemCount", "(", Pick(Visible(Kind::List)).name, ")"};
@@ -150,7 +151,8 @@ bool ProgramBuilder::TryLibraryInt(Tokens& out, int depth) {
 Tokens ProgramBuilder::IntAtom(int depth) {
     Tokens out;
     switch (Below(9)) {
-        case 0: case 1: {
+        case 0:
+        case 1: {
             std::vector<Variable> ints = Visible(Kind::Int);
             if (!ints.empty()) out = {Pick(ints).name};
             break;
@@ -163,16 +165,25 @@ Tokens ProgramBuilder::IntAtom(int depth) {
             if (!ints.empty()) out = {Pick(ints).name};
             break;
         }
-        case 3: TryIntCall(out); break;
-        case 4: TryMember(out); break;
-        case 5: TryLibraryInt(out, depth > 0 ? depth - 1 : 0); break;
+        case 3:
+            TryIntCall(out);
+            break;
+        case 4:
+            TryMember(out);
+            break;
+        case 5:
+            TryLibraryInt(out, depth > 0 ? depth - 1 : 0);
+            break;
         case 6: {
             std::vector<Variable> lists = Visible(Kind::List);
             if (!lists.empty()) out = {Pick(lists).name, "[", std::to_string(Below(3)), "]"};
             break;
         }
-        case 7: if (depth > 0) out = Parenthesised(IntExpr(depth - 1)); break;
-        default: break;
+        case 7:
+            if (depth > 0) out = Parenthesised(IntExpr(depth - 1));
+            break;
+        default:
+            break;
     }
     return out.empty() ? IntLiteral(true) : out;
 }
@@ -181,27 +192,35 @@ Tokens ProgramBuilder::IntExpr(int depth) {
     if (depth <= 0 || Chance(35)) return IntAtom(depth);
     Tokens left = IntAtom(depth - 1);
     switch (Below(5)) {
-        case 0: return Join({left, {"+"}, IntExpr(depth - 1)});
-        case 1: return Join({left, {"-"}, IntAtom(depth - 1)});
-        case 2: return Join({left, {"*", std::to_string(Below(9))}});
-        case 3: return Join({left, {"%", std::to_string(1 + Below(9))}});
-        default: return Join({{"("}, left, {"-"}, IntLiteral(true), {")"}});
+        case 0:
+            return Join({left, {"+"}, IntExpr(depth - 1)});
+        case 1:
+            return Join({left, {"-"}, IntAtom(depth - 1)});
+        case 2:
+            return Join({left, {"*", std::to_string(Below(9))}});
+        case 3:
+            return Join({left, {"%", std::to_string(1 + Below(9))}});
+        default:
+            return Join({{"("}, left, {"-"}, IntLiteral(true), {")"}});
     }
 }
 
 bool ProgramBuilder::TryLibraryText(Tokens& out, int depth) {
     int choice = Below(5);
     if (choice == 0 && HasLibrary("strings")) {
-        out = Join({{Pick(std::vector<std::string>{"Upper", "Lower", "Trim"}), "("}, TextExpr(depth),
+        out = Join({{Pick(std::vector<std::string>{"Upper", "Lower", "Trim"}), "("},
+                    TextExpr(depth),
                     {")"}});
     }
     if (choice == 1 && HasLibrary("strings")) {
         out = Join({{"Left", "("}, TextExpr(depth), {",", std::to_string(1 + Below(5)), ")"}});
     }
     if (choice == 2 && HasLibrary("strings")) {
-        out = Join({{"PadLeft", "("}, TextExpr(depth), {",", "6", ","}, StringLiteral(false), {")"}});
+        out =
+            Join({{"PadLeft", "("}, TextExpr(depth), {",", "6", ","}, StringLiteral(false), {")"}});
     }
-    if (choice == 3 && HasLibrary("html")) out = Join({{"HtmlEscape", "("}, TextExpr(depth), {")"}});
+    if (choice == 3 && HasLibrary("html"))
+        out = Join({{"HtmlEscape", "("}, TextExpr(depth), {")"}});
     if (choice == 4 && !externs_.empty()) {
         out = Join({{"str_repeat", "("}, StringLiteral(false), {",", "2", ")"}});
     }
@@ -221,11 +240,20 @@ Tokens ProgramBuilder::TextExpr(int depth) {
                 if (c.kind == Kind::Text) out = {c.name};
             }
             break;
-        case 2: if (depth > 0) out = Join({TextExpr(depth - 1), {"&"}, TextExpr(depth - 1)}); break;
-        case 3: if (depth > 0) out = Join({TextExpr(depth - 1), {"&"}, IntAtom(depth - 1)}); break;
-        case 4: if (depth > 0) TryLibraryText(out, depth - 1); break;
-        case 5: if (depth > 0) out = Parenthesised(TextExpr(depth - 1)); break;
-        default: break;
+        case 2:
+            if (depth > 0) out = Join({TextExpr(depth - 1), {"&"}, TextExpr(depth - 1)});
+            break;
+        case 3:
+            if (depth > 0) out = Join({TextExpr(depth - 1), {"&"}, IntAtom(depth - 1)});
+            break;
+        case 4:
+            if (depth > 0) TryLibraryText(out, depth - 1);
+            break;
+        case 5:
+            if (depth > 0) out = Parenthesised(TextExpr(depth - 1));
+            break;
+        default:
+            break;
     }
     return out.empty() ? StringLiteral(true) : out;
 }
@@ -239,16 +267,23 @@ Tokens ProgramBuilder::TextValue() {
 }
 
 Tokens ProgramBuilder::Condition(int depth) {
-    static const std::vector<std::string> comparisons = {"==", "!=", "<>", "<",  ">",
+    static const std::vector<std::string> comparisons = {"==", "!=", "<>",  "<",  ">",
                                                          "<=", ">=", "===", "!=="};
     int choice = depth > 0 ? Below(9) : Below(3);
     switch (choice) {
-        case 0: case 1: return Join({IntExpr(1), {Pick(comparisons)}, IntExpr(1)});
-        case 2: return Join({TextExpr(1), {Chance(50) ? "==" : "!="}, TextExpr(1)});
-        case 3: return Join({Condition(depth - 1), {"&&"}, Condition(depth - 1)});
-        case 4: return Join({Condition(depth - 1), {"||"}, Condition(depth - 1)});
-        case 5: return Join({{"!", "("}, Condition(depth - 1), {")"}});
-        case 6: return Parenthesised(Condition(depth - 1));
+        case 0:
+        case 1:
+            return Join({IntExpr(1), {Pick(comparisons)}, IntExpr(1)});
+        case 2:
+            return Join({TextExpr(1), {Chance(50) ? "==" : "!="}, TextExpr(1)});
+        case 3:
+            return Join({Condition(depth - 1), {"&&"}, Condition(depth - 1)});
+        case 4:
+            return Join({Condition(depth - 1), {"||"}, Condition(depth - 1)});
+        case 5:
+            return Join({{"!", "("}, Condition(depth - 1), {")"}});
+        case 6:
+            return Parenthesised(Condition(depth - 1));
         case 7: {
             std::vector<Variable> lists = Visible(Kind::List);
             if (lists.empty()) return {Chance(50) ? "True" : "False"};

@@ -111,7 +111,8 @@ void ProgramBuilder::FunctionDeclaration(const std::string& prefix) {
     guard.place() = Place{};
     FunctionParameters(routine, header);
     Line(header);
-    place_ = Place{1, 0, 0, true, -1, -1, static_cast<int>(functions_.size()), 0, routine.procedure};
+    place_ =
+        Place{1, 0, 0, true, -1, -1, static_cast<int>(functions_.size()), 0, routine.procedure};
     for (const std::string& name : shared_) {
         if (Chance(50)) continue;
         Line(Render({"Global", name}), true);
@@ -138,7 +139,8 @@ void ProgramBuilder::FunctionDeclaration(const std::string& prefix) {
 void ProgramBuilder::MethodDeclaration(TypeShape& type, int index, bool isPrivate) {
     Routine routine;
     routine.name = NewName("m");
-    if (HasLibrary("strings") && Chance(10) && Allowed("library-method-names")) routine.name = Pick(kLibraryNames);
+    if (HasLibrary("strings") && Chance(10) && Allowed("library-method-names"))
+        routine.name = Pick(kLibraryNames);
     for (const Routine& m : type.methods) {
         if (m.name == routine.name) routine.name = NewName("m");
     }
@@ -175,8 +177,10 @@ void ProgramBuilder::TypeDeclaration() {
     types_[index].publicFields = static_cast<int>(types_[index].fields.size());
     Line(fields, true);
     if (Chance(60)) {
-        types_[index].constant = Chance(20) && Allowed("field-named-constants") ? types_[index].fields[0] : NewName("C");
-        Line(Render({"Const", MangleCase(types_[index].constant), "=", std::to_string(Below(9))}), true);
+        types_[index].constant =
+            Chance(20) && Allowed("field-named-constants") ? types_[index].fields[0] : NewName("C");
+        Line(Render({"Const", MangleCase(types_[index].constant), "=", std::to_string(Below(9))}),
+             true);
     }
     if (Chance(20) && Allowed("comments-in-types")) BlankOrComment();
     if (Chance(40)) {

@@ -13,11 +13,12 @@ bool IsWordChar(char c) {
 }
 
 bool IsWord(const std::string& token) {
-    return !token.empty() && (std::isalpha(static_cast<unsigned char>(token[0])) || token[0] == '_');
+    return !token.empty() &&
+           (std::isalpha(static_cast<unsigned char>(token[0])) || token[0] == '_');
 }
 
-const std::vector<std::string> kCommentTexts = {"note", "counts; twice", "it's fine", "x = 1",
-                                                "Print here", "ends ~~"};
+const std::vector<std::string> kCommentTexts = {"note",  "counts; twice", "it's fine",
+                                                "x = 1", "Print here",    "ends ~~"};
 
 }  // namespace
 

@@ -69,7 +69,8 @@ GoldenResult RunGoldenCase(const fs::path& caseFolder, const fs::path& work) {
     fs::create_directories(work / "elsewhere");
     fs::path root = PrepareInstallation(caseFolder, work);
     fs::path src = work / "src";
-    if (fs::exists(caseFolder / "src")) fs::copy(caseFolder / "src", src, fs::copy_options::recursive);
+    if (fs::exists(caseFolder / "src"))
+        fs::copy(caseFolder / "src", src, fs::copy_options::recursive);
     fs::path out = work / "out";
     PrepareOutput(caseFolder, out);
 

@@ -81,8 +81,8 @@ class GoldenTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenTest, MatchesExpectedOutput) {
     fs::path caseFolder = kGoldenRoot / GetParam();
-    fs::path work = fs::temp_directory_path() / ("tolva-golden-" + std::to_string(getpid())) /
-                    GetParam();
+    fs::path work =
+        fs::temp_directory_path() / ("tolva-golden-" + std::to_string(getpid())) / GetParam();
     GoldenResult result = RunGoldenCase(caseFolder, work);
     if (std::getenv("GOLDEN_BLESS") != nullptr) Bless(caseFolder, result);
     EXPECT_EQ(result.output, ReadFile(caseFolder / "stdout"));

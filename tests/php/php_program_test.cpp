@@ -26,8 +26,8 @@ CommandResult RunIn(const fs::path& folder, const std::string& command) {
 // Every notice, warning and deprecation goes to the error file, which must stay empty.
 CommandResult RunPhp(const fs::path& folder, const fs::path& script, const fs::path& errors) {
     return RunIn(folder, ShellQuote(PHP_EXECUTABLE) +
-                           " -d display_errors=stderr -d error_reporting=-1 -d log_errors=0 " +
-                           ShellQuote(script.string()) + " 2> " + ShellQuote(errors.string()));
+                             " -d display_errors=stderr -d error_reporting=-1 -d log_errors=0 " +
+                             ShellQuote(script.string()) + " 2> " + ShellQuote(errors.string()));
 }
 
 std::vector<std::string> FindPrograms() {
@@ -57,8 +57,8 @@ TEST_P(PhpProgramTest, PrintsExpectedOutput) {
     fs::path translator = StagedTranslator();
     CommandResult translation =
         RunIn(work / "elsewhere", ShellQuote(translator.string()) + " -s " +
-                                    ShellQuote((work / "src" / "main.tol").string()) + " -o " +
-                                    ShellQuote((work / "out").string()));
+                                      ShellQuote((work / "src" / "main.tol").string()) + " -o " +
+                                      ShellQuote((work / "out").string()));
     ASSERT_EQ(translation.output.find("Error: "), std::string::npos) << translation.output;
     ASSERT_NE(translation.output.find("Done! \\o/"), std::string::npos) << translation.output;
 
@@ -87,7 +87,6 @@ std::string ProgramName(const testing::TestParamInfo<std::string>& info) {
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, PhpProgramTest, testing::ValuesIn(FindPrograms()),
-                         ProgramName);
+INSTANTIATE_TEST_SUITE_P(Programs, PhpProgramTest, testing::ValuesIn(FindPrograms()), ProgramName);
 
 }  // namespace

@@ -3,13 +3,13 @@
 // the frame and menu on every page, each page's own text, the results of library functions, and
 // the headers and session of the HTTP header program.
 #include <gtest/gtest.h>
+#include <regex.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -189,8 +189,7 @@ TEST_F(ExampleSite, EveryPageHasTheFrameAndMarksItselfInTheMenu) {
             if (other == name) continue;
             EXPECT_HAS(body, "<a href=\"index.php?page=" + other + "\">" + otherLabel + "</a>");
         }
-        EXPECT_TRUE(Matches(body, "Made with TolvaBasic, [0-9]{4}\\."))
-            << body;
+        EXPECT_TRUE(Matches(body, "Made with TolvaBasic, [0-9]{4}\\.")) << body;
     }
 }
 

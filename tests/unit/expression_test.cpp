@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/settings.h"
+#include "base/settings.h"
 #include "engine/symbols.h"
 #include "lexer/lexer.h"
 #include "test_support.h"
@@ -20,7 +20,7 @@ struct ExpressionCase {
 };
 
 class Expressions : public TranslatorTablesTest {
-protected:
+  protected:
     void SetUp() override {
         TranslatorTablesTest::SetUp();
         for (const char* name : {"total", "price", "a", "b", "x", "obj"}) AddVarToScopeList(name);
@@ -55,9 +55,7 @@ protected:
     }
 };
 
-std::string NotFound(const std::string& name) {
-    return Report("Identifier not found - " + name);
-}
+std::string NotFound(const std::string& name) { return Report("Identifier not found - " + name); }
 
 TEST_F(Expressions, TranslatesTheWorkedExamples) {
     ExpectAll({
@@ -100,8 +98,8 @@ TEST_F(Expressions, RewritesOperatorsAndSpacesThemByTheirRules) {
 }
 
 TEST_F(Expressions, ResolvesANameByItsLastMatchingKind) {
-    AddVarToScopeList("print");          // a keyword
-    AddConstToConstList("b");            // b is a variable too
+    AddVarToScopeList("print");  // a keyword
+    AddConstToConstList("b");    // b is a variable too
     // Variables that are functions, or whose "tol_" form is one: states that registration
     // refuses, set up directly.
     AddFunctionToFuncList("twin");
@@ -154,7 +152,9 @@ class ExpressionsWithoutTypes : public TranslatorTablesTest {};
 
 TEST_F(ExpressionsWithoutTypes, FindNoMember) {
     AddVarToScopeList("obj");
-    EXPECT_EQ(ReportOf([] { MainParse(std::vector<std::string>{"obj", "\\", "field"}); }),
+    EXPECT_EQ(ReportOf([] {
+                  MainParse(std::vector<std::string>{"obj", "\\", "field"});
+              }),
               Report("Identifier not found - field"));
 }
 

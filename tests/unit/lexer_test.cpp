@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/settings.h"
+#include "base/die.h"
 #include "engine/frame.h"
 #include "test_support.h"
 
@@ -50,7 +50,8 @@ const LexCase kLines[] = {
     {"Print a ~~", {"print", "a", "~", "~"}},
     {"a&&b", {"a", "&", "&", "b"}},
     {"2--1+-2-+3++4", {"2", "-", "-", "1", "+", "-", "2", "-", "+", "3", "+", "+", "4"}},
-    {"a&-b&&+c||-d|+e", {"a", "&", "-", "b", "&", "&", "+", "c", "|", "|", "-", "d", "|", "+", "e"}},
+    {"a&-b&&+c||-d|+e",
+     {"a", "&", "-", "b", "&", "&", "+", "c", "|", "|", "-", "d", "|", "+", "e"}},
     {"a->b-=c*-d", {"a", "->", "b", "-=", "c", "*-", "d"}},
     {"a||b", {"a", "|", "|", "b"}},
     {"obj\\field", {"obj", "\\", "field"}},
@@ -64,8 +65,12 @@ const LexCase kLines[] = {
     {"\"a;b\" ; c", {"\"a;b\"", ";", "c"}},
     {"\"$name <b> \\ caf\xC3\xA9\"", {"\"$name <b> \\ caf\xC3\xA9\""}},
     {"a\r", {"a"}},
-    {"a\xC3\xA9" "b", {"a", "b"}},
-    {"1\0+\x7f" "2"s, {"1", "+", "2"}},
+    {"a\xC3\xA9"
+     "b",
+     {"a", "b"}},
+    {"1\0+\x7f"
+     "2"s,
+     {"1", "+", "2"}},
 };
 
 TEST(LexLine, SplitsLinesIntoTokensUnderEitherCommentFlag) {
@@ -110,10 +115,9 @@ TEST(LexLine, CountsOnlyLinesLexedWithTheCountFlag) {
 
 TEST(LexLine, RewritesEveryEscapeOfAStringLiteral) {
     const std::pair<std::string, std::string> escapes[] = {
-        {"~~", "~"},          {"~<", "&lt;"},  {"~>", "&gt;"},   {"~b", "<br />"},
-        {"~h", "<hr />"},     {"~s", "&nbsp;"}, {"~n", "\\n"},   {"~r", "\\r"},
-        {"~t", "\\t"},        {"~v", "\\v"},   {"~f", "\\f"},    {"~\\", "\\\\"},
-        {"~$", "\\$"},        {"~q", "\\\""},
+        {"~~", "~"},      {"~<", "&lt;"},  {"~>", "&gt;"}, {"~b", "<br />"}, {"~h", "<hr />"},
+        {"~s", "&nbsp;"}, {"~n", "\\n"},   {"~r", "\\r"},  {"~t", "\\t"},    {"~v", "\\v"},
+        {"~f", "\\f"},    {"~\\", "\\\\"}, {"~$", "\\$"},  {"~q", "\\\""},
     };
     for (const auto& [source, php] : escapes) {
         EXPECT_EQ(Lex("\"a" + source + "z\"", true), Tokens{"\"a" + php + "z\""}) << source;
@@ -154,15 +158,9 @@ TEST(GetToken, ReturnsEmptyTextOutsideTheTokens) {
 }
 
 class LexicalError : public testing::Test {
-protected:
-    void SetUp() override {
-        currentParseFile = "noted.tol";
-        currentLine = 9;
-    }
-    void TearDown() override {
-        currentParseFile.clear();
-        currentLine = 0;
-    }
+  protected:
+    void SetUp() override { SetErrorPosition("noted.tol", 9); }
+    void TearDown() override { ResetErrorPosition(); }
 };
 
 TEST_F(LexicalError, ACountedLineNamesItself) {

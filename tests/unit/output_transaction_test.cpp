@@ -4,7 +4,7 @@
 // pipe or device as a source, a file over the size limit, a line over the line limit, a
 // read-only sub-folder, an include climbing out, and a typo on the first run. Each compares
 // the output folder byte for byte before and after.
-#include "driver/output_transaction.h"
+#include "engine/output_transaction.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,9 +13,9 @@
 #include <fstream>
 #include <map>
 
-#include "driver/die.h"
+#include "base/die.h"
+#include "base/settings.h"
 #include "driver/run.h"
-#include "driver/settings.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -40,7 +40,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
 }
 
 class PendingOutput : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetTranslator();
         out_ = temp_ / "out";
@@ -99,11 +99,12 @@ TEST_F(PendingOutput, RemovalWaitsForTheCommit) {
 }
 
 TEST_F(PendingOutput, RefusesTargetsOutsideTheOutputFolderOrOnASource) {
-    EXPECT_EQ(ReportOf([&] { PendingFilePath(Out("pages/../../x.php")); }),
-              Report("Output path '" + (temp_ / "x.php").string() +
-                     "' lies outside the output folder."));
-    EXPECT_EQ(ReportOf([&] { CreateOutputFolder(Out("..")); }),
-              Report("Output path '" + temp_.Path().string() + "' lies outside the output folder."));
+    EXPECT_EQ(
+        ReportOf([&] { PendingFilePath(Out("pages/../../x.php")); }),
+        Report("Output path '" + (temp_ / "x.php").string() + "' lies outside the output folder."));
+    EXPECT_EQ(
+        ReportOf([&] { CreateOutputFolder(Out("..")); }),
+        Report("Output path '" + temp_.Path().string() + "' lies outside the output folder."));
     EXPECT_EQ(ReportOf([&] { PendingFilePath(Out("a\nb.php")); }),
               Report("Output file name holds a control character."));
 
@@ -117,7 +118,7 @@ TEST_F(PendingOutput, RefusesTargetsOutsideTheOutputFolderOrOnASource) {
 
 // Whole runs in this process, against the unit tests' installation.
 class HostileRun : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetTranslator();
         fs::create_directories(temp_ / "src");
@@ -177,8 +178,9 @@ TEST_F(HostileRun, SourcesAndLinesHaveALimit) {
 TEST_F(HostileRun, AnIncludeClimbingOutChangesNothingOutside) {
     WriteFile(temp_ / "other/x.tol", "Print 1\n");
     WriteFile(temp_ / "src/main.tol", "Include \"a/../../other/x.tol\"\n");
-    ExpectRefused(Src("main.tol"), "Include file 'a/../../other/x.tol' lies outside the main "
-                                   "source folder.");
+    ExpectRefused(Src("main.tol"),
+                  "Include file 'a/../../other/x.tol' lies outside the main "
+                  "source folder.");
 }
 
 // As root the permission bits stop nothing, so only another user sees this refusal.

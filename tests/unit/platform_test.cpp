@@ -90,4 +90,61 @@ TEST(ChangeCurrentDirectory, ReportsWhetherTheFolderChanged) {
     EXPECT_FALSE(ChangeCurrentDirectory((temp / "missing").string()));
 }
 
+TEST(PathExists, IsTrueForFilesFoldersAndEvenDanglingLinks) {
+    TempFolder temp;
+    WriteFile(temp / "page.php", "x");
+    fs::create_symlink(temp / "missing", temp / "dangling");
+    const std::pair<std::string, bool> cases[] = {
+        {"page.php", true}, {".", true}, {"dangling", true}, {"missing", false}};
+    for (const auto& [name, exists] : cases) {
+        EXPECT_EQ(PathExists((temp / name).string()), exists) << name;
+    }
+}
+
+TEST(RemoveTree, RemovesAFolderWithEverythingBelowAndIgnoresAMissingPath) {
+    TempFolder temp;
+    WriteFile(temp / "css/deep/mystyle.css", "x");
+    RemoveTree((temp / "css").string());
+    EXPECT_FALSE(fs::exists(temp / "css"));
+    RemoveTree((temp / "missing").string());
+}
+
+TEST(FileSize, ReadsTheSizeOfAFileAndFailsForAMissingOne) {
+    TempFolder temp;
+    WriteFile(temp / "main.tol", "Print 1\n");
+    std::uintmax_t size = 0;
+    ASSERT_TRUE(FileSize((temp / "main.tol").string(), size));
+    EXPECT_EQ(size, 8u);
+    EXPECT_FALSE(FileSize((temp / "missing").string(), size));
+}
+
+TEST(IsReadableFile, IsTrueForARegularFileThatOpensOnly) {
+    TempFolder temp;
+    WriteFile(temp / "main.tol", "Print 1\n");
+    EXPECT_TRUE(IsReadableFile((temp / "main.tol").string()));
+    EXPECT_FALSE(IsReadableFile(temp.Path().string()));
+    EXPECT_FALSE(IsReadableFile((temp / "missing").string()));
+}
+
+TEST(CanonicalPath, GivesOneTextForTwoNamesOfAFileAndKeepsAMissingTail) {
+    TempFolder temp;
+    WriteFile(temp / "a/main.tol", "x");
+    fs::create_symlink(temp / "a", temp / "link");
+    std::string real = fs::canonical(temp / "a/main.tol").string();
+    EXPECT_EQ(CanonicalPath((temp / "link/../a/./main.tol").string()), real);
+    EXPECT_EQ(CanonicalPath((temp / "link/main.tol").string()), real);
+    EXPECT_EQ(CanonicalPath((temp / "a/missing.tol").string()),
+              fs::canonical(temp / "a").string() + "/missing.tol");
+}
+
+TEST(OpenTextOutput, EmptiesAnExistingFile) {
+    TempFolder temp;
+    WriteFile(temp / "page.php", "old text");
+    std::ofstream out;
+    OpenTextOutput(out, (temp / "page.php").string());
+    out << "new";
+    out.close();
+    EXPECT_EQ(ReadFile(temp / "page.php"), "new");
+}
+
 }  // namespace

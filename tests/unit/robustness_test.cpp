@@ -21,7 +21,7 @@ namespace {
 using namespace std::string_literals;
 
 class HostileSource : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetTranslator();
         fs::create_directories(temp_ / "src");
@@ -72,17 +72,73 @@ TEST_F(HostileSource, RandomBytes) {
 // that the statement handlers see truncated and scrambled forms of every statement.
 std::string RandomSoup(std::mt19937& random) {
     static const std::vector<std::string> kFirst = {
-        "Include", "Print", "Function", "EndFunction", "Method", "EndMethod", "Return", "Type",
-        "EndType", "Until", "Repeat", "Forever", "While", "Wend", "If", "ElseIf", "Else",
-        "EndIf", "Select", "EndSelect", "Case", "Default", "For", "Next", "Field", "Local",
-        "Global", "Const", "Public", "Private", "End", "Exit", "Continue", "Extern",
-        "EndExtern", "InlinePHP", "EndInlinePHP", "a", "b", "this", "1", "\t"};
-    static const std::vector<std::string> kWords = {
-        "a", "b", "c", "foo", "this", "new", "as", "foo", "to", "step", "eachin", "array",
-        "true", "null", "1", "2.5", ".", "\"s\"", "\"~b~q\"", "\"a;b\"", "\"", "\"~\"", "=",
-        "==", "!=", "<>", "+", "-", "*", "/", "&", "|", "\\", ":", "(", ")", "[", "]", ",", ";",
-        "=>", "~", "~~", "'c", "#", "$", "\t", " ", "\r", "\0"s, "\xC3\xA9", "std", ".*",
-        "std.math", "std.*", "nolib.x", "\"main.tol\"", "\"sub/x.tol\"", "tol_sqrt", "sqrt"};
+        "Include",      "Print",     "Function", "EndFunction", "Method",    "EndMethod",
+        "Return",       "Type",      "EndType",  "Until",       "Repeat",    "Forever",
+        "While",        "Wend",      "If",       "ElseIf",      "Else",      "EndIf",
+        "Select",       "EndSelect", "Case",     "Default",     "For",       "Next",
+        "Field",        "Local",     "Global",   "Const",       "Public",    "Private",
+        "End",          "Exit",      "Continue", "Extern",      "EndExtern", "InlinePHP",
+        "EndInlinePHP", "a",         "b",        "this",        "1",         "\t"};
+    static const std::vector<std::string> kWords = {"a",
+                                                    "b",
+                                                    "c",
+                                                    "foo",
+                                                    "this",
+                                                    "new",
+                                                    "as",
+                                                    "foo",
+                                                    "to",
+                                                    "step",
+                                                    "eachin",
+                                                    "array",
+                                                    "true",
+                                                    "null",
+                                                    "1",
+                                                    "2.5",
+                                                    ".",
+                                                    "\"s\"",
+                                                    "\"~b~q\"",
+                                                    "\"a;b\"",
+                                                    "\"",
+                                                    "\"~\"",
+                                                    "=",
+                                                    "==",
+                                                    "!=",
+                                                    "<>",
+                                                    "+",
+                                                    "-",
+                                                    "*",
+                                                    "/",
+                                                    "&",
+                                                    "|",
+                                                    "\\",
+                                                    ":",
+                                                    "(",
+                                                    ")",
+                                                    "[",
+                                                    "]",
+                                                    ",",
+                                                    ";",
+                                                    "=>",
+                                                    "~",
+                                                    "~~",
+                                                    "'c",
+                                                    "#",
+                                                    "$",
+                                                    "\t",
+                                                    " ",
+                                                    "\r",
+                                                    "\0"s,
+                                                    "\xC3\xA9",
+                                                    "std",
+                                                    ".*",
+                                                    "std.math",
+                                                    "std.*",
+                                                    "nolib.x",
+                                                    "\"main.tol\"",
+                                                    "\"sub/x.tol\"",
+                                                    "tol_sqrt",
+                                                    "sqrt"};
     std::string text;
     int lines = 1 + static_cast<int>(random() % 40);
     for (int line = 0; line < lines; ++line) {
@@ -124,25 +180,34 @@ std::vector<std::vector<std::string>> SourceCorpus() {
 // A copy of one program with a few lines dropped, repeated, swapped, cut short, spliced
 // with a line of another program, or broken by a stray mark.
 std::string Mutated(const std::vector<std::vector<std::string>>& corpus, std::mt19937& random) {
-    static const std::vector<std::string> kMarks = {
-        "\"", "~", "~~", ";", "'", "(", ")", "=", "\\", ":", "&", "as", "\0"s, "\r", "\t"};
+    static const std::vector<std::string> kMarks = {"\"", "~", "~~", ";",  "'",   "(",  ")", "=",
+                                                    "\\", ":", "&",  "as", "\0"s, "\r", "\t"};
     std::vector<std::string> lines = corpus[random() % corpus.size()];
     int mutations = 1 + static_cast<int>(random() % 3);
     for (int i = 0; i < mutations && !lines.empty(); ++i) {
         std::size_t at = random() % lines.size();
         std::string& line = lines[at];
         switch (random() % 6) {
-            case 0: lines.erase(lines.begin() + static_cast<long>(at)); break;
-            case 1: lines.insert(lines.begin() + static_cast<long>(at), line); break;
-            case 2: std::swap(line, lines[random() % lines.size()]); break;
-            case 3: line.resize(line.empty() ? 0 : random() % line.size()); break;
+            case 0:
+                lines.erase(lines.begin() + static_cast<long>(at));
+                break;
+            case 1:
+                lines.insert(lines.begin() + static_cast<long>(at), line);
+                break;
+            case 2:
+                std::swap(line, lines[random() % lines.size()]);
+                break;
+            case 3:
+                line.resize(line.empty() ? 0 : random() % line.size());
+                break;
             case 4: {
                 const auto& other = corpus[random() % corpus.size()];
                 line = other[random() % other.size()];
                 break;
             }
-            default: line.insert(line.empty() ? 0 : random() % line.size(),
-                                 kMarks[random() % kMarks.size()]);
+            default:
+                line.insert(line.empty() ? 0 : random() % line.size(),
+                            kMarks[random() % kMarks.size()]);
         }
     }
     std::string text;
@@ -169,7 +234,9 @@ TEST_F(HostileSource, LineEndsAndStrayBytes) {
         {"1 + 2\r\n\"a\" & \"b\"\r\n", "CR LF"},
         {"\r\r\r", "carriage returns only"},
         {"1\0 + 2\n\0\0\n\"a\0b\"\n"s, "NUL bytes"},
-        {"\xEF\xBB\xBF" "1\n\xFF\xFE\x80\n\"\xC3\xA9\"\n", "bytes of 128 and above"},
+        {"\xEF\xBB\xBF"
+         "1\n\xFF\xFE\x80\n\"\xC3\xA9\"\n",
+         "bytes of 128 and above"},
         {"InlinePHP\n\0\n", "NUL in an inline block"},
         {"InlinePHP", "an inline block opened on the last line"},
         {"1 ~~", "a continuation on the last line"},

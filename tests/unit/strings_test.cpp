@@ -1,6 +1,6 @@
 // String and path helpers: tables of inputs and results, with the edge cases that callers rely
 // on (no separator, a dot in a folder name, empty pieces, bytes of UTF-8 text left alone).
-#include "driver/strings.h"
+#include "base/strings.h"
 
 #include <gtest/gtest.h>
 

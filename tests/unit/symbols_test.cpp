@@ -7,8 +7,8 @@
 
 #include <functional>
 
-#include "driver/word_lists.h"
 #include "engine/expression.h"
+#include "engine/word_lists.h"
 #include "test_support.h"
 
 namespace {
@@ -45,12 +45,10 @@ std::string Resolve(const std::string& name) {
     return report == "no error" ? php : report;
 }
 
-std::string NotFound(const std::string& name) {
-    return Report("Identifier not found - " + name);
-}
+std::string NotFound(const std::string& name) { return Report("Identifier not found - " + name); }
 
 class SymbolTables : public TranslatorTablesTest {
-protected:
+  protected:
     void SetUp() override {
         TranslatorTablesTest::SetUp();
         AddClass("foo");
@@ -155,11 +153,11 @@ TEST_F(SymbolTables, IsDefinedForNamesThatCannotBeDeclared) {
     AddConstToConstList("limit");
     AddFieldToClassList("field");
     const std::pair<std::string, bool> cases[] = {
-        {"1abc", true},      {".x", true},        {"+x", true},        {"~", true},
-        {"include", true},   {"print", true},     {"spare54", true},   {"last", false},
-        {"foo", true},       {"tax", true},       {"tol_sqrt", true},  {"sqrt", true},
-        {"tol_tax", false},  {"total", false},    {"limit", false},    {"field", false},
-        {"fresh", false},    {"echo", false},     {"Print", false},
+        {"1abc", true},     {".x", true},     {"+x", true},       {"~", true},
+        {"include", true},  {"print", true},  {"spare54", true},  {"last", false},
+        {"foo", true},      {"tax", true},    {"tol_sqrt", true}, {"sqrt", true},
+        {"tol_tax", false}, {"total", false}, {"limit", false},   {"field", false},
+        {"fresh", false},   {"echo", false},  {"Print", false},
     };
     for (const auto& [name, defined] : cases) {
         EXPECT_EQ(IsDefined(name), defined) << name;
@@ -230,7 +228,10 @@ TEST_F(SymbolTables, AFunctionBodySeesOnlyItsOwnVariablesAndObjects) {
 
     OpenScope();
     EXPECT_EQ(Resolve("total"), NotFound("total"));
-    EXPECT_EQ(ReportOf([] { MainParse(std::vector<std::string>{"this", "\\", "field"}); }), NotFound("field"));
+    EXPECT_EQ(ReportOf([] {
+                  MainParse(std::vector<std::string>{"this", "\\", "field"});
+              }),
+              NotFound("field"));
     EXPECT_EQ(Resolve("limit"), "LIMIT") << "constants are global";
     EXPECT_EQ(MainParse(std::vector<std::string>{"tax", "(", ")"}), "tax( ) ")
         << "functions are global";

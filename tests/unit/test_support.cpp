@@ -8,10 +8,10 @@
 #include <fstream>
 #include <iostream>
 
-#include "driver/die.h"
+#include "base/die.h"
 #include "driver/run.h"
-#include "driver/word_lists.h"
 #include "engine/symbols.h"
+#include "engine/word_lists.h"
 
 namespace fs = std::filesystem;
 

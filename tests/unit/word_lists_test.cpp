@@ -1,7 +1,7 @@
 // Word lists: keywords.txt and php.txt read from "../config" of the working folder, as the
 // installed translator reads them from its own folder; line handling, the size limit of the
 // keyword table and the reports for missing files.
-#include "driver/word_lists.h"
+#include "engine/word_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ std::string Lines(int count, const std::string& prefix = "word") {
 }
 
 class WordLists : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ResetTranslator();
         fs::create_directories(root_ / "bin");
@@ -51,8 +51,7 @@ TEST_F(WordLists, PhpWordsLoseOnlyTheCarriageReturnOfCrLf) {
     Write("keywords.txt", "");
     Write("php.txt", "echo\r\nList\r\n\r\n  class \nnew\r\r\n");
     LoadKeywords();
-    EXPECT_EQ(phpKeywords,
-              (std::vector<std::string>{"echo", "List", "", "  class ", "new\r", ""}));
+    EXPECT_EQ(phpKeywords, (std::vector<std::string>{"echo", "List", "", "  class ", "new\r", ""}));
     EXPECT_TRUE(IsReservedPhpWord("echo"));
     EXPECT_TRUE(IsReservedPhpWord("List"));
     EXPECT_FALSE(IsReservedPhpWord("list")) << "compared exactly";

@@ -2,7 +2,7 @@
 // address can start another command.
 #include "driver/browser.h"
 
-#include "driver/console.h"
+#include "base/console.h"
 #include "driver/platform/platform.h"
 
 namespace {
@@ -24,7 +24,8 @@ void BrowserCall(const std::string& address) {
     PrintLine("Opening browser to address: " + address);
     std::string target = WithoutEnclosingQuotes(address);
     if (!target.empty() && target[0] == '-') {
-        PrintLine("Note: An address starting with '-' would be read as an option; no browser started.");
+        PrintLine(
+            "Note: An address starting with '-' would be read as an option; no browser started.");
     } else {
         LaunchBrowser(address, target);
     }

@@ -3,9 +3,10 @@
 
 #include <filesystem>
 
-#include "driver/console.h"
-#include "driver/settings.h"
-#include "driver/strings.h"
+#include "base/console.h"
+#include "base/settings.h"
+#include "base/strings.h"
+#include "driver/platform/platform.h"
 
 void PrintBanner() {
     PrintLine("Tolva Script Generator v" + version);
@@ -45,10 +46,9 @@ namespace {
 // met when the working folder cannot be read stay as written.
 std::string FromStartFolder(const std::string& path) {
     if (path.empty() || std::filesystem::path(path).has_root_path()) return path;
-    std::error_code error;
-    std::filesystem::path startFolder = std::filesystem::current_path(error);
-    if (error) return path;
-    return startFolder.string() + "/" + path;
+    std::string startFolder = CurrentDirectory();
+    if (startFolder.empty()) return path;
+    return startFolder + "/" + path;
 }
 
 void AnchorPathsToStartFolder() {

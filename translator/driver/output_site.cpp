@@ -3,13 +3,13 @@
 
 #include <fstream>
 
-#include "driver/console.h"
-#include "driver/die.h"
-#include "driver/output_transaction.h"
+#include "base/console.h"
+#include "base/die.h"
+#include "base/settings.h"
+#include "base/strings.h"
 #include "driver/platform/platform.h"
-#include "driver/settings.h"
-#include "driver/strings.h"
 #include "engine/frame.h"
+#include "engine/output_transaction.h"
 #include "engine/source_reader.h"
 
 namespace {
@@ -29,7 +29,8 @@ std::string ReplaceLastMarker(std::string line, const std::string& programName) 
 void WriteEntryPage(const std::string& indexPath) {
     SourceReader templateFile("../default/index.php");
     if (!templateFile.IsOpen()) Die("Cannot open default/index.php file for reading.");
-    std::ofstream page(PendingFilePath(indexPath), TextFileMode() | std::ios::trunc);
+    std::ofstream page;
+    OpenTextOutput(page, PendingFilePath(indexPath));
     if (!page) Die("Cannot create index.php file in output folder.");
     std::string programName = PhpStringText(StripExtension(StripDirectory(mainFile)));
     while (!templateFile.Exhausted()) {
@@ -47,7 +48,8 @@ void WriteStyleSheet() {
     }
     std::string sheetPath = cssFolder + "/mystyle.css";
     if (IsReadableFile(sheetPath)) return;
-    std::ofstream sheet(PendingFilePath(sheetPath), TextFileMode() | std::ios::trunc);
+    std::ofstream sheet;
+    OpenTextOutput(sheet, PendingFilePath(sheetPath));
     if (sheet) sheet << "/*Add your CSS styles here*/\n";
     sheet.close();
     if (!sheet) Die("Cannot create CSS file in {output}/css folder.");

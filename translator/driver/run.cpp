@@ -2,18 +2,18 @@
 // rolled back, so the output folder is changed only by a run that succeeds.
 #include "driver/run.h"
 
+#include "base/console.h"
+#include "base/die.h"
+#include "base/settings.h"
+#include "base/strings.h"
 #include "driver/browser.h"
 #include "driver/command_line.h"
-#include "driver/console.h"
-#include "driver/die.h"
 #include "driver/output_site.h"
-#include "driver/output_transaction.h"
 #include "driver/platform/platform.h"
-#include "driver/settings.h"
-#include "driver/strings.h"
-#include "driver/word_lists.h"
 #include "engine/frame.h"
+#include "engine/output_transaction.h"
 #include "engine/symbols.h"
+#include "engine/word_lists.h"
 
 namespace {
 
@@ -70,20 +70,9 @@ int RunTranslator(const std::vector<std::string>& arguments) {
 }
 
 void ResetTranslator() {
-    mainFile.clear();
-    inputPath.clear();
-    outputPath.clear();
-    rootOutputPath.clear();
-    localServerAddress.clear();
-    openbrowser = false;
-    processHeader = false;
-    doTrace = 0;
-    outputComments = 0;
-    currentParseFile.clear();
-    currentLine = 0;
-    tabbedAmount = 0;
-    traceLine.clear();
-    filesInTranslation.clear();
+    ResetSettings();
+    ResetErrorPosition();
+    ResetFrame();
     RollBackOutput();
     ClearWordLists();
     ClearSymbolTables();

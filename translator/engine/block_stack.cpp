@@ -2,9 +2,8 @@
 // PHP applies "break" and "continue" only to loops of the same body.
 #include "engine/block_stack.h"
 
-#include "driver/die.h"
-#include "driver/settings.h"
-#include "driver/strings.h"
+#include "base/die.h"
+#include "base/strings.h"
 
 namespace {
 
@@ -19,7 +18,7 @@ bool IsBody(BlockKind kind) { return kind == BlockKind::kFunction || kind == Blo
 void BlockStack::Open(BlockKind kind) {
     SourceBlock& block = blocks_.emplace_back();
     block.kind = kind;
-    block.line = currentLine;
+    block.line = CurrentErrorPosition().line;
 }
 
 SourceBlock* BlockStack::Innermost() { return blocks_.empty() ? nullptr : &blocks_.back(); }
@@ -85,8 +84,7 @@ bool BlockStack::HasControlBlock() const {
 void ReportUnclosedBlock(const BlockStack& blocks, const std::string& file) {
     const SourceBlock* open = blocks.Innermost();
     if (open == nullptr) return;
-    currentParseFile = file;
-    currentLine = open->line;
+    SetErrorPosition(file, open->line);
     switch (open->kind) {
         case BlockKind::kIf:
             Die("No EndIf for this If, unexpected end of file.");

@@ -11,11 +11,11 @@ enum class BlockKind { kIf, kWhile, kRepeat, kFor, kSelect, kFunction, kMethod, 
 
 struct SourceBlock {
     BlockKind kind = BlockKind::kIf;
-    int line = 0;            // of the opener
-    bool pastElse = false;   // an If whose Else has come
-    bool hasCase = false;    // a Select whose first Case or Default has come
-    bool hasDefault = false; // a Select whose Default has come: PHP takes only one
-    std::string afterClose;  // a PHP line written after the block's closing "}", or ""
+    int line = 0;             // of the opener
+    bool pastElse = false;    // an If whose Else has come
+    bool hasCase = false;     // a Select whose first Case or Default has come
+    bool hasDefault = false;  // a Select whose Default has come: PHP takes only one
+    std::string afterClose;   // a PHP line written after the block's closing "}", or ""
 };
 
 class BlockStack {

@@ -1,8 +1,8 @@
 // The test for values fixed when PHP reads the code.
 #include "engine/constant_values.h"
 
-#include "driver/die.h"
-#include "driver/strings.h"
+#include "base/die.h"
+#include "base/strings.h"
 #include "engine/symbols.h"
 
 void RequireConstantValue(TokenSpan value) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/die.h"
-#include "driver/strings.h"
+#include "base/die.h"
+#include "base/strings.h"
 #include "engine/expression.h"
 #include "engine/frame.h"
 #include "engine/signed_values.h"
@@ -71,8 +71,7 @@ std::string LoopVariable(const std::string& name) {
 }
 
 // start To end [Step step]; without "To" the start tokens are also the end.
-std::string CountingLoop(TokenSpan spec, std::size_t p,
-                         const std::string& name) {
+std::string CountingLoop(TokenSpan spec, std::size_t p, const std::string& name) {
     std::size_t to = Find(spec, p, "to");
     std::size_t step = Find(spec, p, "step");
     std::string start = MainParseRequired(Slice(spec, p, std::min(to, step)));

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "driver/die.h"
-#include "driver/strings.h"
+#include "base/die.h"
+#include "base/strings.h"
 #include "engine/constant_values.h"
 #include "engine/expression.h"
 #include "engine/frame.h"
@@ -76,10 +76,7 @@ std::string NewObject(TokenSpan item, std::size_t as) {
     } else {
         RequireEndAt(item, at + 1);
     }
-    CVariableObject object;
-    object.AddClassName(className);
-    object.AddObjectVar(item[0]);
-    AddObjectVarToScopeList(object);
+    RegisterObject(item[0], className);
     return " = new " + className + arguments + ";";
 }
 
@@ -109,7 +106,8 @@ std::string Dimensioned(TokenSpan item, const std::string& var) {
 }
 
 std::string Assignment(TokenSpan item, int kind) {
-    if (kind == DEF_TYPE_FIELD || kind == DEF_TYPE_CONST_CLASS) RequireConstantValue(item.subspan(2));
+    if (kind == DEF_TYPE_FIELD || kind == DEF_TYPE_CONST_CLASS)
+        RequireConstantValue(item.subspan(2));
     std::string name = item[0];
     if (kind == DEF_TYPE_CONST) {
         return " define(\"" + UpperString(name) + "\"," + Value(item, 1) + ");";
@@ -151,11 +149,21 @@ void RegisterGlobal(const std::string& name) {
 
 void Register(const std::string& name, int kind) {
     switch (kind) {
-        case DEF_TYPE_CONST: AddConstToConstList(name); break;
-        case DEF_TYPE_CONST_CLASS: AddConstToClassList(name); break;
-        case DEF_TYPE_FIELD: AddFieldToClassList(name); break;
-        case DEF_TYPE_GLOBAL: RegisterGlobal(name); break;
-        default: AddVarToScopeList(name); break;
+        case DEF_TYPE_CONST:
+            AddConstToConstList(name);
+            break;
+        case DEF_TYPE_CONST_CLASS:
+            AddConstToClassList(name);
+            break;
+        case DEF_TYPE_FIELD:
+            AddFieldToClassList(name);
+            break;
+        case DEF_TYPE_GLOBAL:
+            RegisterGlobal(name);
+            break;
+        default:
+            AddVarToScopeList(name);
+            break;
     }
 }
 
@@ -184,7 +192,7 @@ int DeclarationKind(const Statement& statement) {
 
 // Brackets and parentheses opened and not yet closed while a statement is read.
 class Nesting {
-public:
+  public:
     void Count(const std::string& token) {
         if (token == "[") ++brackets_;
         if (token == "(") ++parentheses_;
@@ -193,7 +201,7 @@ public:
     }
     bool IsOutside() const { return brackets_ == 0 && parentheses_ == 0; }
 
-private:
+  private:
     static void Close(int& open, const std::string& token) {
         if (open == 0) UnexpectedToken(token);
         --open;
@@ -212,11 +220,7 @@ std::string LineOf(TokenSpan item, int kind, std::string text) {
 
 void DeclareItem(const Statement& statement, TokenSpan item, int kind) {
     std::string line = LineOf(item, kind, CreateDefinition(item, kind));
-    if (statement.state.inExtern) {
-        WriteTraceOnly(statement.out);
-    } else {
-        WritePHP(statement.out, line);
-    }
+    WriteUnlessExtern(statement, {line});
 }
 
 // The tokens of a Print with "&" written as "." outside parentheses; they are copied into

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "driver/die.h"
-#include "driver/strings.h"
+#include "base/die.h"
+#include "base/strings.h"
 #include "engine/control_flow.h"
 #include "engine/declarations.h"
 #include "engine/expression.h"

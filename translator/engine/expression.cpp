@@ -6,12 +6,12 @@
 #include <iterator>
 #include <string_view>
 
-#include "driver/die.h"
-#include "driver/settings.h"
-#include "driver/strings.h"
-#include "driver/word_lists.h"
+#include "base/die.h"
+#include "base/settings.h"
+#include "base/strings.h"
 #include "engine/expression_shape.h"
 #include "engine/symbols.h"
+#include "engine/word_lists.h"
 #include "lexer/lexer.h"
 
 namespace {
@@ -29,11 +29,11 @@ std::string BlockComment(const std::string& comment) {
 // "include", "exit", "true", "array" ... in expressions too); after a member access a
 // keyword is a member's name.
 constexpr std::string_view kStatementWords[] = {
-    "function", "endfunction", "method", "endmethod", "return", "type",   "endtype",
-    "until",    "repeat",      "forever", "while",    "wend",   "if",     "elseif",
-    "else",     "endif",       "select", "endselect", "case",   "default", "for",
-    "next",     "field",       "local",  "global",    "const",  "public", "private",
-    "end",      "continue",    "extern", "endextern", "inlinephp", "endinlinephp", "to",
+    "function", "endfunction", "method",  "endmethod", "return",    "type",         "endtype",
+    "until",    "repeat",      "forever", "while",     "wend",      "if",           "elseif",
+    "else",     "endif",       "select",  "endselect", "case",      "default",      "for",
+    "next",     "field",       "local",   "global",    "const",     "public",       "private",
+    "end",      "continue",    "extern",  "endextern", "inlinephp", "endinlinephp", "to",
     "step",     "eachin"};
 
 bool IsStatementWord(const std::string& word) {
@@ -42,12 +42,12 @@ bool IsStatementWord(const std::string& word) {
 }
 
 class ExpressionTranslator {
-public:
+  public:
     ExpressionTranslator(TokenSpan tokens, bool listAllowed)
         : tokens_(tokens), shape_(listAllowed) {}
     ExpressionText Translate();
 
-private:
+  private:
     bool NextIs(const char* text) const {
         return index_ + 1 < tokens_.size() && tokens_[index_ + 1] == text;
     }
@@ -162,10 +162,7 @@ void ExpressionTranslator::RewriteComparison(std::string& token) {
 // "name As Class" makes name an object of Class for the member lookups that follow.
 void ExpressionTranslator::RegisterNewObject() {
     if (index_ + 1 >= tokens_.size()) Die("Unexpected end of line");
-    CVariableObject object;
-    object.AddClassName(tokens_[index_ + 1]);
-    object.AddObjectVar(tokens_[0]);
-    AddObjectVarToScopeList(object);
+    RegisterObject(tokens_[0], tokens_[index_ + 1]);
 }
 
 // Every step runs; a later match overrides how an earlier one wrote the name.
@@ -189,11 +186,13 @@ void ExpressionTranslator::ResolveIdentifier(std::string& token) {
     HashedName name(token);
     const ProgramName* facts = FindProgramName(name);
     if (IsKeyword(name)) {
-        if (!afterMember_ && IsStatementWord(token)) Die("Unexpected '" + ReportedText(token) + "' token");
+        if (!afterMember_ && IsStatementWord(token))
+            Die("Unexpected '" + ReportedText(token) + "' token");
         accept();
     }
     if (facts != nullptr && facts->isClass) accept();
-    if (facts != nullptr && (facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0)) {
+    if (facts != nullptr &&
+        (facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0)) {
         if (IsLibraryFunction(*facts)) {
             match("tol_" + token);
             name = HashedName(token);
@@ -224,9 +223,9 @@ void ExpressionTranslator::ResolveIdentifier(std::string& token) {
 // The first registered form decides between a function and a library function of the same
 // name; a member keeps its own name.
 bool ExpressionTranslator::IsLibraryFunction(const ProgramName& facts) const {
-    bool prefixed = facts.functionPosition < 0 ||
-                    (facts.prefixedFunctionPosition >= 0 &&
-                     facts.prefixedFunctionPosition < facts.functionPosition);
+    bool prefixed =
+        facts.functionPosition < 0 || (facts.prefixedFunctionPosition >= 0 &&
+                                       facts.prefixedFunctionPosition < facts.functionPosition);
     return prefixed && !afterMember_;
 }
 
@@ -256,8 +255,8 @@ bool ExpressionTranslator::ResolveMember(std::string& token, const HashedName& n
 // before the point or alone stays.
 std::string WithoutLeadingZeros(const std::string& number) {
     std::size_t zeros = 0;
-    while (zeros + 1 < number.size() && number[zeros] == '0' &&
-           number[zeros + 1] >= '0' && number[zeros + 1] <= '9') {
+    while (zeros + 1 < number.size() && number[zeros] == '0' && number[zeros + 1] >= '0' &&
+           number[zeros + 1] <= '9') {
         ++zeros;
     }
     return number.substr(zeros);

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <span>
 
-#include "driver/die.h"
-#include "driver/strings.h"
+#include "base/die.h"
+#include "base/strings.h"
 #include "lexer/lexer.h"
 
 namespace {

@@ -56,7 +56,7 @@ class ExpressionShape {
     bool listAllowed_;
     bool started_ = false;
     bool expectOperand_ = true;
-    bool nameDue_ = false;                  // a member or class name must come next
-    bool mayClose_ = false;                     // just after an opener or a comma inside brackets
+    bool nameDue_ = false;   // a member or class name must come next
+    bool mayClose_ = false;  // just after an opener or a comma inside brackets
     NestingStack nestings_;
 };

@@ -10,13 +10,13 @@
 #include <iterator>
 #include <vector>
 
-#include "driver/console.h"
-#include "driver/die.h"
-#include "driver/output_transaction.h"
+#include "base/console.h"
+#include "base/die.h"
+#include "base/settings.h"
+#include "base/strings.h"
 #include "driver/platform/platform.h"
-#include "driver/settings.h"
-#include "driver/strings.h"
 #include "engine/dispatch.h"
+#include "engine/output_transaction.h"
 #include "engine/source_reader.h"
 #include "lexer/lexer.h"
 
@@ -37,8 +37,7 @@ bool Is(const CLexer& lexer, int index, const char* text) {
 const std::string& ReadLine(SourceReader& in, const CLexer& lexer) {
     const std::string& line = in.Next();
     if (in.LineTooLong()) {
-        currentLine = lexer.lineCount + 1;
-        currentParseFile = lexer.fileName;
+        SetErrorPosition(lexer.fileName, lexer.lineCount + 1);
         Die("Line longer than 1 MB.");
     }
     return line;
@@ -48,8 +47,7 @@ const std::string& ReadLine(SourceReader& in, const CLexer& lexer) {
 // lexed (and counted), so a line the lexer rejects stops the run.
 // The report names the file's last line, not the line before the block.
 [[noreturn]] void UnterminatedInlineBlock(const CLexer& lexer) {
-    currentLine = lexer.lineCount;
-    currentParseFile = lexer.fileName;
+    SetErrorPosition(lexer.fileName, lexer.lineCount);
     Die("No EndInlinePHP, unexpected end of file.");
 }
 
@@ -124,8 +122,9 @@ void TranslateStatements(std::vector<std::string>& lineTokens, CLexer& lexer, st
                          FileState& state) {
     auto first = lineTokens.begin();
     while (first != lineTokens.end()) {
-        auto last = std::find_if(first, lineTokens.end(),
-                                 [](const std::string& token) { return token.size() == 1 && token[0] == ';'; });
+        auto last = std::find_if(first, lineTokens.end(), [](const std::string& token) {
+            return token.size() == 1 && token[0] == ';';
+        });
         if (last != first) TranslateStatement(TokenRange{first, last}, lexer, out, state);
         first = last == lineTokens.end() ? last : last + 1;
     }
@@ -142,9 +141,8 @@ void TranslateLines(SourceReader& in, CLexer& lexer, std::ostream& out) {
             CopyInlineBlock(in, lexer, out);
             tabs = 0;
         }
-        currentLine = lexer.lineCount;
+        SetErrorPosition(lexer.fileName, lexer.lineCount);
         tabbedAmount = tabs;
-        currentParseFile = lexer.fileName;
         if (EndsInDoubleTilde(lexer)) JoinContinuedLines(in, lexer, line);
         std::swap(lineTokens, lexer.tokens);
         TranslateStatements(lineTokens, lexer, out, state);
@@ -204,7 +202,7 @@ namespace {
 
 // Keeps path on filesInTranslation while it is being translated, also when Die unwinds.
 class TranslationMark {
-public:
+  public:
     explicit TranslationMark(const std::string& path) {
         filesInTranslation.push_back(CanonicalPath(path));
     }
@@ -229,7 +227,7 @@ void OpenOutput(std::ofstream& out, std::vector<char>& buffer, const std::string
             "' would overwrite the entry page index.php.");
     }
     out.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-    if (!OutputFolderExists(target)) out.open(FreshFile(PendingFilePath(target)), TextFileMode());
+    if (!OutputFolderExists(target)) OpenTextOutput(out, FreshFile(PendingFilePath(target)));
     if (!out.is_open()) Die("Cannot create '" + baseName + ".php'file in output folder.");
 }
 
@@ -240,6 +238,12 @@ void CheckSource(const SourceReader& in, const std::string& path) {
 }
 
 }  // namespace
+
+void ResetFrame() {
+    tabbedAmount = 0;
+    traceLine.clear();
+    filesInTranslation.clear();
+}
 
 bool IsBeingTranslated(const std::string& path) {
     std::string canonical = CanonicalPath(path);
@@ -265,12 +269,10 @@ void CompileFile(const std::string& path) {
     SourceReader in(path);
     CheckSource(in, path);
     TranslationMark mark(path);
-    std::string includingFile = currentParseFile;
-    int includingLine = currentLine;
+    ErrorPosition including = CurrentErrorPosition();
     TranslateLines(in, lexer, out);
     // Statements after an include on the same line report the including file's position.
-    currentParseFile = includingFile;
-    currentLine = includingLine;
+    SetErrorPosition(including.file, including.line);
     WritePHP(out, "?>");
     if (isHeader) return;
     file.close();

@@ -5,14 +5,14 @@
 
 #include <vector>
 
-#include "driver/die.h"
-#include "driver/strings.h"
-#include "driver/word_lists.h"
+#include "base/die.h"
+#include "base/strings.h"
 #include "engine/constant_values.h"
 #include "engine/expression.h"
 #include "engine/frame.h"
 #include "engine/signed_values.h"
 #include "engine/symbols.h"
+#include "engine/word_lists.h"
 
 namespace {
 
@@ -29,10 +29,7 @@ std::string ParameterName(const Statement& statement, std::size_t p) {
 
 void RegisterTypedParameter(const std::string& name, const std::string& className) {
     if (className.empty()) UnexpectedEnd();
-    CVariableObject object;
-    object.AddClassName(className);
-    object.AddObjectVar(name);
-    AddObjectVarToScopeList(object);
+    RegisterObject(name, className);
 }
 
 // The index of the "," or ")" that ends the default starting at from.
@@ -102,13 +99,8 @@ std::string ParameterText(const Statement& statement) {
 // Writes a header and its "{", or, inside an extern block, only the trace and closes the
 // scopes that a body would have used.
 void WriteHeader(const Statement& statement, const std::string& header) {
-    if (statement.state.inExtern) {
-        WriteTraceOnly(statement.out);
-        CloseScope();
-        return;
-    }
-    WritePHP(statement.out, header);
-    WritePHP(statement.out, "{");
+    WriteUnlessExtern(statement, {header, "{"});
+    if (statement.state.inExtern) CloseScope();
 }
 
 void RequireName(const Statement& statement) {
@@ -154,8 +146,8 @@ void FunctionStatement(Statement& statement) {
 // EndFunction
 void EndFunctionStatement(Statement& statement) {
     FileState& state = statement.state;
-    bool closes = !state.inType && state.inFunction &&
-                  state.blocks.CloseThroughExterns(BlockKind::kFunction);
+    bool closes =
+        !state.inType && state.inFunction && state.blocks.CloseThroughExterns(BlockKind::kFunction);
     if (!closes) Die("unexpected 'endfunction' token");
     state.inFunction = false;
     CloseScope();
@@ -168,10 +160,7 @@ void MethodStatement(Statement& statement) {
     if (!state.inType || state.inMethod) Die("Unexpected 'method' token");
     RequireName(statement);
     OpenScope();
-    CVariableObject self;
-    self.AddClassName(state.currentType);
-    self.AddObjectVar("this");
-    AddObjectVarToScopeList(self);
+    RegisterObject("this", state.currentType);
     AddVarToScopeList("this");
     if (!state.inExtern) {
         state.inMethod = true;
@@ -185,8 +174,8 @@ void MethodStatement(Statement& statement) {
 // EndMethod
 void EndMethodStatement(Statement& statement) {
     FileState& state = statement.state;
-    bool closes = state.inType && state.inMethod &&
-                  state.blocks.CloseThroughExterns(BlockKind::kMethod);
+    bool closes =
+        state.inType && state.inMethod && state.blocks.CloseThroughExterns(BlockKind::kMethod);
     if (!closes) Die("unexpected 'endmethod' token");
     state.inMethod = false;
     CloseScope();
@@ -216,17 +205,9 @@ void TypeStatement(Statement& statement) {
     const std::string& name = statement.Token(1);
     state.currentType = name;
     if (IsDefined(name)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
-    if (IsReservedPhpWord(name)) {
-        Die("This is a reserved PHP identifier '" + ReportedText(name) +
-            "', use another identifier");
-    }
+    if (IsReservedPhpWord(name)) DieReservedWord(name);
     AddClass(name);
-    if (state.inExtern) {
-        WriteTraceOnly(statement.out);
-    } else {
-        WritePHP(statement.out, "class " + name);
-        WritePHP(statement.out, "{");
-    }
+    WriteUnlessExtern(statement, {"class " + name, "{"});
     state.inType = true;
     state.blocks.Open(BlockKind::kType);
 }
@@ -238,11 +219,7 @@ void EndTypeStatement(Statement& statement) {
         Die("Unexpected 'EndType' token.");
     }
     state.blocks.Close(BlockKind::kType, statement.Token(0));
-    if (state.inExtern) {
-        WriteTraceOnly(statement.out);
-    } else {
-        WritePHP(statement.out, "}");
-    }
+    WriteUnlessExtern(statement, {"}"});
     state.inType = false;
     fieldAccess = "public";
     state.currentType.clear();

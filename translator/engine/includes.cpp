@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "driver/die.h"
-#include "driver/output_transaction.h"
+#include "base/die.h"
+#include "base/settings.h"
+#include "base/strings.h"
 #include "driver/platform/platform.h"
-#include "driver/settings.h"
-#include "driver/strings.h"
 #include "engine/frame.h"
+#include "engine/output_transaction.h"
 #include "engine/source_reader.h"
 #include "engine/symbols.h"
 #include "lexer/lexer.h"

@@ -2,7 +2,6 @@
 #include "engine/source_reader.h"
 
 #include <cstring>
-#include <filesystem>
 
 #include "driver/platform/platform.h"
 
@@ -12,22 +11,19 @@ constexpr std::size_t kBufferSize = 1 << 16;
 
 }  // namespace
 
-bool IsReadableFile(const std::string& path) {
-    return IsRegularFile(path) && std::ifstream(path).is_open();
-}
-
 // A device, pipe or folder is never opened: it could be read without end, or block the run.
 SourceReader::SourceReader(const std::string& path) : buffer_(kBufferSize) {
-    if (IsRegularFile(path)) in_.open(path, TextFileMode());
+    if (IsRegularFile(path)) OpenTextInput(in_, path);
     open_ = in_.is_open();
     exhausted_ = !open_;
-    std::error_code error;
-    if (open_) tooLarge_ = std::filesystem::file_size(path, error) > kMostFileBytes && !error;
+    std::uintmax_t size = 0;
+    if (open_) tooLarge_ = FileSize(path, size) && size > kMostFileBytes;
 }
 
 bool SourceReader::Fill() {
     begin_ = 0;
-    std::streamsize got = in_.rdbuf()->sgetn(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    std::streamsize got =
+        in_.rdbuf()->sgetn(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
     return end_ > 0;
 }

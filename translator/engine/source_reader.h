@@ -10,11 +10,8 @@
 #include <string>
 #include <vector>
 
-// True when path is a regular file that can be opened for reading.
-bool IsReadableFile(const std::string& path);
-
 class SourceReader {
-public:
+  public:
     static constexpr std::size_t kMostLineBytes = std::size_t{1} << 20;
     static constexpr std::uintmax_t kMostFileBytes = std::uintmax_t{100} << 20;
 
@@ -31,7 +28,7 @@ public:
     // The file holds more than kMostFileBytes.
     bool TooLarge() const { return tooLarge_; }
 
-private:
+  private:
     bool Fill();  // the next piece of the file into buffer_; false at its end
 
     std::vector<char> buffer_;

@@ -1,7 +1,7 @@
 // Token access for statement handlers.
 #include "engine/statement.h"
 
-#include "driver/settings.h"
+#include "base/settings.h"
 #include "engine/frame.h"
 
 namespace {
@@ -21,4 +21,12 @@ TokenSpan Statement::TokensFrom(std::size_t index) const {
 
 void WriteTraceOnly(std::ostream& out) {
     if (doTrace == 1) WritePHP(out, "");
+}
+
+void WriteUnlessExtern(const Statement& statement, std::initializer_list<std::string_view> lines) {
+    if (statement.state.inExtern) {
+        WriteTraceOnly(statement.out);
+        return;
+    }
+    for (std::string_view line : lines) WritePHP(statement.out, line);
 }

@@ -2,8 +2,10 @@
 // keyword that chose the handler), the PHP file being written and the file's block state.
 #pragma once
 
+#include <initializer_list>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/expression.h"
@@ -27,3 +29,6 @@ using StatementHandler = void (*)(Statement&);
 // Under "-t", an empty line that still carries the statement's trace, for statements that
 // write nothing else.
 void WriteTraceOnly(std::ostream& out);
+// Writes the lines in order; inside an extern block, which declares names without code, only
+// the trace.
+void WriteUnlessExtern(const Statement& statement, std::initializer_list<std::string_view> lines);

@@ -3,18 +3,12 @@
 
 #include <algorithm>
 
-#include "driver/die.h"
-#include "driver/strings.h"
-#include "driver/word_lists.h"
+#include "base/die.h"
+#include "base/strings.h"
+#include "engine/word_lists.h"
 #include "lexer/lexer.h"
 
 namespace {
-
-// Indexes derived from the program-wide tables: the facts about each name, the classes
-// owning each member name and the classes of each name, in order of definition.
-NameMap<ProgramName> programNames;
-NameMap<std::vector<std::size_t>> memberOwners[3];  // class indexes in ascending order
-std::unordered_map<std::string, std::vector<std::size_t>> classesNamed;
 
 const std::string kLibraryPrefix = "tol_";
 
@@ -96,10 +90,12 @@ bool IsOpenVariable(const std::string& name) {
 void RejectReservedWord(const std::string& name) { RejectReservedWord(HashedName(name)); }
 
 void RejectReservedWord(const HashedName& name) {
-    if (IsReservedPhpWord(name) || name.text == "this") {
-        Die("This is a reserved PHP identifier '" + ReportedText(std::string(name.text)) +
-            "', use another identifier");
-    }
+    if (IsReservedPhpWord(name) || name.text == "this") DieReservedWord(name.text);
+}
+
+void DieReservedWord(std::string_view name) {
+    Die("This is a reserved PHP identifier '" + ReportedText(std::string(name)) +
+        "', use another identifier");
 }
 
 void CVariableBranch::AddVarLeaf(const std::string& name) {
@@ -151,8 +147,9 @@ bool CVariableObjectBranch::HoldsObjectOf(const std::string& className) const {
 
 const CVariableObject* CVariableObjectBranch::FindObject(const std::string& objectVar) const {
     if (!indexed_) {
-        auto found = std::find_if(objects.begin(), objects.end(),
-                                  [&](const CVariableObject& held) { return held.objectVar == objectVar; });
+        auto found = std::find_if(objects.begin(), objects.end(), [&](const CVariableObject& held) {
+            return held.objectVar == objectVar;
+        });
         return found == objects.end() ? nullptr : &*found;
     }
     auto found = firstObject_.find(objectVar);
@@ -190,7 +187,8 @@ void AddVarToScopeList(const std::string& name) {
     // function's name as the function; parameters and loop variables come here without the
     // declaration test.
     const ProgramName* facts = FindProgramName(hashed);
-    if (facts != nullptr && (facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0)) {
+    if (facts != nullptr &&
+        (facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0)) {
         Die("Identifier '" + ReportedText(name) + "' is already defined.");
     }
     scope.AddVarLeaf(name);
@@ -208,6 +206,13 @@ void AddConstToClassList(const std::string& name) {
     AddMember(name, MemberKind::kConst, LastClass().consts);
 }
 
+void RegisterObject(const std::string& variable, const std::string& className) {
+    CVariableObject object;
+    object.AddClassName(className);
+    object.AddObjectVar(variable);
+    AddObjectVarToScopeList(object);
+}
+
 // A class declared later, or members added to it later, reach the scope through AddMember.
 void AddObjectVarToScopeList(const CVariableObject& object) {
     CVariableObjectBranch& scope = CurrentObjectScope();
@@ -216,7 +221,8 @@ void AddObjectVarToScopeList(const CVariableObject& object) {
     if (wasIndexed && firstOfClass) {
         AddReachableMembersOf(scope, object.className);
     } else if (!wasIndexed && scope.IsIndexed()) {
-        for (const std::string& className : scope.ClassNames()) AddReachableMembersOf(scope, className);
+        for (const std::string& className : scope.ClassNames())
+            AddReachableMembersOf(scope, className);
     }
 }
 
@@ -238,11 +244,6 @@ const ProgramName* FindProgramName(const HashedName& name) {
     return found == programNames.end() ? nullptr : &found->second;
 }
 
-bool IsClassName(const std::string& name) {
-    const ProgramName* facts = FindProgramName(name);
-    return facts != nullptr && facts->isClass;
-}
-
 bool IsMemberOfScopeObjects(std::string_view name, MemberKind kind) {
     return IsMemberOfScopeObjects(HashedName(name), kind);
 }
@@ -253,9 +254,10 @@ bool IsMemberOfScopeObjects(const HashedName& name, MemberKind kind) {
     const NameMap<std::vector<std::size_t>>& owners = memberOwners[static_cast<int>(kind)];
     auto owned = owners.find(name);
     if (owned == owners.end()) return false;
-    return std::any_of(scope.objects.begin(), scope.objects.end(), [&](const CVariableObject& held) {
-        return OwnedByClassNamed(owned->second, held.className);
-    });
+    return std::any_of(scope.objects.begin(), scope.objects.end(),
+                       [&](const CVariableObject& held) {
+                           return OwnedByClassNamed(owned->second, held.className);
+                       });
 }
 
 bool IsDefined(const std::string& name) {
@@ -264,8 +266,8 @@ bool IsDefined(const std::string& name) {
     }
     if (IsDeclarationKeyword(name)) return true;
     const ProgramName* facts = FindProgramName(name);
-    return facts != nullptr && (facts->isClass || facts->functionPosition >= 0 ||
-                                facts->prefixedFunctionPosition >= 0);
+    return facts != nullptr &&
+           (facts->isClass || facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0);
 }
 
 void OpenProgramScopes() {

@@ -9,12 +9,12 @@
 #include <unordered_set>
 #include <vector>
 
-#include "driver/hashed_name.h"
+#include "base/hashed_name.h"
 
 // A scope: the names of a function body or of the file level, in nested blocks. It is never
 // copied: its blocks point into its own index.
 class CVariableBranch {
-public:
+  public:
     CVariableBranch() = default;
     CVariableBranch(CVariableBranch&&) = default;
     CVariableBranch& operator=(CVariableBranch&&) = default;
@@ -31,7 +31,7 @@ public:
     // Order of the first registration of name among the names of this scope; -1 when absent.
     long long FirstPosition(const std::string& name) const;
 
-private:
+  private:
     struct Entry {
         int count = 0;
         long long first = 0;
@@ -62,7 +62,7 @@ enum class MemberKind { kField, kMethod, kConst };
 // those classes, so that a member access is checked with one lookup however many classes
 // share the name; indexes for every scope would cost each method body several allocations.
 class CVariableObjectBranch {
-public:
+  public:
     std::vector<CVariableObject> objects;
 
     // True when object is the first of its class in this scope.
@@ -81,7 +81,7 @@ public:
         return members.find(name) != members.end();
     }
 
-private:
+  private:
     static constexpr std::size_t kFewObjects = 8;
     void Index(std::size_t object);
 
@@ -110,18 +110,20 @@ struct CLibrary {
     std::string libraryName;
 };
 
-inline std::string fieldAccess = "public";  // access word of the next field or method
+inline std::string fieldAccess = "public";         // access word of the next field or method
 inline std::vector<CVariableBranch> localDefList;  // variable scopes, current last
 inline std::vector<CVariableBranch> constList;     // one scope for the whole run
 inline std::vector<CVariableBranch> funcList;      // one scope for the whole run
 inline std::vector<CVariableObjectBranch> localObjectList;  // object scopes, current last
-inline std::vector<CClassBranch> classList;        // classes in order of definition
-inline std::vector<CLibrary> vLibList;             // library modules already included
+inline std::vector<CClassBranch> classList;                 // classes in order of definition
+inline std::vector<CLibrary> vLibList;                      // library modules already included
 
 // Ends the run when name is a reserved PHP word or "this", which PHP keeps for the object of
 // a method.
 void RejectReservedWord(const std::string& name);
 void RejectReservedWord(const HashedName& name);
+// The report for a reserved PHP word taken as a name.
+[[noreturn]] void DieReservedWord(std::string_view name);
 
 void AddFunctionToFuncList(const std::string& name);
 void AddConstToConstList(const std::string& name);
@@ -130,12 +132,13 @@ void AddFieldToClassList(const std::string& name);
 void AddMethodToClassList(const std::string& name);
 void AddConstToClassList(const std::string& name);
 void AddObjectVarToScopeList(const CVariableObject& object);
+// Makes variable an object of className in the current object scope.
+void RegisterObject(const std::string& variable, const std::string& className);
 void AddClass(const std::string& name);
 
 // True when name cannot be declared: it starts like a number or an operator, is a keyword,
 // a class, or a function (also one registered with the "tol_" prefix).
 bool IsDefined(const std::string& name);
-bool IsClassName(const std::string& name);
 
 // What the program-wide tables (functions, constants, classes) know of one name, so that an
 // identifier is resolved with one lookup however many names the program has.
@@ -148,6 +151,13 @@ struct ProgramName {
 // Nullptr when no program-wide table holds the name.
 const ProgramName* FindProgramName(const std::string& name);
 const ProgramName* FindProgramName(const HashedName& name);
+
+// Indexes derived from the program-wide tables: the facts about each name, the classes
+// owning each member name (one map per MemberKind) and the classes of each name, in order of
+// definition. Kept by the registering functions of this unit alone.
+inline NameMap<ProgramName> programNames;
+inline NameMap<std::vector<std::size_t>> memberOwners[3];  // class indexes in ascending order
+inline std::unordered_map<std::string, std::vector<std::size_t>> classesNamed;
 
 // True when an object variable of the current object scope belongs to a class that has the
 // member: which object stands before the member access is not known here.
@@ -163,4 +173,4 @@ void CloseScope();  // the innermost of both
 CVariableBranch& CurrentScope();
 CVariableObjectBranch& CurrentObjectScope();
 
-void ClearSymbolTables();
+void ClearSymbolTables();  // every table and index above, as before a run

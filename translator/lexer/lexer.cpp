@@ -6,9 +6,8 @@
 #include <algorithm>
 #include <array>
 
-#include "driver/die.h"
-#include "driver/settings.h"
-#include "driver/strings.h"
+#include "base/die.h"
+#include "base/strings.h"
 
 namespace {
 
@@ -40,21 +39,36 @@ bool Has(char c, CharClass flag) { return kClassTable[static_cast<unsigned char>
 // Replacement text of "~" followed by c, or nullptr when c is no escape letter.
 const char* EscapeText(char c) {
     switch (c) {
-        case '~': return "~";
-        case '<': return "&lt;";
-        case '>': return "&gt;";
-        case 'b': return "<br />";
-        case 'h': return "<hr />";
-        case 's': return "&nbsp;";
-        case 'n': return "\\n";
-        case 'r': return "\\r";
-        case 't': return "\\t";
-        case 'v': return "\\v";
-        case 'f': return "\\f";
-        case '\\': return "\\\\";
-        case '$': return "\\$";
-        case 'q': return "\\\"";
-        default: return nullptr;
+        case '~':
+            return "~";
+        case '<':
+            return "&lt;";
+        case '>':
+            return "&gt;";
+        case 'b':
+            return "<br />";
+        case 'h':
+            return "<hr />";
+        case 's':
+            return "&nbsp;";
+        case 'n':
+            return "\\n";
+        case 'r':
+            return "\\r";
+        case 't':
+            return "\\t";
+        case 'v':
+            return "\\v";
+        case 'f':
+            return "\\f";
+        case '\\':
+            return "\\\\";
+        case '$':
+            return "\\$";
+        case 'q':
+            return "\\\"";
+        default:
+            return nullptr;
     }
 }
 
@@ -63,10 +77,7 @@ const char* EscapeText(char c) {
 // The frame notes the position only after a line is lexed, so a counted line names itself
 // here. A statement lexed again belongs to the line the frame has noted already.
 void CLexer::LexicalError(const std::string& message) const {
-    if (lineCounted_) {
-        currentLine = lineCount;
-        currentParseFile = fileName;
-    }
+    if (lineCounted_) SetErrorPosition(fileName, lineCount);
     Die(message);
 }
 
@@ -106,8 +117,9 @@ bool ClosesAtEnd(const std::string& literal) {
 
 // Words, numbers and operators lex again as themselves; a comment is always the last token.
 bool CLexer::RelexTokens() {
-    if (!std::all_of(tokens.begin(), tokens.end(),
-                     [](const std::string& token) { return token[0] != '"' || ClosesAtEnd(token); })) {
+    if (!std::all_of(tokens.begin(), tokens.end(), [](const std::string& token) {
+            return token[0] != '"' || ClosesAtEnd(token);
+        })) {
         return false;
     }
     lineCounted_ = false;

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "driver/console.h"
+#include "base/console.h"
 #include "driver/platform/platform.h"
 
 extern char** environ;
@@ -29,13 +29,6 @@ bool ChangeCurrentDirectory(const std::string& path) { return chdir(path.c_str()
 
 bool CreateDir(const std::string& path) { return mkdir(path.c_str(), 0777) == 0; }
 
-bool DirectoryExists(const std::string& path) {
-    DIR* folder = opendir(path.c_str());
-    if (folder == nullptr) return false;
-    closedir(folder);
-    return true;
-}
-
 // The destination is created even when the source cannot be read, as a copy of nothing.
 bool FileCopy(const std::string& source, const std::string& destination) {
     std::ifstream in(source, std::ios::binary);
@@ -43,8 +36,6 @@ bool FileCopy(const std::string& source, const std::string& destination) {
     if (in && out) out << in.rdbuf();
     return true;
 }
-
-bool RemoveFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
 
 bool RenameOver(const std::string& source, const std::string& destination) {
     return std::rename(source.c_str(), destination.c_str()) == 0;
@@ -89,7 +80,8 @@ static bool RunLauncher(const char* program, const std::string& address) {
 void LaunchBrowser(const std::string& shownAddress, const std::string& address) {
     PrintLine("Note: Using 'x-www-browser " + shownAddress + "' on Linux");
     if (RunLauncher("x-www-browser", address) || RunLauncher("xdg-open", address)) return;
-    PrintLine("Note: No browser launcher found (x-www-browser or xdg-open); open the address by hand.");
+    PrintLine(
+        "Note: No browser launcher found (x-www-browser or xdg-open); open the address by hand.");
 }
 
 std::ios::openmode TextFileMode() { return std::ios::binary; }

@@ -2,6 +2,8 @@
 // has its own implementation file; the build picks one.
 #pragma once
 
+#include <cstdint>
+#include <fstream>
 #include <ios>
 #include <string>
 #include <vector>
@@ -29,3 +31,18 @@ void LaunchBrowser(const std::string& shownAddress, const std::string& address);
 // sheet): binary on Linux, where a line ends in LF and a CR before it stays in the line; text
 // mode on Windows, where a line ends in CR LF.
 std::ios::openmode TextFileMode();
+
+// The path with links and "." and ".." resolved as far as it exists; path itself when even
+// that fails. Two names of one file give the same text.
+std::string CanonicalPath(const std::string& path);
+std::string CurrentDirectory();  // empty when it cannot be read
+// Something is at path: a file, a folder or a link, even one that leads nowhere.
+bool PathExists(const std::string& path);
+void RemoveTree(const std::string& path);  // path and all below it; never fails
+// False when the size cannot be read; size is then unspecified.
+bool FileSize(const std::string& path, std::uintmax_t& size);
+// True when path is a regular file that can be opened for reading.
+bool IsReadableFile(const std::string& path);
+// Text files are opened in TextFileMode; an output file is emptied first.
+void OpenTextInput(std::ifstream& in, const std::string& path);
+void OpenTextOutput(std::ofstream& out, const std::string& path);

@@ -1,12 +1,9 @@
 // Windows implementation of the platform layer. Text files are opened in text mode, so lines
 // are written with CR LF and a CR LF read back ends a line; the browser is left to the
 // shell's "open" action, which does not wait for it.
-#include <dirent.h>
 #include <windows.h>
 // shellapi.h needs the declarations of windows.h before it.
 #include <shellapi.h>
-
-#include <cstdio>
 
 #include "driver/platform/platform.h"
 
@@ -24,19 +21,10 @@ bool ChangeCurrentDirectory(const std::string& path) {
 
 bool CreateDir(const std::string& path) { return CreateDirectoryA(path.c_str(), nullptr) != 0; }
 
-bool DirectoryExists(const std::string& path) {
-    DIR* folder = opendir(path.c_str());
-    if (folder == nullptr) return false;
-    closedir(folder);
-    return true;
-}
-
 // Overwrites the destination; leaves none behind when the source cannot be read.
 bool FileCopy(const std::string& source, const std::string& destination) {
     return CopyFileA(source.c_str(), destination.c_str(), FALSE) != 0;
 }
-
-bool RemoveFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
 
 bool RenameOver(const std::string& source, const std::string& destination) {
     return MoveFileExA(source.c_str(), destination.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;

@@ -1,16 +1,16 @@
 // Pending output of a run: temporary names beside the targets, the commit that renames them
 // into place and the roll-back that removes them.
-#include "driver/output_transaction.h"
+#include "engine/output_transaction.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
 
-#include "driver/console.h"
-#include "driver/die.h"
+#include "base/console.h"
+#include "base/die.h"
+#include "base/settings.h"
+#include "base/strings.h"
 #include "driver/platform/platform.h"
-#include "driver/settings.h"
-#include "driver/strings.h"
 
 namespace {
 
@@ -43,11 +43,6 @@ std::string PresentPath(const std::string& path) {
 
 std::string TemporaryPath(const std::string& target) {
     return PresentPlace(target, ".", kTemporarySuffix);
-}
-
-bool Exists(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
 bool IsBelowOutputFolder(const std::string& target) {
@@ -97,10 +92,9 @@ bool OutputFolderExists(const std::string& folder) {
 // folder left by a run that was killed is cleared first, so nothing old rides along.
 bool CreateOutputFolder(const std::string& folder) {
     std::string target = CheckedTarget(folder);
-    if (FindPending(target) != nullptr || Exists(PresentPath(target))) return false;
+    if (FindPending(target) != nullptr || PathExists(PresentPath(target))) return false;
     std::string temporary = TemporaryPath(target);
-    std::error_code ignored;
-    std::filesystem::remove_all(temporary, ignored);
+    RemoveTree(temporary);
     if (!CreateDir(temporary)) return false;
     pendingOutputs.push_back(CPendingOutput{target, temporary, true, std::string()});
     return true;
@@ -138,7 +132,7 @@ std::vector<CPendingOutput> CommitOrder() {
 // A file replaces a file, a folder takes a free name: checked for all before anything moves.
 void CheckReplaceable(const CPendingOutput& item) {
     std::string place = PresentPlace(item.target, "", "");
-    if (item.isFolder ? Exists(place) : DirectoryExists(place)) CannotMove(item);
+    if (item.isFolder ? PathExists(place) : DirectoryExists(place)) CannotMove(item);
 }
 
 // Only a failing system can stop a move now: what is in place stays, the rest is rolled back.
@@ -173,8 +167,7 @@ void CommitOutput() {
 void RollBackOutput() {
     for (auto item = pendingOutputs.rbegin(); item != pendingOutputs.rend(); ++item) {
         if (item->isFolder) {
-            std::error_code ignored;
-            std::filesystem::remove_all(item->temporary, ignored);
+            RemoveTree(item->temporary);
         } else {
             RemoveFile(item->temporary);
         }

@@ -1,6 +1,6 @@
 // Process-wide settings of one translation run: what the command line asked for and where the
-// run currently stands. Set before translation starts (except the position, which follows the
-// line being translated) and read by every part of the translator.
+// run is called. Set before translation starts and read by every part of the translator; the
+// position being translated belongs to the error report (base/die.h).
 #pragma once
 
 #include <string>
@@ -16,6 +16,4 @@ inline int doTrace = 0;                 // 1: append the source statement to PHP
 inline int outputComments = 0;          // 1: keep source comments as PHP comments ("-c")
 inline const std::string version = "1.3";
 
-// Position named by error reports: the file and line being translated.
-inline std::string currentParseFile;
-inline int currentLine = 0;
+void ResetSettings();  // every setting above back to its initial value

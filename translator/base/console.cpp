@@ -1,5 +1,5 @@
 // Progress lines on standard output.
-#include "driver/console.h"
+#include "base/console.h"
 
 #include <iostream>
 

@@ -1,18 +1,12 @@
 // Loading and looking up the word lists. The tables keep file order; sets beside them answer
 // the lookups, which run for every identifier translated.
-#include "driver/word_lists.h"
+#include "engine/word_lists.h"
 
-#include <unordered_set>
-
-#include "driver/die.h"
-#include "driver/strings.h"
+#include "base/die.h"
+#include "base/strings.h"
 #include "engine/source_reader.h"
 
 namespace {
-
-NameSet keywordSet;
-std::unordered_set<std::string> declarationKeywordSet;
-NameSet phpKeywordSet;
 
 // Every line counts, a blank one and the empty text after a final line break included.
 void LoadKeywordTable() {

@@ -25,10 +25,6 @@ std::string StripDirectory(const std::string& path);    // after the last separa
 std::string StripExtension(const std::string& path);    // before the last ".", else all
 std::string ExtractExtension(const std::string& path);  // after the last ".", else empty
 
-// The path with links and "." and ".." resolved as far as it exists; path itself when even
-// that fails. Two names of one file give the same text.
-std::string CanonicalPath(const std::string& path);
-
 // Text inside a PHP double-quoted string stands for itself: backslash, "$" and the double
 // quote get a backslash before them.
 std::string PhpStringText(const std::string& text);

@@ -1,7 +1,7 @@
 // The single error report of the translator. Every error ends the run through Die, which prints
 // the three-line report on standard output and unwinds to the entry point, so that files
 // already written are closed and the run's pending output is rolled back, and tests can run many
-// translations in one process.
+// translations in one process. Whoever knows the position being translated hands it over here.
 #pragma once
 
 #include <stdexcept>
@@ -9,8 +9,18 @@
 
 // Thrown by Die once the report is printed; what() is the three-line report.
 class FatalError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
+
+// Position named by error reports: the file and line being translated.
+struct ErrorPosition {
+    std::string file;
+    int line = 0;
+};
+
+void SetErrorPosition(const std::string& file, int line);
+const ErrorPosition& CurrentErrorPosition();
+void ResetErrorPosition();
 
 [[noreturn]] void Die(const std::string& message);

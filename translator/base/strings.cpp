@@ -1,8 +1,7 @@
 // String and path helpers.
-#include "driver/strings.h"
+#include "base/strings.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace {
 
@@ -77,12 +76,6 @@ std::string ExtractExtension(const std::string& path) {
     return at == std::string::npos ? std::string() : path.substr(at + 1);
 }
 
-std::string CanonicalPath(const std::string& path) {
-    std::error_code error;
-    std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
-    return error ? path : canonical.string();
-}
-
 std::string PhpStringText(const std::string& text) {
     std::string escaped;
     escaped.reserve(text.size());
@@ -94,9 +87,8 @@ std::string PhpStringText(const std::string& text) {
 }
 
 bool HasControlCharacter(const std::string& text) {
-    return std::any_of(text.begin(), text.end(), [](char c) {
-        return static_cast<unsigned char>(c) < 32 || c == 127;
-    });
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; });
 }
 
 std::string ReportedText(const std::string& text) {

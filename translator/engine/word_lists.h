@@ -4,13 +4,18 @@
 
 #include <array>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
-#include "driver/hashed_name.h"
+#include "base/hashed_name.h"
 
 inline constexpr std::size_t keywordAmount = 56;
 inline std::array<std::string, keywordAmount> sKeywords;  // lower case, file order
 inline std::vector<std::string> phpKeywords;              // as written, file order
+// The same words as sets for the lookups, which run for every identifier translated.
+inline NameSet keywordSet;
+inline std::unordered_set<std::string> declarationKeywordSet;
+inline NameSet phpKeywordSet;
 
 void LoadKeywords();
 
@@ -21,4 +26,4 @@ bool IsDeclarationKeyword(const std::string& word);
 bool IsReservedPhpWord(const std::string& word);
 bool IsReservedPhpWord(const HashedName& word);
 
-void ClearWordLists();
+void ClearWordLists();  // the tables and sets above

@@ -1,0 +1,26 @@
+// The three-line error report and the position it names.
+#include "base/die.h"
+
+#include <iostream>
+
+namespace {
+
+ErrorPosition position;
+
+}  // namespace
+
+void SetErrorPosition(const std::string& file, int line) {
+    position.file = file;
+    position.line = line;
+}
+
+const ErrorPosition& CurrentErrorPosition() { return position; }
+
+void ResetErrorPosition() { position = ErrorPosition(); }
+
+void Die(const std::string& message) {
+    std::string report = "Error: " + message + "\nFile: " + position.file +
+                         "\nLine: " + std::to_string(position.line) + "\n";
+    std::cout << report << std::flush;
+    throw FatalError(report);
+}
