@@ -56,7 +56,7 @@ const char kPhpWords[] = "echo\nclass\nfunction\nnew\nlist\narray\nprint\nreturn
 
 // A temporary installation and output folder, with the generated sources, kept for the run.
 class Workplace {
-  public:
+public:
     Workplace() {
         std::string pattern = (fs::temp_directory_path() / "tolva-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
@@ -94,7 +94,7 @@ class Workplace {
         LoadKeywords();
     }
 
-  private:
+private:
     fs::path root_;
     std::map<int, std::string> sources_;
 };

@@ -9,7 +9,7 @@
 #include <string>
 
 class DiskVersion {
-  public:
+public:
     // Remembers the file at `path` as it is on disk now (also when it does not exist).
     // Call it right after the file was loaded or saved.
     void Remember(const std::string& path);
@@ -19,7 +19,7 @@ class DiskVersion {
     // nothing was remembered.
     bool ChangedSince(const std::string& path) const;
 
-  private:
+private:
     struct Stamp {
         bool exists = false;
         dev_t device = 0;

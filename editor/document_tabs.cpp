@@ -71,12 +71,9 @@ bool TolvaEditor::SaveDocument(EditView& document, Gtk::Window& parent) {
     if (document.IsReadOnly()) return true;
     if (document.ChangedOnDisk()) {
         switch (dialogs.AskAboutChangeOnDisk(parent, RelativeNameOf(document.filePath))) {
-            case DiskChangeAnswer::Overwrite:
-                break;
-            case DiskChangeAnswer::Reload:
-                return ReloadDocument(document, parent);
-            case DiskChangeAnswer::Skip:
-                return false;
+            case DiskChangeAnswer::Overwrite: break;
+            case DiskChangeAnswer::Reload: return ReloadDocument(document, parent);
+            case DiskChangeAnswer::Skip: return false;
         }
     }
     if (const std::optional<std::string> error = document.Save()) {

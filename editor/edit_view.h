@@ -17,7 +17,7 @@
 #include "word_index.h"
 
 class EditView {
-  public:
+public:
     // Builds the view with the highlighting definition and word lists below appDir.
     EditView();
     ~EditView();
@@ -59,7 +59,7 @@ class EditView {
     // or Save.
     bool ChangedOnDisk() const;
 
-  private:
+private:
     void ForgetWord();
     void FinishWord(int cursor);
     void ReplaceWordEndingAt(int end, const std::string& spelling);

@@ -18,7 +18,7 @@ struct ReportedError {
 };
 
 class ErrorReports {
-  public:
+public:
     explicit ErrorReports(Gtk::TextView& pane);
     ~ErrorReports();
     ErrorReports(const ErrorReports&) = delete;
@@ -37,7 +37,7 @@ class ErrorReports {
     // after the last report comes the first one again.
     std::optional<ReportedError> NextReportAfter(int offset) const;
 
-  private:
+private:
     std::optional<ReportedError> ReportStartingOnLine(int line) const;
     void OnInsert(const Gtk::TextIter& end, const Glib::ustring& text, int bytes);
 

@@ -14,7 +14,7 @@
 class EditView;
 
 class FindBar : public Gtk::Box {
-  public:
+public:
     using DocumentSource = std::function<std::shared_ptr<EditView>()>;
 
     explicit FindBar(DocumentSource currentDocument);
@@ -32,7 +32,7 @@ class FindBar : public Gtk::Box {
     Gtk::Entry findEntry;
     Gtk::Entry lineEntry;
 
-  private:
+private:
     void ShowWithFocusOn(Gtk::Entry& entry);
     void ReportFound(Gtk::Entry& entry, bool found);
     bool OnKeyPress(GdkEventKey* event);

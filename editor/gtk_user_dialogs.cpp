@@ -96,23 +96,17 @@ std::unique_ptr<Gtk::FileChooserDialog> MakeFolderChooser(Gtk::Window& parent,
 
 UnsavedChangesAnswer UnsavedChangesAnswerFor(int response) {
     switch (response) {
-        case kSaveResponse:
-            return UnsavedChangesAnswer::Save;
-        case kDiscardResponse:
-            return UnsavedChangesAnswer::Discard;
-        default:
-            return UnsavedChangesAnswer::Cancel;
+        case kSaveResponse: return UnsavedChangesAnswer::Save;
+        case kDiscardResponse: return UnsavedChangesAnswer::Discard;
+        default: return UnsavedChangesAnswer::Cancel;
     }
 }
 
 DiskChangeAnswer DiskChangeAnswerFor(int response) {
     switch (response) {
-        case kOverwriteResponse:
-            return DiskChangeAnswer::Overwrite;
-        case kReloadResponse:
-            return DiskChangeAnswer::Reload;
-        default:
-            return DiskChangeAnswer::Skip;
+        case kOverwriteResponse: return DiskChangeAnswer::Overwrite;
+        case kReloadResponse: return DiskChangeAnswer::Reload;
+        default: return DiskChangeAnswer::Skip;
     }
 }
 

@@ -11,7 +11,7 @@
 #include "user_dialogs.h"
 
 class GtkUserDialogs : public UserDialogs {
-  public:
+public:
     void ShowWarning(Gtk::Window& parent, const std::string& message) override;
     bool AskOkCancel(Gtk::Window& parent, const std::string& question) override;
     UnsavedChangesAnswer AskAboutUnsavedChanges(Gtk::Window& parent,

@@ -17,7 +17,7 @@ std::optional<int> LocalPort(const std::string& localURL);
 bool SomethingAnswers(int port);
 
 class LocalSiteServer {
-  public:
+public:
     LocalSiteServer() = default;
     ~LocalSiteServer();
     LocalSiteServer(const LocalSiteServer&) = delete;
@@ -34,7 +34,7 @@ class LocalSiteServer {
     // Ends the server; nothing when none runs.
     void StopServing();
 
-  private:
+private:
     std::string StartServer(const std::string& php, int port, const std::string& siteFolder);
     bool WaitUntilAnswering(int port);
 

@@ -12,7 +12,7 @@
 class TolvaEditor;
 
 class NewProjectDialog : public Gtk::Dialog {
-  public:
+public:
     explicit NewProjectDialog(TolvaEditor& editor);
 
     Gtk::Entry nameEntry;
@@ -27,10 +27,10 @@ class NewProjectDialog : public Gtk::Dialog {
     void BrowseOutputDirectory();
     void UpdateNewProject();
 
-  protected:
+protected:
     void on_response(int response) override;
 
-  private:
+private:
     void CreateMainFile(const std::string& mainPath);
 
     TolvaEditor& editor;

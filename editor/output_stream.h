@@ -9,7 +9,7 @@
 #include <string>
 
 class OutputStream {
-  public:
+public:
     // Takes over `fd`, which is closed with the stream.
     OutputStream(int fd, Glib::RefPtr<Gtk::TextBuffer> pane);
     ~OutputStream();
@@ -23,7 +23,7 @@ class OutputStream {
     // is never blocked by a full pipe.
     void Mute();
 
-  private:
+private:
     bool OnReady(Glib::IOCondition condition);
     bool ReadChunk();
     void ShowCompleteLines();

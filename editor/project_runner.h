@@ -15,7 +15,7 @@
 #include "translator_run.h"
 
 class ProjectRunner {
-  public:
+public:
     explicit ProjectRunner(Gtk::TextView& pane);
 
     // Runs the translator on the open project and returns when it has exited; nothing
@@ -30,7 +30,7 @@ class ProjectRunner {
     // Ends the local server; for when the project closes.
     void CloseProject();
 
-  private:
+private:
     TranslatorRun run;
     ErrorReports reports;
     LocalSiteServer server;

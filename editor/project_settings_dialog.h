@@ -16,7 +16,7 @@
 class TolvaEditor;
 
 class ProjectSettingsDialog : public Gtk::Dialog {
-  public:
+public:
     explicit ProjectSettingsDialog(TolvaEditor& editor);
 
     Gtk::Entry outputDirEntry;
@@ -38,10 +38,10 @@ class ProjectSettingsDialog : public Gtk::Dialog {
     // The list of the project's files, one row per source file: "Filename" and "Path".
     Gtk::TreeView& FileList();
 
-  protected:
+protected:
     void on_response(int response) override;
 
-  private:
+private:
     struct FileColumns : Gtk::TreeModelColumnRecord {
         FileColumns() {
             add(name);

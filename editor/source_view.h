@@ -27,7 +27,7 @@ struct EditingSettings {
 };
 
 class SourceView {
-  public:
+public:
     // Looks up `languageId` in `languageFolder` alone (the system folders are not searched);
     // without the folder, or without a definition of that id in it, nothing is highlighted.
     SourceView(const std::optional<std::string>& languageFolder, const std::string& languageId);
@@ -60,7 +60,7 @@ class SourceView {
     // given class ("string", "comment", ...), highlighting the whole buffer first if needed.
     bool IsInContextClass(int offset, const std::string& contextClass) const;
 
-  private:
+private:
     GtkSourceLanguageManager* languageManager;
     GtkSourceLanguage* language;  // owned by languageManager; null when none was found
     GtkSourceBuffer* buffer;

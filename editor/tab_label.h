@@ -14,13 +14,13 @@
 class EditView;
 
 class TabLabel : public Gtk::Box {
-  public:
+public:
     TabLabel(const std::string& name, EditView& document, std::function<void()> close);
 
     std::string Text() const;
     Gtk::Button& CloseButton();
 
-  private:
+private:
     void Refresh();
 
     std::string name;

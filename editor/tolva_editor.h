@@ -23,7 +23,7 @@
 class EditView;
 
 class TolvaEditor : public Gtk::Window {
-  public:
+public:
     explicit TolvaEditor(UserDialogs& dialogs);
     ~TolvaEditor() override;
 
@@ -108,7 +108,7 @@ class TolvaEditor : public Gtk::Window {
                            Gtk::Window& parent);
     bool ConfirmDiscarding(const std::vector<std::shared_ptr<EditView>>& concerned);
 
-  protected:
+protected:
     // Closing with unsaved changes asks first; the window stays when the user cancels or
     // a save fails.
     bool on_delete_event(GdkEventAny* event) override;
@@ -116,7 +116,7 @@ class TolvaEditor : public Gtk::Window {
     // A translation still running when the window closes is stopped, so the editor can end.
     void on_hide() override;
 
-  private:
+private:
     void CreateToolbar(Gtk::Toolbar& toolbar);
     void RegisterIcons();
     void RunNewProjectDialog();

@@ -18,7 +18,7 @@ class OutputStream;
 inline constexpr char kTranslationStopped[] = "[Translation stopped.]\n";
 
 class TranslatorRun {
-  public:
+public:
     explicit TranslatorRun(Gtk::TextView& pane);
     // Kills a translator that still runs and ends every watch on its pipes.
     ~TranslatorRun();
@@ -41,7 +41,7 @@ class TranslatorRun {
     // Ends the running translator and says so in the pane; nothing while none runs.
     void Stop();
 
-  private:
+private:
     struct Child;
 
     std::optional<std::string> Spawn(const std::vector<std::string>& argv);

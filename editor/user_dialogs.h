@@ -33,7 +33,7 @@ struct FileChooserRequest {
 };
 
 class UserDialogs {
-  public:
+public:
     virtual ~UserDialogs() = default;
 
     // A modal warning box with a single OK button, showing `message` literally; returns

@@ -21,7 +21,7 @@ std::string KnownWord(int i) { return "Function" + std::to_string(i); }
 
 // A temporary root whose functions.txt holds kWordCount words; removed at exit.
 class WordListRoot {
-  public:
+public:
     WordListRoot() {
         std::string pattern = std::filesystem::temp_directory_path() / "tolva-bench-XXXXXX";
         root = mkdtemp(pattern.data());

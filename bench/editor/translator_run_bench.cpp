@@ -20,7 +20,7 @@ using Clock = std::chrono::steady_clock;
 
 // The longest time between two ticks of a 1 ms timer while it is alive.
 class GapMeter {
-  public:
+public:
     GapMeter() {
         tick = Glib::signal_timeout().connect(
             [this] {
@@ -34,7 +34,7 @@ class GapMeter {
     ~GapMeter() { tick.disconnect(); }
     double LongestMs() const { return std::chrono::duration<double, std::milli>(longest).count(); }
 
-  private:
+private:
     sigc::connection tick;
     Clock::time_point last = Clock::now();
     Clock::duration longest{};

@@ -50,7 +50,7 @@ struct RunResult {
 
 // A private installation, a source folder, a folder to start from and folders for PATH.
 class BrowserRun {
-  public:
+public:
     explicit BrowserRun(const std::string& name) : work_(fs::path(BROWSER_WORK) / name) {
         fs::remove_all(work_);
         fs::create_directories(work_ / "elsewhere");
@@ -88,7 +88,7 @@ class BrowserRun {
         return Run(arguments, "PATH=" + path);
     }
 
-  private:
+private:
     RunResult Run(const std::vector<std::string>& arguments, const std::string& pathVariable) {
         std::vector<char*> argv;
         for (const std::string& argument : arguments) {

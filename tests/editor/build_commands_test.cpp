@@ -30,7 +30,7 @@ constexpr char kStop[] = "Stop the running translation.";
 // The stand-in translator, with the editor's data files, is the installation the commands
 // run; tests of the real translator use the staged installation instead.
 class BuildCommandTest : public CommandTest {
-  protected:
+protected:
     void SetUp() override {
         CommandTest::SetUp();
         standIn.CopyAllInstalledConfigFiles();

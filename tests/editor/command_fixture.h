@@ -16,7 +16,7 @@
 #include "tolva_editor.h"
 
 class CommandTest : public testing::Test {
-  public:
+public:
     void SetUp() override;
     void TearDown() override;
 
@@ -50,6 +50,6 @@ class CommandTest : public testing::Test {
     TempLayout folder;
     std::unique_ptr<TolvaEditor> window;
 
-  private:
+private:
     std::string savedPath;
 };

@@ -16,7 +16,7 @@ using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
 class EditViewKeysTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ResetEditorState();
         layout.WriteConfigFile("functions.txt", "Print:prints values\nLen:length\n");

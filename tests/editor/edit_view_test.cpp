@@ -14,7 +14,7 @@ using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
 class EditViewTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ResetEditorState();
         layout.WriteConfigFile("functions.txt", "Print:prints values\nLen:length\n\nEndIf\n");

@@ -17,7 +17,7 @@
 namespace {
 
 class ErrorReportsTest : public testing::Test {
-  protected:
+protected:
     Glib::RefPtr<Gtk::TextBuffer> Buffer() { return pane.get_buffer(); }
     void Append(const std::string& text) { Buffer()->insert(Buffer()->end(), text); }
     std::string TaggedText() {

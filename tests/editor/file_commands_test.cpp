@@ -18,7 +18,7 @@ const char* const kOpen = "Open an existing file.";
 const char* const kClose = "Close the current file.";
 
 class FileCommandTest : public CommandTest {
-  protected:
+protected:
     void SetUp() override {
         CommandTest::SetUp();
         std::filesystem::create_directories(Site("lib"));

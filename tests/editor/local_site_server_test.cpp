@@ -32,7 +32,7 @@ TEST(LocalPortTest, OnlyPlainHttpToThisMachineWithAPortIsLocal) {
 }
 
 class LocalSiteServerTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         if (Glib::find_program_in_path("php").empty()) GTEST_SKIP() << "PHP is not installed";
         WriteFileBytes(site.Root() + "/index.php", "<?php echo 'served ' . (1 + 2);\n");

@@ -56,7 +56,7 @@ void CheckFrame(Gtk::Dialog& dialog, const char* title, int height) {
 }
 
 class ProjectDialogTest : public CommandTest {
-  protected:
+protected:
     void SetUp() override {
         CommandTest::SetUp();
         CreateProject();

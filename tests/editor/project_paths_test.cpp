@@ -10,7 +10,7 @@
 namespace {
 
 class ProjectPathsTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override { projectPath = "/data/site"; }
     void TearDown() override { projectPath.clear(); }
 };

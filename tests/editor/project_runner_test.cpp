@@ -15,7 +15,7 @@
 namespace {
 
 class ProjectRunnerTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ResetEditorState();
         std::filesystem::create_directories(project.Root() + "/out");

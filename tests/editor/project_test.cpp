@@ -17,7 +17,7 @@ using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
 class ProjectTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ResetEditorState();
         std::filesystem::create_directory(ProjectFolder());

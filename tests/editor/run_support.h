@@ -11,13 +11,13 @@
 #include "temp_layout.h"
 
 class StandInRoot : public TempLayout {
-  public:
+public:
     StandInRoot();
 };
 
 // Sets TOLVA_STAND_IN for the stand-in translators started while it lives.
 class StandInWords {
-  public:
+public:
     explicit StandInWords(const std::string& words);
     ~StandInWords();
 };
@@ -25,12 +25,12 @@ class StandInWords {
 // The translator opens a browser at the end of Start; while this lives, a stand-in on the
 // front of PATH records the address instead.
 class BrowserStandIn {
-  public:
+public:
     BrowserStandIn();
     ~BrowserStandIn();
     std::string Opened() const;
 
-  private:
+private:
     TempLayout folder;
     std::string path;
 };
@@ -49,7 +49,7 @@ int Occurrences(const std::string& text, const std::string& piece);
 // A loopback socket bound to a port the system chose, listening when asked to; Release()
 // frees the port for a server under test.
 class LoopbackPort {
-  public:
+public:
     explicit LoopbackPort(bool listening);
     ~LoopbackPort();
     LoopbackPort(const LoopbackPort&) = delete;
@@ -57,6 +57,6 @@ class LoopbackPort {
     void Release();
     int number = 0;
 
-  private:
+private:
     int socket;
 };

@@ -14,7 +14,7 @@
 #include "user_dialogs.h"
 
 class ScriptedDialogs : public UserDialogs {
-  public:
+public:
     // Fills the dialog it is given and answers it, typically with dialog.response(...).
     using DialogScript = std::function<void(Gtk::Dialog&)>;
 
@@ -70,7 +70,7 @@ class ScriptedDialogs : public UserDialogs {
         }
     }
 
-  private:
+private:
     template <typename Answer>
     static Answer Next(std::deque<Answer>& answers, Answer cancel, const std::string& asked) {
         if (answers.empty()) {

@@ -81,7 +81,7 @@ std::string TabText(int page) {
 }
 
 class TolvaEditorTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_NE(InstalledRoot(), "") << "TOLVA_EDITOR_STAGE names no staged installation";
         ResetEditorState();
@@ -249,7 +249,7 @@ TEST_F(TolvaEditorTest, NotifyShowsItsTextLiterally) {
 }
 
 class TabTest : public TolvaEditorTest {
-  protected:
+protected:
     std::string Path(const std::string& name) const { return folder.Root() + "/" + name; }
 
     std::shared_ptr<EditView> Open(const std::string& name) {

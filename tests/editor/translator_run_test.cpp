@@ -17,7 +17,7 @@ namespace {
 constexpr char kClosed[] = "[fd has been closed.]\n";
 
 class TranslatorRunTest : public testing::Test {
-  protected:
+protected:
     std::string PaneText() const { return pane.get_buffer()->get_text(); }
     std::vector<std::string> StandIn() const { return {root.Root() + "/bin/" + TSG_NAME}; }
 

@@ -60,7 +60,7 @@ struct Place {
 };
 
 class ProgramBuilder {
-  public:
+public:
     ProgramBuilder(std::uint64_t seed, const std::set<std::string>& without);
     std::vector<GeneratedFile> Build();
 
@@ -145,7 +145,7 @@ class ProgramBuilder {
 
     bool HasLibrary(const std::string& module) const { return libraries_.count(module) > 0; }
 
-  private:
+private:
     std::mt19937_64 random_;
     std::set<std::string> without_;
     std::vector<std::string> lines_;
@@ -170,7 +170,7 @@ class ProgramBuilder {
 
 // Restores the place of the statement being written when a nested construct is done.
 class PlaceGuard {
-  public:
+public:
     explicit PlaceGuard(ProgramBuilder& builder) : builder_(builder), saved_(builder.place_) {}
     ~PlaceGuard() { builder_.place_ = saved_; }
     Place& place() { return builder_.place_; }
@@ -180,7 +180,7 @@ class PlaceGuard {
         builder_.place_.selects = 0;
     }
 
-  private:
+private:
     ProgramBuilder& builder_;
     Place saved_;
 };

@@ -165,15 +165,9 @@ Tokens ProgramBuilder::IntAtom(int depth) {
             if (!ints.empty()) out = {Pick(ints).name};
             break;
         }
-        case 3:
-            TryIntCall(out);
-            break;
-        case 4:
-            TryMember(out);
-            break;
-        case 5:
-            TryLibraryInt(out, depth > 0 ? depth - 1 : 0);
-            break;
+        case 3: TryIntCall(out); break;
+        case 4: TryMember(out); break;
+        case 5: TryLibraryInt(out, depth > 0 ? depth - 1 : 0); break;
         case 6: {
             std::vector<Variable> lists = Visible(Kind::List);
             if (!lists.empty()) out = {Pick(lists).name, "[", std::to_string(Below(3)), "]"};
@@ -182,8 +176,7 @@ Tokens ProgramBuilder::IntAtom(int depth) {
         case 7:
             if (depth > 0) out = Parenthesised(IntExpr(depth - 1));
             break;
-        default:
-            break;
+        default: break;
     }
     return out.empty() ? IntLiteral(true) : out;
 }
@@ -192,16 +185,11 @@ Tokens ProgramBuilder::IntExpr(int depth) {
     if (depth <= 0 || Chance(35)) return IntAtom(depth);
     Tokens left = IntAtom(depth - 1);
     switch (Below(5)) {
-        case 0:
-            return Join({left, {"+"}, IntExpr(depth - 1)});
-        case 1:
-            return Join({left, {"-"}, IntAtom(depth - 1)});
-        case 2:
-            return Join({left, {"*", std::to_string(Below(9))}});
-        case 3:
-            return Join({left, {"%", std::to_string(1 + Below(9))}});
-        default:
-            return Join({{"("}, left, {"-"}, IntLiteral(true), {")"}});
+        case 0: return Join({left, {"+"}, IntExpr(depth - 1)});
+        case 1: return Join({left, {"-"}, IntAtom(depth - 1)});
+        case 2: return Join({left, {"*", std::to_string(Below(9))}});
+        case 3: return Join({left, {"%", std::to_string(1 + Below(9))}});
+        default: return Join({{"("}, left, {"-"}, IntLiteral(true), {")"}});
     }
 }
 
@@ -252,8 +240,7 @@ Tokens ProgramBuilder::TextExpr(int depth) {
         case 5:
             if (depth > 0) out = Parenthesised(TextExpr(depth - 1));
             break;
-        default:
-            break;
+        default: break;
     }
     return out.empty() ? StringLiteral(true) : out;
 }
@@ -272,18 +259,12 @@ Tokens ProgramBuilder::Condition(int depth) {
     int choice = depth > 0 ? Below(9) : Below(3);
     switch (choice) {
         case 0:
-        case 1:
-            return Join({IntExpr(1), {Pick(comparisons)}, IntExpr(1)});
-        case 2:
-            return Join({TextExpr(1), {Chance(50) ? "==" : "!="}, TextExpr(1)});
-        case 3:
-            return Join({Condition(depth - 1), {"&&"}, Condition(depth - 1)});
-        case 4:
-            return Join({Condition(depth - 1), {"||"}, Condition(depth - 1)});
-        case 5:
-            return Join({{"!", "("}, Condition(depth - 1), {")"}});
-        case 6:
-            return Parenthesised(Condition(depth - 1));
+        case 1: return Join({IntExpr(1), {Pick(comparisons)}, IntExpr(1)});
+        case 2: return Join({TextExpr(1), {Chance(50) ? "==" : "!="}, TextExpr(1)});
+        case 3: return Join({Condition(depth - 1), {"&&"}, Condition(depth - 1)});
+        case 4: return Join({Condition(depth - 1), {"||"}, Condition(depth - 1)});
+        case 5: return Join({{"!", "("}, Condition(depth - 1), {")"}});
+        case 6: return Parenthesised(Condition(depth - 1));
         case 7: {
             std::vector<Variable> lists = Visible(Kind::List);
             if (lists.empty()) return {Chance(50) ? "True" : "False"};

@@ -24,57 +24,31 @@ void ProgramBuilder::Statement() {
         case 0:
         case 1:
         case 2:
-        case 3:
-            SimpleStatement();
-            break;
+        case 3: SimpleStatement(); break;
         case 4:
-        case 5:
-            IfStatement();
-            break;
-        case 6:
-            WhileLoop();
-            break;
-        case 7:
-            RepeatLoop();
-            break;
-        case 8:
-            ForLoop();
-            break;
-        case 9:
-            EachInLoop();
-            break;
-        case 10:
-            SelectStatement();
-            break;
-        default:
-            LeaveStatement();
-            break;
+        case 5: IfStatement(); break;
+        case 6: WhileLoop(); break;
+        case 7: RepeatLoop(); break;
+        case 8: ForLoop(); break;
+        case 9: EachInLoop(); break;
+        case 10: SelectStatement(); break;
+        default: LeaveStatement(); break;
     }
 }
 
 void ProgramBuilder::SimpleStatement() {
     switch (Below(9)) {
         case 0:
-        case 1:
-            Declaration();
-            break;
+        case 1: Declaration(); break;
         case 2:
-        case 3:
-            Assignment();
-            break;
+        case 3: Assignment(); break;
         case 4:
-        case 5:
-            PrintStatement();
-            break;
-        case 6:
-            CallStatement();
-            break;
+        case 5: PrintStatement(); break;
+        case 6: CallStatement(); break;
         case 7:
             if (place_.depth == 0 && !place_.inRoutine && Chance(30)) InlinePhp();
             break;
-        default:
-            BlankOrComment();
-            break;
+        default: BlankOrComment(); break;
     }
 }
 
@@ -170,15 +144,9 @@ void ProgramBuilder::PrintStatement() {
     Tokens line = {"Print"};
     Tokens value;
     switch (Below(6)) {
-        case 0:
-            value = TextExpr(2);
-            break;
-        case 1:
-            value = IntExpr(2);
-            break;
-        case 2:
-            value = Condition(Allowed("logic-in-print") ? 1 : 0);
-            break;
+        case 0: value = TextExpr(2); break;
+        case 1: value = IntExpr(2); break;
+        case 2: value = Condition(Allowed("logic-in-print") ? 1 : 0); break;
         case 3:
             value = IntAtom(1);
             value.insert(value.begin(), "(");

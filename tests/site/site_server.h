@@ -28,7 +28,7 @@ HttpResponse HttpGet(int port, const std::string& target, const std::string& ext
 // php -S 127.0.0.1:<port> -t <root>, started by Start and stopped by Stop or the destructor.
 // The server's own messages go to log.
 class PhpServer {
-  public:
+public:
     PhpServer() = default;
     PhpServer(const PhpServer&) = delete;
     PhpServer& operator=(const PhpServer&) = delete;
@@ -41,7 +41,7 @@ class PhpServer {
     void Stop();
     int Port() const { return port_; }
 
-  private:
+private:
     pid_t pid_ = -1;
     int port_ = 0;
 };

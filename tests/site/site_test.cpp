@@ -104,7 +104,7 @@ TEST(ExampleProject, ProjectFileNamesEverySourceFile) {
 
 // One translation and one server for all the tests of a process.
 class ExampleSite : public testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         work_ = fs::temp_directory_path() / ("tolva-site-" + std::to_string(getpid()));
         fs::remove_all(work_);

@@ -20,7 +20,7 @@ struct ExpressionCase {
 };
 
 class Expressions : public TranslatorTablesTest {
-  protected:
+protected:
     void SetUp() override {
         TranslatorTablesTest::SetUp();
         for (const char* name : {"total", "price", "a", "b", "x", "obj"}) AddVarToScopeList(name);

@@ -158,7 +158,7 @@ TEST(GetToken, ReturnsEmptyTextOutsideTheTokens) {
 }
 
 class LexicalError : public testing::Test {
-  protected:
+protected:
     void SetUp() override { SetErrorPosition("noted.tol", 9); }
     void TearDown() override { ResetErrorPosition(); }
 };

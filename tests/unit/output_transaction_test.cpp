@@ -40,7 +40,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
 }
 
 class PendingOutput : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ResetTranslator();
         out_ = temp_ / "out";
@@ -118,7 +118,7 @@ TEST_F(PendingOutput, RefusesTargetsOutsideTheOutputFolderOrOnASource) {
 
 // Whole runs in this process, against the unit tests' installation.
 class HostileRun : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ResetTranslator();
         fs::create_directories(temp_ / "src");

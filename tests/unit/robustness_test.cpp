@@ -21,7 +21,7 @@ namespace {
 using namespace std::string_literals;
 
 class HostileSource : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ResetTranslator();
         fs::create_directories(temp_ / "src");
@@ -71,74 +71,20 @@ TEST_F(HostileSource, RandomBytes) {
 // Lines of random words and marks, starting with a statement keyword more often than not, so
 // that the statement handlers see truncated and scrambled forms of every statement.
 std::string RandomSoup(std::mt19937& random) {
+    // clang-format off
     static const std::vector<std::string> kFirst = {
-        "Include",      "Print",     "Function", "EndFunction", "Method",    "EndMethod",
-        "Return",       "Type",      "EndType",  "Until",       "Repeat",    "Forever",
-        "While",        "Wend",      "If",       "ElseIf",      "Else",      "EndIf",
-        "Select",       "EndSelect", "Case",     "Default",     "For",       "Next",
-        "Field",        "Local",     "Global",   "Const",       "Public",    "Private",
-        "End",          "Exit",      "Continue", "Extern",      "EndExtern", "InlinePHP",
-        "EndInlinePHP", "a",         "b",        "this",        "1",         "\t"};
-    static const std::vector<std::string> kWords = {"a",
-                                                    "b",
-                                                    "c",
-                                                    "foo",
-                                                    "this",
-                                                    "new",
-                                                    "as",
-                                                    "foo",
-                                                    "to",
-                                                    "step",
-                                                    "eachin",
-                                                    "array",
-                                                    "true",
-                                                    "null",
-                                                    "1",
-                                                    "2.5",
-                                                    ".",
-                                                    "\"s\"",
-                                                    "\"~b~q\"",
-                                                    "\"a;b\"",
-                                                    "\"",
-                                                    "\"~\"",
-                                                    "=",
-                                                    "==",
-                                                    "!=",
-                                                    "<>",
-                                                    "+",
-                                                    "-",
-                                                    "*",
-                                                    "/",
-                                                    "&",
-                                                    "|",
-                                                    "\\",
-                                                    ":",
-                                                    "(",
-                                                    ")",
-                                                    "[",
-                                                    "]",
-                                                    ",",
-                                                    ";",
-                                                    "=>",
-                                                    "~",
-                                                    "~~",
-                                                    "'c",
-                                                    "#",
-                                                    "$",
-                                                    "\t",
-                                                    " ",
-                                                    "\r",
-                                                    "\0"s,
-                                                    "\xC3\xA9",
-                                                    "std",
-                                                    ".*",
-                                                    "std.math",
-                                                    "std.*",
-                                                    "nolib.x",
-                                                    "\"main.tol\"",
-                                                    "\"sub/x.tol\"",
-                                                    "tol_sqrt",
-                                                    "sqrt"};
+        "Include", "Print", "Function", "EndFunction", "Method", "EndMethod", "Return", "Type",
+        "EndType", "Until", "Repeat", "Forever", "While", "Wend", "If", "ElseIf", "Else",
+        "EndIf", "Select", "EndSelect", "Case", "Default", "For", "Next", "Field", "Local",
+        "Global", "Const", "Public", "Private", "End", "Exit", "Continue", "Extern",
+        "EndExtern", "InlinePHP", "EndInlinePHP", "a", "b", "this", "1", "\t"};
+    static const std::vector<std::string> kWords = {
+        "a", "b", "c", "foo", "this", "new", "as", "foo", "to", "step", "eachin", "array",
+        "true", "null", "1", "2.5", ".", "\"s\"", "\"~b~q\"", "\"a;b\"", "\"", "\"~\"", "=",
+        "==", "!=", "<>", "+", "-", "*", "/", "&", "|", "\\", ":", "(", ")", "[", "]", ",", ";",
+        "=>", "~", "~~", "'c", "#", "$", "\t", " ", "\r", "\0"s, "\xC3\xA9", "std", ".*",
+        "std.math", "std.*", "nolib.x", "\"main.tol\"", "\"sub/x.tol\"", "tol_sqrt", "sqrt"};
+    // clang-format on
     std::string text;
     int lines = 1 + static_cast<int>(random() % 40);
     for (int line = 0; line < lines; ++line) {
@@ -188,18 +134,10 @@ std::string Mutated(const std::vector<std::vector<std::string>>& corpus, std::mt
         std::size_t at = random() % lines.size();
         std::string& line = lines[at];
         switch (random() % 6) {
-            case 0:
-                lines.erase(lines.begin() + static_cast<long>(at));
-                break;
-            case 1:
-                lines.insert(lines.begin() + static_cast<long>(at), line);
-                break;
-            case 2:
-                std::swap(line, lines[random() % lines.size()]);
-                break;
-            case 3:
-                line.resize(line.empty() ? 0 : random() % line.size());
-                break;
+            case 0: lines.erase(lines.begin() + static_cast<long>(at)); break;
+            case 1: lines.insert(lines.begin() + static_cast<long>(at), line); break;
+            case 2: std::swap(line, lines[random() % lines.size()]); break;
+            case 3: line.resize(line.empty() ? 0 : random() % line.size()); break;
             case 4: {
                 const auto& other = corpus[random() % corpus.size()];
                 line = other[random() % other.size()];

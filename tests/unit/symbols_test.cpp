@@ -48,7 +48,7 @@ std::string Resolve(const std::string& name) {
 std::string NotFound(const std::string& name) { return Report("Identifier not found - " + name); }
 
 class SymbolTables : public TranslatorTablesTest {
-  protected:
+protected:
     void SetUp() override {
         TranslatorTablesTest::SetUp();
         AddClass("foo");

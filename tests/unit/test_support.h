@@ -11,7 +11,7 @@
 
 // A fresh folder below the system's temporary folder, removed with everything in it.
 class TempFolder {
-  public:
+public:
     TempFolder();
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
@@ -19,7 +19,7 @@ class TempFolder {
     const std::filesystem::path& Path() const { return path_; }
     std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 
@@ -29,27 +29,27 @@ std::string ReadFile(const std::filesystem::path& path);
 
 // Everything printed on standard output while it lives goes into Text() instead.
 class OutputCapture {
-  public:
+public:
     OutputCapture();
     ~OutputCapture();
     OutputCapture(const OutputCapture&) = delete;
     OutputCapture& operator=(const OutputCapture&) = delete;
     std::string Text() const { return text_.str(); }
 
-  private:
+private:
     std::ostringstream text_;
     std::streambuf* saved_;
 };
 
 // Puts the working folder back when it goes out of scope.
 class WorkingFolderGuard {
-  public:
+public:
     WorkingFolderGuard() : saved_(std::filesystem::current_path()) {}
     ~WorkingFolderGuard() { std::filesystem::current_path(saved_); }
     WorkingFolderGuard(const WorkingFolderGuard&) = delete;
     WorkingFolderGuard& operator=(const WorkingFolderGuard&) = delete;
 
-  private:
+private:
     std::filesystem::path saved_;
 };
 
@@ -68,7 +68,7 @@ void LoadWordLists(const std::string& keywords, const std::string& phpWords);
 // opened, and word lists loaded whose last keyword slot holds "last" and whose reserved PHP
 // words are "echo", "class" and "List". Every global is reset before and after each test.
 class TranslatorTablesTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override;
     void TearDown() override;
 };

@@ -19,7 +19,7 @@ std::string Lines(int count, const std::string& prefix = "word") {
 }
 
 class WordLists : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ResetTranslator();
         fs::create_directories(root_ / "bin");

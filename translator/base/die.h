@@ -9,7 +9,7 @@
 
 // Thrown by Die once the report is printed; what() is the three-line report.
 class FatalError : public std::runtime_error {
-  public:
+public:
     using std::runtime_error::runtime_error;
 };
 

@@ -86,23 +86,15 @@ void ReportUnclosedBlock(const BlockStack& blocks, const std::string& file) {
     if (open == nullptr) return;
     SetErrorPosition(file, open->line);
     switch (open->kind) {
-        case BlockKind::kIf:
-            Die("No EndIf for this If, unexpected end of file.");
-        case BlockKind::kWhile:
-            Die("No Wend for this While, unexpected end of file.");
+        case BlockKind::kIf: Die("No EndIf for this If, unexpected end of file.");
+        case BlockKind::kWhile: Die("No Wend for this While, unexpected end of file.");
         case BlockKind::kRepeat:
             Die("No Until or Forever for this Repeat, unexpected end of file.");
-        case BlockKind::kFor:
-            Die("No Next for this For, unexpected end of file.");
-        case BlockKind::kSelect:
-            Die("No EndSelect for this Select, unexpected end of file.");
-        case BlockKind::kFunction:
-            Die("No EndFunction for this Function, unexpected end of file.");
-        case BlockKind::kMethod:
-            Die("No EndMethod for this Method, unexpected end of file.");
-        case BlockKind::kType:
-            Die("No EndType for this Type, unexpected end of file.");
-        case BlockKind::kExtern:
-            Die("No EndExtern for this Extern, unexpected end of file.");
+        case BlockKind::kFor: Die("No Next for this For, unexpected end of file.");
+        case BlockKind::kSelect: Die("No EndSelect for this Select, unexpected end of file.");
+        case BlockKind::kFunction: Die("No EndFunction for this Function, unexpected end of file.");
+        case BlockKind::kMethod: Die("No EndMethod for this Method, unexpected end of file.");
+        case BlockKind::kType: Die("No EndType for this Type, unexpected end of file.");
+        case BlockKind::kExtern: Die("No EndExtern for this Extern, unexpected end of file.");
     }
 }

@@ -19,7 +19,7 @@ struct SourceBlock {
 };
 
 class BlockStack {
-  public:
+public:
     // Opens a block at the line being translated.
     void Open(BlockKind kind);
     // The innermost block, or nullptr when no block is open.
@@ -42,7 +42,7 @@ class BlockStack {
     // An If, a loop or a Select anywhere: a declaration inside it would be conditional in PHP.
     bool HasControlBlock() const;
 
-  private:
+private:
     std::vector<SourceBlock> blocks_;
 };
 

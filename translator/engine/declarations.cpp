@@ -149,21 +149,11 @@ void RegisterGlobal(const std::string& name) {
 
 void Register(const std::string& name, int kind) {
     switch (kind) {
-        case DEF_TYPE_CONST:
-            AddConstToConstList(name);
-            break;
-        case DEF_TYPE_CONST_CLASS:
-            AddConstToClassList(name);
-            break;
-        case DEF_TYPE_FIELD:
-            AddFieldToClassList(name);
-            break;
-        case DEF_TYPE_GLOBAL:
-            RegisterGlobal(name);
-            break;
-        default:
-            AddVarToScopeList(name);
-            break;
+        case DEF_TYPE_CONST: AddConstToConstList(name); break;
+        case DEF_TYPE_CONST_CLASS: AddConstToClassList(name); break;
+        case DEF_TYPE_FIELD: AddFieldToClassList(name); break;
+        case DEF_TYPE_GLOBAL: RegisterGlobal(name); break;
+        default: AddVarToScopeList(name); break;
     }
 }
 
@@ -192,7 +182,7 @@ int DeclarationKind(const Statement& statement) {
 
 // Brackets and parentheses opened and not yet closed while a statement is read.
 class Nesting {
-  public:
+public:
     void Count(const std::string& token) {
         if (token == "[") ++brackets_;
         if (token == "(") ++parentheses_;
@@ -201,7 +191,7 @@ class Nesting {
     }
     bool IsOutside() const { return brackets_ == 0 && parentheses_ == 0; }
 
-  private:
+private:
     static void Close(int& open, const std::string& token) {
         if (open == 0) UnexpectedToken(token);
         --open;

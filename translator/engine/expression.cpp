@@ -42,12 +42,12 @@ bool IsStatementWord(const std::string& word) {
 }
 
 class ExpressionTranslator {
-  public:
+public:
     ExpressionTranslator(TokenSpan tokens, bool listAllowed)
         : tokens_(tokens), shape_(listAllowed) {}
     ExpressionText Translate();
 
-  private:
+private:
     bool NextIs(const char* text) const {
         return index_ + 1 < tokens_.size() && tokens_[index_ + 1] == text;
     }

@@ -131,9 +131,7 @@ void ExpressionShape::TakeAfterOperand(std::string_view piece, const std::string
     Role role = RoleOf(piece);
     mayClose_ = role == Role::kOpen || role == Role::kComma;
     switch (role) {
-        case Role::kBinary:
-            TakeOperator(piece, source);
-            return;
+        case Role::kBinary: TakeOperator(piece, source); return;
         case Role::kOpen:
             nestings_.Push(Nesting{piece.front()});
             expectOperand_ = true;
@@ -150,8 +148,7 @@ void ExpressionShape::TakeAfterOperand(std::string_view piece, const std::string
             nameDue_ = true;
             expectOperand_ = true;
             return;
-        default:
-            Unexpected(source);
+        default: Unexpected(source);
     }
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 class ExpressionShape {
-  public:
+public:
     // Print writes a list: its commas may also stand outside brackets.
     explicit ExpressionShape(bool listAllowed = false) : listAllowed_(listAllowed) {}
 
@@ -21,7 +21,7 @@ class ExpressionShape {
     // Reports "Unexpected end of line" when an operand or a closing bracket is still due.
     void End() const;
 
-  private:
+private:
     void TakePiece(std::string_view piece, const std::string& source);
     void TakeBeforeOperand(std::string_view piece, const std::string& source);
     void TakeAfterOperand(std::string_view piece, const std::string& source);
@@ -39,14 +39,14 @@ class ExpressionShape {
     // few brackets deep: those levels stay inside the object instead of costing an
     // allocation per expression.
     class NestingStack {
-      public:
+    public:
         NestingStack() { Push(Nesting{}); }
         void Push(Nesting nesting);
         void Pop();
         Nesting& Back() { return size_ <= kInline ? inline_[size_ - 1] : deeper_.back(); }
         std::size_t Size() const { return size_; }
 
-      private:
+    private:
         static constexpr std::size_t kInline = 16;
         std::array<Nesting, kInline> inline_;
         std::vector<Nesting> deeper_;  // the levels beyond kInline

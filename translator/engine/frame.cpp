@@ -202,7 +202,7 @@ namespace {
 
 // Keeps path on filesInTranslation while it is being translated, also when Die unwinds.
 class TranslationMark {
-  public:
+public:
     explicit TranslationMark(const std::string& path) {
         filesInTranslation.push_back(CanonicalPath(path));
     }

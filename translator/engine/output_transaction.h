@@ -49,7 +49,7 @@ void RollBackOutput();
 
 // Rolls the pending output back unless Commit was called, also when a run unwinds.
 class COutputRun {
-  public:
+public:
     COutputRun() = default;
     ~COutputRun() {
         if (!committed_) RollBackOutput();
@@ -61,6 +61,6 @@ class COutputRun {
         CommitOutput();
     }
 
-  private:
+private:
     bool committed_ = false;
 };

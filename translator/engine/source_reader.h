@@ -11,7 +11,7 @@
 #include <vector>
 
 class SourceReader {
-  public:
+public:
     static constexpr std::size_t kMostLineBytes = std::size_t{1} << 20;
     static constexpr std::uintmax_t kMostFileBytes = std::uintmax_t{100} << 20;
 
@@ -28,7 +28,7 @@ class SourceReader {
     // The file holds more than kMostFileBytes.
     bool TooLarge() const { return tooLarge_; }
 
-  private:
+private:
     bool Fill();  // the next piece of the file into buffer_; false at its end
 
     std::vector<char> buffer_;

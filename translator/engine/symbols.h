@@ -14,7 +14,7 @@
 // A scope: the names of a function body or of the file level, in nested blocks. It is never
 // copied: its blocks point into its own index.
 class CVariableBranch {
-  public:
+public:
     CVariableBranch() = default;
     CVariableBranch(CVariableBranch&&) = default;
     CVariableBranch& operator=(CVariableBranch&&) = default;
@@ -31,7 +31,7 @@ class CVariableBranch {
     // Order of the first registration of name among the names of this scope; -1 when absent.
     long long FirstPosition(const std::string& name) const;
 
-  private:
+private:
     struct Entry {
         int count = 0;
         long long first = 0;
@@ -62,7 +62,7 @@ enum class MemberKind { kField, kMethod, kConst };
 // those classes, so that a member access is checked with one lookup however many classes
 // share the name; indexes for every scope would cost each method body several allocations.
 class CVariableObjectBranch {
-  public:
+public:
     std::vector<CVariableObject> objects;
 
     // True when object is the first of its class in this scope.
@@ -81,7 +81,7 @@ class CVariableObjectBranch {
         return members.find(name) != members.end();
     }
 
-  private:
+private:
     static constexpr std::size_t kFewObjects = 8;
     void Index(std::size_t object);
 

@@ -39,36 +39,21 @@ bool Has(char c, CharClass flag) { return kClassTable[static_cast<unsigned char>
 // Replacement text of "~" followed by c, or nullptr when c is no escape letter.
 const char* EscapeText(char c) {
     switch (c) {
-        case '~':
-            return "~";
-        case '<':
-            return "&lt;";
-        case '>':
-            return "&gt;";
-        case 'b':
-            return "<br />";
-        case 'h':
-            return "<hr />";
-        case 's':
-            return "&nbsp;";
-        case 'n':
-            return "\\n";
-        case 'r':
-            return "\\r";
-        case 't':
-            return "\\t";
-        case 'v':
-            return "\\v";
-        case 'f':
-            return "\\f";
-        case '\\':
-            return "\\\\";
-        case '$':
-            return "\\$";
-        case 'q':
-            return "\\\"";
-        default:
-            return nullptr;
+        case '~': return "~";
+        case '<': return "&lt;";
+        case '>': return "&gt;";
+        case 'b': return "<br />";
+        case 'h': return "<hr />";
+        case 's': return "&nbsp;";
+        case 'n': return "\\n";
+        case 'r': return "\\r";
+        case 't': return "\\t";
+        case 'v': return "\\v";
+        case 'f': return "\\f";
+        case '\\': return "\\\\";
+        case '$': return "\\$";
+        case 'q': return "\\\"";
+        default: return nullptr;
     }
 }
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 class CLexer {
-  public:
+public:
     // The character classes, each an ordered list. Only the first 11 operator characters may
     // be the second character of a two-character operator.
     static constexpr std::string_view operatorChars = "+-*^/%=><:{}[]();&.,#$\\!|~";
@@ -42,7 +42,7 @@ class CLexer {
     std::string GetToken(int index) const;
     int GetTabAmount() const { return tabCount; }
 
-  private:
+private:
     [[noreturn]] void LexicalError(const std::string& message) const;
     std::string RewriteEscapes(const std::string& raw) const;
     std::size_t LexString(const std::string& line, std::size_t start);
