@@ -41,6 +41,22 @@ bool IsStatementWord(const std::string& word) {
            std::end(kStatementWords);
 }
 
+// What the lookups of one identifier have found so far.
+struct IdentifierLookup {
+    explicit IdentifierLookup(const std::string& token)
+        : name(token), facts(FindProgramName(name)) {}
+    // After the token is rewritten, its new text is looked up.
+    void Rehash(const std::string& token) {
+        name = HashedName(token);
+        facts = FindProgramName(name);
+    }
+
+    HashedName name;
+    const ProgramName* facts;
+    bool found = false;
+    bool isCall = false;  // the name is written as a function
+};
+
 class ExpressionTranslator {
 public:
     ExpressionTranslator(TokenSpan tokens, bool listAllowed)
@@ -57,6 +73,10 @@ private:
     void RewriteComparison(std::string& token);
     void RegisterNewObject();
     void ResolveIdentifier(std::string& token);
+    void ResolveProgramWide(std::string& token, IdentifierLookup& lookup);
+    void ResolveInScope(std::string& token, IdentifierLookup& lookup);
+    void Accept(IdentifierLookup& lookup);
+    void Rewrite(std::string& token, std::string rewritten, IdentifierLookup& lookup);
     bool IsLibraryFunction(const ProgramName& facts) const;
     void RequireArguments() const;
     // name is the hashed token, which is only rewritten once it has been looked up.
@@ -167,57 +187,70 @@ void ExpressionTranslator::RegisterNewObject() {
 
 // Every step runs; a later match overrides how an earlier one wrote the name.
 void ExpressionTranslator::ResolveIdentifier(std::string& token) {
-    bool found = false;
-    bool isCall = false;  // the name is written as a function
-    auto accept = [&] {   // the name is written as it stands
-        separator_.clear();
-        found = true;
-    };
-    auto match = [&](std::string rewritten) {
-        token = std::move(rewritten);
-        accept();
-    };
     if (CLexer::IsNumberChar(token[0])) token = WithoutLeadingZeros(token);
+    // One name, several tables: it is hashed once, and again only after a rewrite.
+    IdentifierLookup lookup(token);
     if (CLexer::IsNumberChar(token[0]) || CLexer::IsOperatorChar(token[0])) {
         separator_ = " ";
-        found = true;
+        lookup.found = true;
     }
-    // One name, several tables: it is hashed once, and again only after a rewrite.
-    HashedName name(token);
-    const ProgramName* facts = FindProgramName(name);
-    if (IsKeyword(name)) {
-        if (!afterMember_ && IsStatementWord(token))
-            Die("Unexpected '" + ReportedText(token) + "' token");
-        accept();
-    }
-    if (facts != nullptr && facts->isClass) accept();
-    if (facts != nullptr &&
-        (facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0)) {
-        if (IsLibraryFunction(*facts)) {
-            match("tol_" + token);
-            name = HashedName(token);
-            facts = FindProgramName(name);
-        } else {
-            accept();
-        }
-        isCall = !afterMember_;
-    }
+    ResolveProgramWide(token, lookup);
     if (!afterMember_) {
-        if (!localDefList.empty() && localDefList.back().Contains(name)) {
-            match("$" + token);
-            facts = nullptr;  // no constant starts with "$"
-            isCall = false;
-        }
-        if (facts != nullptr && facts->isConstant) {
-            match(UpperString(token));
-            isCall = false;
-        }
+        ResolveInScope(token, lookup);
     } else {
-        if (!classList.empty() && ResolveMember(token, name)) accept();
+        if (!classList.empty() && ResolveMember(token, lookup.name)) Accept(lookup);
         afterMember_ = false;
     }
-    if (!found) Die("Identifier not found - " + ReportedText(token));
-    if (isCall) RequireArguments();
+    if (!lookup.found) Die("Identifier not found - " + ReportedText(token));
+    if (lookup.isCall) RequireArguments();
+}
+
+// Keywords, classes and functions: names the whole program shares, reached after a member
+// access too.
+void ExpressionTranslator::ResolveProgramWide(std::string& token, IdentifierLookup& lookup) {
+    if (IsKeyword(lookup.name)) {
+        if (!afterMember_ && IsStatementWord(token))
+            Die("Unexpected '" + ReportedText(token) + "' token");
+        Accept(lookup);
+    }
+    const ProgramName* facts = lookup.facts;
+    if (facts != nullptr && facts->isClass) Accept(lookup);
+    if (facts == nullptr || (facts->functionPosition < 0 && facts->prefixedFunctionPosition < 0))
+        return;
+    if (IsLibraryFunction(*facts)) {
+        Rewrite(token, "tol_" + token, lookup);
+        lookup.Rehash(token);
+    } else {
+        Accept(lookup);
+    }
+    lookup.isCall = !afterMember_;
+}
+
+// A variable of the current scope, then a constant; neither follows a member access.
+void ExpressionTranslator::ResolveInScope(std::string& token, IdentifierLookup& lookup) {
+    if (!localDefList.empty() && localDefList.back().Contains(lookup.name)) {
+        Rewrite(token, "$" + token, lookup);
+        lookup.facts = nullptr;  // no constant starts with "$"
+        lookup.isCall = false;
+    }
+    if (lookup.facts != nullptr && lookup.facts->isConstant) {
+        Rewrite(token, UpperString(token), lookup);
+        lookup.isCall = false;
+    }
+}
+
+// The name is written as it stands.
+void ExpressionTranslator::Accept(IdentifierLookup& lookup) {
+    separator_.clear();
+    lookup.found = true;
+}
+
+// The name is written as rewritten. The lookup's name still views the old text: only a
+// Rehash makes it usable again.
+void ExpressionTranslator::Rewrite(std::string& token, std::string rewritten,
+                                   IdentifierLookup& lookup) {
+    token = std::move(rewritten);
+    Accept(lookup);
 }
 
 // The first registered form decides between a function and a library function of the same
