@@ -34,7 +34,7 @@ bool TakesNoStatement(const FileState& state) {
 // An assignment or a call: the whole statement is one expression. Where PHP takes no
 // statement, a kept comment alone is written without its ";".
 void ExpressionStatement(Statement& statement) {
-    ExpressionText text = TranslateExpression(statement.lexer.tokens);
+    ExpressionText text = TranslateExpression(statement.tokens);
     if (text.code.empty() && TakesNoStatement(statement.state)) {
         if (!text.comment.empty()) WritePHP(statement.out, text.comment);
         return;
@@ -117,7 +117,7 @@ void CheckPlacement(const Statement& statement) {
 
 void DispatchStatement(Statement& statement) {
     CheckPlacement(statement);
-    const std::string& keyword = statement.lexer.tokens.front();
+    const std::string& keyword = statement.tokens.front();
     for (const StatementRow& row : kStatementTable) {
         // The first character rules out most rows before the texts are compared.
         if (keyword.front() == row.keyword.front() && keyword == row.keyword) {

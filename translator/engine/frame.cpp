@@ -1,13 +1,14 @@
 // The per-file frame. Every physical line is lexed once to find inline PHP blocks,
 // continuations and ";" separators; every statement then takes its run of the line's tokens,
-// made what lexing its text again would give (so that its comment comes out as "//"), and is
-// dispatched.
+// made what lexing its text again would give (so that its comment comes out as "//") where that
+// differs, and is dispatched.
 #include "engine/frame.h"
 
 #include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <vector>
 
 #include "base/console.h"
@@ -23,11 +24,6 @@
 namespace {
 
 constexpr std::size_t kOutputBufferSize = 1 << 16;
-
-struct TokenRange {
-    std::vector<std::string>::iterator first;
-    std::vector<std::string>::iterator last;
-};
 
 bool Is(const CLexer& lexer, int index, const char* text) {
     return index >= 0 && index < lexer.TokenAmount() && lexer.tokens[index] == text;
@@ -92,7 +88,7 @@ void JoinContinuedLines(SourceReader& in, CLexer& lexer, const std::string& firs
 }
 
 // The text a statement is traced by: its tokens, each followed by one space.
-std::string StatementText(const std::vector<std::string>& tokens) {
+std::string StatementText(std::span<const std::string> tokens) {
     std::string text;
     for (const std::string& token : tokens) {
         text += token;
@@ -101,18 +97,34 @@ std::string StatementText(const std::vector<std::string>& tokens) {
     return text;
 }
 
-// The statement's tokens are taken from the line's, and made what lexing the statement's text
-// again with "//" comments gives; the text itself is lexed again only where that differs.
-void TranslateStatement(TokenRange range, CLexer& lexer, std::ostream& out, FileState& state) {
-    lexer.tokens.assign(std::make_move_iterator(range.first), std::make_move_iterator(range.last));
-    std::string text = doTrace == 1 ? StatementText(lexer.tokens) : std::string();
+// Words, numbers and operators lex again as themselves; string literals and comments may not.
+bool LexesAgainAsItself(std::span<const std::string> tokens) {
+    return std::none_of(tokens.begin(), tokens.end(), [](const std::string& token) {
+        return token[0] == '"' || token[0] == '\'';
+    });
+}
+
+// The statement's tokens moved into the lexer and made what lexing the statement's text again
+// with "//" comments gives; the text itself is lexed again only where that differs.
+TokenSpan RelexedStatement(std::span<std::string> tokens, CLexer& lexer, std::string& text) {
+    lexer.tokens.assign(std::make_move_iterator(tokens.begin()),
+                        std::make_move_iterator(tokens.end()));
     if (!lexer.RelexTokens()) {
         if (text.empty()) text = StatementText(lexer.tokens);
         lexer.LexLine(text, true, false);
     }
+    return lexer.tokens;
+}
+
+// Most statements are handled where they stand in the line's tokens.
+void TranslateStatement(std::span<std::string> tokens, CLexer& lexer, std::ostream& out,
+                        FileState& state) {
+    std::string text = doTrace == 1 ? StatementText(tokens) : std::string();
+    TokenSpan statementTokens = tokens;
+    if (!LexesAgainAsItself(tokens)) statementTokens = RelexedStatement(tokens, lexer, text);
     if (doTrace == 1) traceLine = std::move(text);
-    if (lexer.TokenAmount() == 0) return;
-    Statement statement{lexer, out, state};
+    if (statementTokens.empty()) return;
+    Statement statement{statementTokens, out, state};
     DispatchStatement(statement);
 }
 
@@ -125,7 +137,7 @@ void TranslateStatements(std::vector<std::string>& lineTokens, CLexer& lexer, st
         auto last = std::find_if(first, lineTokens.end(), [](const std::string& token) {
             return token.size() == 1 && token[0] == ';';
         });
-        if (last != first) TranslateStatement(TokenRange{first, last}, lexer, out, state);
+        if (last != first) TranslateStatement(std::span(first, last), lexer, out, state);
         first = last == lineTokens.end() ? last : last + 1;
     }
 }

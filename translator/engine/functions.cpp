@@ -13,6 +13,7 @@
 #include "engine/signed_values.h"
 #include "engine/symbols.h"
 #include "engine/word_lists.h"
+#include "lexer/lexer.h"
 
 namespace {
 

@@ -11,12 +11,12 @@ const std::string kNoToken;
 }  // namespace
 
 const std::string& Statement::Token(std::size_t index) const {
-    return index < lexer.tokens.size() ? lexer.tokens[index] : kNoToken;
+    return index < tokens.size() ? tokens[index] : kNoToken;
 }
 
 TokenSpan Statement::TokensFrom(std::size_t index) const {
-    if (index >= lexer.tokens.size()) return {};
-    return TokenSpan(lexer.tokens).subspan(index);
+    if (index >= tokens.size()) return {};
+    return tokens.subspan(index);
 }
 
 void WriteTraceOnly(std::ostream& out) {

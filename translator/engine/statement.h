@@ -1,4 +1,4 @@
-// What a statement handler works on: the lexer holding exactly one statement (token 0 is the
+// What a statement handler works on: the tokens of exactly one statement (token 0 is the
 // keyword that chose the handler), the PHP file being written and the file's block state.
 #pragma once
 
@@ -10,17 +10,16 @@
 
 #include "engine/expression.h"
 #include "engine/file_state.h"
-#include "lexer/lexer.h"
 
 struct Statement {
-    CLexer& lexer;
+    TokenSpan tokens;
     std::ostream& out;
     FileState& state;
 
-    std::size_t Count() const { return lexer.tokens.size(); }
+    std::size_t Count() const { return tokens.size(); }
     // The token at index, or an empty text past the end of the statement.
     const std::string& Token(std::size_t index) const;
-    // The tokens from index to the end of the statement, as a view into the lexer.
+    // The tokens from index to the end of the statement.
     TokenSpan TokensFrom(std::size_t index) const;
 };
 
