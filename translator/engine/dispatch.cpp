@@ -1,10 +1,11 @@
-// The statement table: one row per statement keyword, tested in order; a statement whose
-// first token is in no row is an expression statement. Before its handler, a statement is
+// The statement table: one row per statement keyword; a statement whose first token is in no
+// row is an expression statement. Before its handler, a statement is
 // checked against the block it stands in, where PHP takes only some statements.
 #include "engine/dispatch.h"
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_map>
 
 #include "base/die.h"
 #include "base/strings.h"
@@ -113,17 +114,29 @@ void CheckPlacement(const Statement& statement) {
     }
 }
 
+// The keywords differ enough in their ends and lengths that these alone spread them, and a
+// statement's first token is hashed without reading all of it.
+struct KeywordHash {
+    std::size_t operator()(std::string_view word) const {
+        return (word.size() * 131 + static_cast<unsigned char>(word.front())) * 131 +
+               static_cast<unsigned char>(word.back());
+    }
+};
+
+using HandlerTable = std::unordered_map<std::string_view, StatementHandler, KeywordHash>;
+
 }  // namespace
 
 void DispatchStatement(Statement& statement) {
+    // One lookup rather than a comparison per row: most statements are assignments and calls,
+    // which would otherwise be compared with every row.
+    static const HandlerTable handlers([] {
+        HandlerTable table;
+        for (const StatementRow& row : kStatementTable) table.emplace(row.keyword, row.handler);
+        return table;
+    }());
     CheckPlacement(statement);
-    const std::string& keyword = statement.tokens.front();
-    for (const StatementRow& row : kStatementTable) {
-        // The first character rules out most rows before the texts are compared.
-        if (keyword.front() == row.keyword.front() && keyword == row.keyword) {
-            row.handler(statement);
-            return;
-        }
-    }
-    ExpressionStatement(statement);
+    auto row = handlers.find(statement.tokens.front());
+    if (row == handlers.end()) return ExpressionStatement(statement);
+    row->second(statement);
 }
