@@ -14,6 +14,8 @@ void SetErrorPosition(const std::string& file, int line) {
     position.line = line;
 }
 
+void SetErrorLine(int line) { position.line = line; }
+
 const ErrorPosition& CurrentErrorPosition() { return position; }
 
 void ResetErrorPosition() { position = ErrorPosition(); }

@@ -20,6 +20,8 @@ struct ErrorPosition {
 };
 
 void SetErrorPosition(const std::string& file, int line);
+// For the next line of the file already named: the frame moves on every line.
+void SetErrorLine(int line);
 const ErrorPosition& CurrentErrorPosition();
 void ResetErrorPosition();
 

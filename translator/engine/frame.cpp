@@ -145,6 +145,8 @@ void TranslateStatements(std::vector<std::string>& lineTokens, CLexer& lexer, st
 void TranslateLines(SourceReader& in, CLexer& lexer, std::ostream& out) {
     FileState state;
     std::vector<std::string> lineTokens;
+    // An include names its own file and names this one again when it returns.
+    SetErrorPosition(lexer.fileName, lexer.lineCount);
     while (!in.Exhausted()) {
         const std::string& line = ReadLine(in, lexer);
         lexer.LexLine(line, false, true);
@@ -153,7 +155,7 @@ void TranslateLines(SourceReader& in, CLexer& lexer, std::ostream& out) {
             CopyInlineBlock(in, lexer, out);
             tabs = 0;
         }
-        SetErrorPosition(lexer.fileName, lexer.lineCount);
+        SetErrorLine(lexer.lineCount);
         tabbedAmount = tabs;
         if (EndsInDoubleTilde(lexer)) JoinContinuedLines(in, lexer, line);
         std::swap(lineTokens, lexer.tokens);
