@@ -8,6 +8,7 @@
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr std::size_t kOutputBufferSize = 1 << 16;
+constexpr std::streamsize kOutputBufferSize = 1 << 16;
 
 bool Is(const CLexer& lexer, int index, const char* text) {
     return index >= 0 && index < lexer.TokenAmount() && lexer.tokens[index] == text;
@@ -233,14 +234,14 @@ const std::string& FreshFile(const std::string& path) {
 }
 
 // The PHP goes to a pending file that replaces its target only when the whole run succeeds.
-void OpenOutput(std::ofstream& out, std::vector<char>& buffer, const std::string& path,
+void OpenOutput(std::ofstream& out, char* buffer, const std::string& path,
                 const std::string& baseName) {
     std::string target = outputPath + "/" + baseName + ".php";
     if (NormalOutputPath(target) == NormalOutputPath(rootOutputPath + "/index.php")) {
         Die("'" + ReportedText(StripDirectory(path)) +
             "' would overwrite the entry page index.php.");
     }
-    out.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    out.rdbuf()->pubsetbuf(buffer, kOutputBufferSize);
     if (!OutputFolderExists(target)) OpenTextOutput(out, FreshFile(PendingFilePath(target)));
     if (!out.is_open()) Die("Cannot create '" + baseName + ".php'file in output folder.");
 }
@@ -273,10 +274,11 @@ void CompileFile(const std::string& path) {
     std::string baseName = StripExtension(StripDirectory(path));
     bool isHeader = ExtractExtension(StripDirectory(path)) == "hol";
 
-    std::vector<char> buffer(kOutputBufferSize);
+    // Left unfilled: a project of many small files would otherwise spend its time clearing them.
+    auto buffer = std::make_unique_for_overwrite<char[]>(kOutputBufferSize);
     std::ofstream file;
     std::ostream discarded(nullptr);
-    if (!isHeader) OpenOutput(file, buffer, path, baseName);
+    if (!isHeader) OpenOutput(file, buffer.get(), path, baseName);
     std::ostream& out = isHeader ? discarded : file;
     WritePHP(out, "<?php");
 

@@ -17,9 +17,16 @@ namespace {
 const std::string kTemporarySuffix = ".tsg-new";
 
 CPendingOutput* FindPending(const std::string& target) {
-    auto found = std::find_if(pendingOutputs.begin(), pendingOutputs.end(),
-                              [&](const CPendingOutput& item) { return item.target == target; });
-    return found == pendingOutputs.end() ? nullptr : &*found;
+    auto found = pendingByTarget.find(target);
+    return found == pendingByTarget.end() ? nullptr : &pendingOutputs[found->second];
+}
+
+const CPendingOutput& AddPending(CPendingOutput item) {
+    std::size_t index = pendingOutputs.size();
+    pendingByTarget.emplace(item.target, index);
+    if (!item.isFolder) pendingByCanonical.emplace(item.canonical, index);
+    pendingOutputs.push_back(std::move(item));
+    return pendingOutputs.back();
 }
 
 std::string PresentPath(const std::string& path);
@@ -78,8 +85,7 @@ std::string PendingFilePath(const std::string& path) {
     if (CPendingOutput* pending = FindPending(target)) return pending->temporary;
     std::string canonical = CanonicalPath(target);
     if (runSources.count(canonical) != 0) WouldOverwriteSource(path);
-    pendingOutputs.push_back(CPendingOutput{target, TemporaryPath(target), false, canonical});
-    return pendingOutputs.back().temporary;
+    return AddPending(CPendingOutput{target, TemporaryPath(target), false, canonical}).temporary;
 }
 
 bool OutputFolderExists(const std::string& folder) {
@@ -96,7 +102,7 @@ bool CreateOutputFolder(const std::string& folder) {
     std::string temporary = TemporaryPath(target);
     RemoveTree(temporary);
     if (!CreateDir(temporary)) return false;
-    pendingOutputs.push_back(CPendingOutput{target, temporary, true, std::string()});
+    AddPending(CPendingOutput{target, temporary, true, std::string()});
     return true;
 }
 
@@ -104,8 +110,9 @@ void RemoveAtCommit(const std::string& path) { pendingRemovals.push_back(path); 
 
 void NoteSourceFile(const std::string& path) {
     std::string canonical = CanonicalPath(path);
-    for (const CPendingOutput& item : pendingOutputs) {
-        if (!item.isFolder && item.canonical == canonical) WouldOverwriteSource(item.target);
+    auto pending = pendingByCanonical.find(canonical);
+    if (pending != pendingByCanonical.end()) {
+        WouldOverwriteSource(pendingOutputs[pending->second].target);
     }
     runSources.insert(canonical);
 }
@@ -142,6 +149,8 @@ void MoveIntoPlace(const CPendingOutput& item) {
 
 void ForgetRun() {
     pendingOutputs.clear();
+    pendingByTarget.clear();
+    pendingByCanonical.clear();
     pendingRemovals.clear();
     runSources.clear();
 }

@@ -8,6 +8,7 @@
 
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // A file or folder of the run, by the path it will have and the path it has until the commit.
@@ -21,6 +22,10 @@ struct CPendingOutput {
 inline std::vector<CPendingOutput> pendingOutputs;  // in the order they were first asked for
 inline std::vector<std::string> pendingRemovals;    // files to remove at the commit
 inline std::set<std::string> runSources;            // canonical paths of the sources read
+// Where each target and each pending file's canonical path stands in pendingOutputs: a run
+// may write many thousand files, and each new one is compared with all of them.
+inline std::unordered_map<std::string, std::size_t> pendingByTarget;
+inline std::unordered_map<std::string, std::size_t> pendingByCanonical;
 
 // path lexically normal, with "/" between its parts, so that two spellings compare equal.
 std::string NormalOutputPath(const std::string& path);
