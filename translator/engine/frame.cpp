@@ -8,7 +8,6 @@
 #include <array>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -18,13 +17,12 @@
 #include "base/strings.h"
 #include "driver/platform/platform.h"
 #include "engine/dispatch.h"
+#include "engine/output_file_buffer.h"
 #include "engine/output_transaction.h"
 #include "engine/source_reader.h"
 #include "lexer/lexer.h"
 
 namespace {
-
-constexpr std::streamsize kOutputBufferSize = 1 << 16;
 
 bool Is(const CLexer& lexer, int index, const char* text) {
     return index >= 0 && index < lexer.TokenAmount() && lexer.tokens[index] == text;
@@ -234,14 +232,13 @@ const std::string& FreshFile(const std::string& path) {
 }
 
 // The PHP goes to a pending file that replaces its target only when the whole run succeeds.
-void OpenOutput(std::ofstream& out, char* buffer, const std::string& path,
-                const std::string& baseName) {
+void OpenOutput(std::ofstream& out, const std::string& path, const std::string& baseName) {
     std::string target = outputPath + "/" + baseName + ".php";
     if (NormalOutputPath(target) == NormalOutputPath(rootOutputPath + "/index.php")) {
         Die("'" + ReportedText(StripDirectory(path)) +
             "' would overwrite the entry page index.php.");
     }
-    out.rdbuf()->pubsetbuf(buffer, kOutputBufferSize);
+    out.rdbuf()->pubsetbuf(nullptr, 0);  // the OutputFileBuffer in front of it buffers
     if (!OutputFolderExists(target)) OpenTextOutput(out, FreshFile(PendingFilePath(target)));
     if (!out.is_open()) Die("Cannot create '" + baseName + ".php'file in output folder.");
 }
@@ -274,12 +271,12 @@ void CompileFile(const std::string& path) {
     std::string baseName = StripExtension(StripDirectory(path));
     bool isHeader = ExtractExtension(StripDirectory(path)) == "hol";
 
-    // Left unfilled: a project of many small files would otherwise spend its time clearing them.
-    auto buffer = std::make_unique_for_overwrite<char[]>(kOutputBufferSize);
     std::ofstream file;
+    OutputFileBuffer buffer(*file.rdbuf());
+    std::ostream php(&buffer);
     std::ostream discarded(nullptr);
-    if (!isHeader) OpenOutput(file, buffer.get(), path, baseName);
-    std::ostream& out = isHeader ? discarded : file;
+    if (!isHeader) OpenOutput(file, path, baseName);
+    std::ostream& out = isHeader ? discarded : php;
     WritePHP(out, "<?php");
 
     SourceReader in(path);
@@ -291,6 +288,7 @@ void CompileFile(const std::string& path) {
     SetErrorPosition(including.file, including.line);
     WritePHP(out, "?>");
     if (isHeader) return;
+    php.flush();
     file.close();
-    if (!file) Die("Cannot write '" + baseName + ".php' file in output folder.");
+    if (!php || !file) Die("Cannot write '" + baseName + ".php' file in output folder.");
 }
