@@ -4,7 +4,7 @@
 #include "engine/expression_shape.h"
 
 #include <algorithm>
-#include <span>
+#include <cstdint>
 
 #include "base/die.h"
 #include "base/strings.h"
@@ -14,27 +14,76 @@ namespace {
 
 enum class Role { kOperand, kPrefix, kBinary, kOpen, kClose, kComma, kMember, kStray };
 
-// Operators that PHP reads between two operands; "-" and "+" are also signs.
-// " = new " of "name As Class" counts as one: a class name must follow it.
-constexpr std::string_view kBinaryOperators[] = {
-    "+",  "-",  "*",  "/",  "%",  "^",  "=",  "==", "!=", "===",  "!==", "<",
-    ">",  "<=", ">=", "<>", "&&", "||", "|",  ".",  "+=", "-=",   "*=",  "/=",
-    ".=", "%=", "^=", "|=", "&=", "**", "<<", ">>", "=>", "= new"};
+// An operator piece as one number, so that each is classified by a single switch rather than by
+// comparing texts: its characters and its length, 0 for a piece longer than any operator.
+constexpr std::uint64_t Key(std::string_view piece) {
+    if (piece.size() > 4) return 0;
+    std::uint64_t key = piece.size();
+    for (char c : piece) key = key << 8 | static_cast<unsigned char>(c);
+    return key;
+}
 
-constexpr std::string_view kPrefixOperators[] = {"-", "+", "!", "~", "$"};
+// How tightly a binary operator binds, as far as comparisons care.
+enum class Level { kRelational, kEquality, kAboveComparisons, kBelowComparisons };
 
-// The two levels of comparison, and the operators that bind tighter than both.
-constexpr std::string_view kRelational[] = {"<", ">", "<=", ">="};
-constexpr std::string_view kEquality[] = {"==", "!=", "===", "!==", "<>"};
-constexpr std::string_view kAboveComparisons[] = {"+", "-", "*", "/", "%", ".", "**", "<<", ">>"};
+struct Operator {
+    Role role;
+    Level level = Level::kBelowComparisons;
+};
 
-// Every operator piece of every expression goes through here: the first character settles
-// most comparisons without a call to compare the texts.
-bool OneOf(std::span<const std::string_view> set, std::string_view piece) {
-    for (std::string_view member : set) {
-        if (member.front() == piece.front() && member == piece) return true;
+// Operators that PHP reads between two operands; "-" and "+" are also signs. " = new " of
+// "name As Class" counts as one: a class name must follow it.
+Operator OperatorOf(std::string_view piece) {
+    switch (Key(piece)) {
+        case Key("("):
+        case Key("["): return {Role::kOpen};
+        case Key(")"):
+        case Key("]"): return {Role::kClose};
+        case Key(","): return {Role::kComma};
+        case Key("->"):
+        case Key("::"): return {Role::kMember};
+        case Key("!"):
+        case Key("~"):
+        case Key("$"): return {Role::kPrefix};
+        case Key("<"):
+        case Key(">"):
+        case Key("<="):
+        case Key(">="): return {Role::kBinary, Level::kRelational};
+        case Key("=="):
+        case Key("!="):
+        case Key("==="):
+        case Key("!=="):
+        case Key("<>"): return {Role::kBinary, Level::kEquality};
+        case Key("+"):
+        case Key("-"):
+        case Key("*"):
+        case Key("/"):
+        case Key("%"):
+        case Key("."):
+        case Key("**"):
+        case Key("<<"):
+        case Key(">>"): return {Role::kBinary, Level::kAboveComparisons};
+        case Key("^"):
+        case Key("="):
+        case Key("&&"):
+        case Key("||"):
+        case Key("|"):
+        case Key("+="):
+        case Key("-="):
+        case Key("*="):
+        case Key("/="):
+        case Key(".="):
+        case Key("%="):
+        case Key("^="):
+        case Key("|="):
+        case Key("&="):
+        case Key("=>"): return {Role::kBinary};
+        default: return {piece == "= new" ? Role::kBinary : Role::kStray};
     }
-    return false;
+}
+
+bool IsPrefixOperator(std::string_view piece) {
+    return piece.size() == 1 && std::string_view("-+!~$").find(piece.front()) != piece.npos;
 }
 
 // A name as PHP reads it, "$" included: "a->b" of the source names the member by a variable.
@@ -44,20 +93,13 @@ bool IsName(std::string_view piece) {
 
 // Names come first: most pieces are names.
 Role RoleOf(std::string_view piece) {
-    if (IsName(piece)) return Role::kOperand;
-    if (piece == "(" || piece == "[") return Role::kOpen;
-    if (piece == ")" || piece == "]") return Role::kClose;
-    if (piece == ",") return Role::kComma;
-    if (piece == "->" || piece == "::") return Role::kMember;
-    if (piece.front() == '"') return Role::kOperand;
+    if (IsName(piece) || piece.front() == '"') return Role::kOperand;
     if (piece != "." && CLexer::IsNumberChar(piece.front())) {
         // PHP reads a second point as the start of another number: 1.2.3 is 1.2 and .3
         bool oneNumber = std::count(piece.begin(), piece.end(), '.') <= 1;
         return oneNumber ? Role::kOperand : Role::kStray;
     }
-    if (OneOf(kBinaryOperators, piece)) return Role::kBinary;
-    if (OneOf(kPrefixOperators, piece)) return Role::kPrefix;
-    return Role::kStray;
+    return OperatorOf(piece).role;
 }
 
 bool IsSign(char c) { return c == '-' || c == '+'; }
@@ -89,7 +131,7 @@ void ForEachPiece(std::string_view text, Callback take) {
 
 }  // namespace
 
-void ExpressionShape::Take(const std::string& php, const std::string& source) {
+void ExpressionShape::Take(std::string_view php, const std::string& source) {
     ForEachPiece(php, [&](std::string_view piece) { TakePiece(piece, source); });
 }
 
@@ -121,7 +163,7 @@ void ExpressionShape::TakeBeforeOperand(std::string_view piece, const std::strin
         expectOperand_ = false;
     } else if (role == Role::kOpen) {
         nestings_.Push(Nesting{piece.front()});
-    } else if (!OneOf(kPrefixOperators, piece)) {
+    } else if (!IsPrefixOperator(piece)) {
         Unexpected(source);
     }
 }
@@ -156,15 +198,18 @@ void ExpressionShape::TakeAfterOperand(std::string_view piece, const std::string
 // that binds less tightly than they do must stand between them.
 void ExpressionShape::TakeOperator(std::string_view piece, const std::string& source) {
     Nesting& nesting = nestings_.Back();
-    if (OneOf(kRelational, piece)) {
-        if (nesting.relational) Unexpected(source);
-        nesting.relational = true;
-    } else if (OneOf(kEquality, piece)) {
-        if (nesting.equality) Unexpected(source);
-        nesting.equality = true;
-        nesting.relational = false;
-    } else if (!OneOf(kAboveComparisons, piece)) {
-        nesting = Nesting{nesting.opener};
+    switch (OperatorOf(piece).level) {
+        case Level::kRelational:
+            if (nesting.relational) Unexpected(source);
+            nesting.relational = true;
+            break;
+        case Level::kEquality:
+            if (nesting.equality) Unexpected(source);
+            nesting.equality = true;
+            nesting.relational = false;
+            break;
+        case Level::kAboveComparisons: break;
+        case Level::kBelowComparisons: nesting = Nesting{nesting.opener}; break;
     }
     nameDue_ = piece == "= new";
     expectOperand_ = true;

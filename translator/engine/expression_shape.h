@@ -17,7 +17,7 @@ public:
 
     // Takes the PHP text that source became; reports "Unexpected 'source' token" when a piece
     // of it cannot stand where it stands.
-    void Take(const std::string& php, const std::string& source);
+    void Take(std::string_view php, const std::string& source);
     // Reports "Unexpected end of line" when an operand or a closing bracket is still due.
     void End() const;
 

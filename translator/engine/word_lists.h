@@ -12,8 +12,9 @@
 inline constexpr std::size_t keywordAmount = 56;
 inline std::array<std::string, keywordAmount> sKeywords;  // lower case, file order
 inline std::vector<std::string> phpKeywords;              // as written, file order
-// The same words as sets for the lookups, which run for every identifier translated.
-inline NameSet keywordSet;
+// The same words as tables for the lookups, which run for every identifier translated. A
+// keyword's entry tells whether it is a statement word, which has no place in an expression.
+inline NameMap<bool> keywordSet;
 inline std::unordered_set<std::string> declarationKeywordSet;
 inline NameSet phpKeywordSet;
 
@@ -21,6 +22,9 @@ void LoadKeywords();
 
 bool IsKeyword(std::string_view word);  // any of the keyword slots
 bool IsKeyword(const HashedName& word);
+// What an expression may do with a word: use it as it stands, or nothing at all.
+enum class KeywordKind { kNone, kExpressionWord, kStatementWord };
+KeywordKind KindOfKeyword(const HashedName& word);
 // The declaration test leaves out the last slot of the keyword table.
 bool IsDeclarationKeyword(const std::string& word);
 bool IsReservedPhpWord(const std::string& word);
