@@ -35,6 +35,9 @@ std::string BlockComment(const std::string& comment) {
     return "/*" + text + "*/";
 }
 
+// What a token is, by its first character. Numbers and operators are looked up too.
+enum class TokenKind { kWord, kNumber, kOperator };
+
 // What the lookups of one identifier have found so far, and how it is to be written: its
 // text, "tol_" included once the library form is chosen, after an optional "$", upper-cased
 // for a constant.
@@ -77,14 +80,14 @@ private:
     void RewriteBar();
     void RewriteComparison(const std::string& token);
     void RegisterNewObject();
-    void ResolveIdentifier(std::string_view token);
+    void ResolveIdentifier(std::string_view token, TokenKind kind);
     void ResolveProgramWide(IdentifierLookup& lookup);
     void ResolveInScope(IdentifierLookup& lookup);
     void Accept(IdentifierLookup& lookup);
     bool IsLibraryFunction(const ProgramName& facts) const;
     void RequireArguments() const;
     void ResolveMember(IdentifierLookup& lookup);
-    void WriteName(const IdentifierLookup& lookup);
+    void WriteName(const IdentifierLookup& lookup, TokenKind kind);
     void Write(std::string_view php, bool spaceAfter) {
         code_ += php;
         spaceAfter_ = spaceAfter;
@@ -96,6 +99,7 @@ private:
     std::string code_;         // the PHP written so far
     std::string libraryName_;  // the "tol_" form of the name being resolved
     bool spaceAfter_ = false;  // stays until a rule sets it again
+    bool wroteName_ = false;   // the token was written as one name
     bool afterMember_ = false;
     bool afterStaticMember_ = false;  // the member access was ":"
 };
@@ -112,8 +116,13 @@ ExpressionText ExpressionTranslator::Translate() {
             break;
         }
         std::size_t start = code_.size();
+        wroteName_ = false;
         TranslateToken(token);
-        shape_.Take(std::string_view(code_).substr(start), token);
+        if (wroteName_) {
+            shape_.TakeName(token);
+        } else {
+            shape_.Take(std::string_view(code_).substr(start), token);
+        }
         if (spaceAfter_) code_ += ' ';
     }
     shape_.End();
@@ -146,7 +155,7 @@ void ExpressionTranslator::TranslateToken(const std::string& token) {
     } else if (first == '"') {
         Write(token, false);
     } else if (CLexer::IsNumberChar(first)) {
-        ResolveIdentifier(token);
+        ResolveIdentifier(token, TokenKind::kNumber);
     } else {
         TranslateOperator(token);
     }
@@ -160,7 +169,7 @@ void ExpressionTranslator::TranslateWord(const std::string& token) {
         RegisterNewObject();
         Write(" = new ", true);
     } else {
-        ResolveIdentifier(token);
+        ResolveIdentifier(token, TokenKind::kWord);
     }
 }
 
@@ -176,7 +185,7 @@ void ExpressionTranslator::TranslateOperator(const std::string& token) {
     } else if (text == "==" || text == "!=") {
         RewriteComparison(token);
     } else {
-        ResolveIdentifier(token);
+        ResolveIdentifier(token, TokenKind::kOperator);
     }
 }
 
@@ -228,11 +237,13 @@ void ExpressionTranslator::RegisterNewObject() {
 }
 
 // Every step runs; a later match overrides how an earlier one wrote the name.
-void ExpressionTranslator::ResolveIdentifier(std::string_view token) {
-    if (CLexer::IsNumberChar(token[0])) token = TrimLeadingZeros(token);
+void ExpressionTranslator::ResolveIdentifier(std::string_view token, TokenKind kind) {
+    if (kind == TokenKind::kNumber) token = TrimLeadingZeros(token);
     // One name, several tables: it is hashed once, and again only after a rewrite.
     IdentifierLookup lookup(token);
-    if (CLexer::IsNumberChar(token[0]) || CLexer::IsOperatorChar(token[0])) {
+    bool isValue = kind == TokenKind::kNumber ||
+                   (kind == TokenKind::kOperator && CLexer::IsOperatorChar(token[0]));
+    if (isValue) {
         spaceAfter_ = true;
         lookup.found = true;
     }
@@ -245,7 +256,7 @@ void ExpressionTranslator::ResolveIdentifier(std::string_view token) {
     }
     if (!lookup.found) Die("Identifier not found - " + ReportedText(std::string(lookup.text)));
     if (lookup.isCall) RequireArguments();
-    WriteName(lookup);
+    WriteName(lookup, kind);
 }
 
 // Keywords, classes and functions: names the whole program shares, reached after a member
@@ -322,11 +333,14 @@ void ExpressionTranslator::ResolveMember(IdentifierLookup& lookup) {
     }
 }
 
-// "$", the text, in upper case for a constant: PHP's constants are written so.
-void ExpressionTranslator::WriteName(const IdentifierLookup& lookup) {
+// "$", the text, in upper case for a constant: PHP's constants are written so. A word without
+// blanks is one name for the shape check, which need not split it.
+void ExpressionTranslator::WriteName(const IdentifierLookup& lookup, TokenKind kind) {
     if (lookup.isVariable) code_ += '$';
     std::size_t start = code_.size();
     code_ += lookup.text;
+    wroteName_ = kind == TokenKind::kWord && std::none_of(lookup.text.begin(), lookup.text.end(),
+                                                          [](char c) { return c == ' '; });
     if (!lookup.isConstant) return;
     for (std::size_t i = start; i < code_.size(); ++i) {
         if (code_[i] >= 'a' && code_[i] <= 'z') code_[i] = static_cast<char>(code_[i] - 'a' + 'A');

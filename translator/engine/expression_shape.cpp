@@ -135,6 +135,19 @@ void ExpressionShape::Take(std::string_view php, const std::string& source) {
     ForEachPiece(php, [&](std::string_view piece) { TakePiece(piece, source); });
 }
 
+// A name is an operand, or the member or class name that is due.
+void ExpressionShape::TakeName(const std::string& source) {
+    started_ = true;
+    if (nameDue_) {
+        nameDue_ = false;
+    } else if (expectOperand_) {
+        mayClose_ = false;
+    } else {
+        Unexpected(source);
+    }
+    expectOperand_ = false;
+}
+
 void ExpressionShape::End() const {
     if (started_ && (expectOperand_ || nestings_.Size() > 1)) Die("Unexpected end of line");
 }

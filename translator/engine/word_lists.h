@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -15,6 +16,9 @@ inline std::vector<std::string> phpKeywords;              // as written, file or
 // The same words as tables for the lookups, which run for every identifier translated. A
 // keyword's entry tells whether it is a statement word, which has no place in an expression.
 inline NameMap<bool> keywordSet;
+// The length (the last slot for any longer) and first byte of every keyword, which rule out
+// most names, and every operator, before a lookup.
+inline std::array<std::bitset<256>, 16> keywordStarts;
 inline std::unordered_set<std::string> declarationKeywordSet;
 inline NameSet phpKeywordSet;
 
@@ -30,4 +34,4 @@ bool IsDeclarationKeyword(const std::string& word);
 bool IsReservedPhpWord(const std::string& word);
 bool IsReservedPhpWord(const HashedName& word);
 
-void ClearWordLists();  // the tables and sets above
+void ClearWordLists();  // the tables, sets and starts above
