@@ -91,15 +91,20 @@ bool IsName(std::string_view piece) {
     return CLexer::IsIdentStartChar(piece.front()) || (piece.size() > 1 && piece.front() == '$');
 }
 
-// Names come first: most pieces are names.
+// Operators come first: names mostly come through TakeName. A piece starting with a point
+// and longer than one character is a number (".5"), even if it looks like an operator.
 Role RoleOf(std::string_view piece) {
+    if (piece.front() != '.' || piece.size() == 1) {
+        Role role = OperatorOf(piece).role;
+        if (role != Role::kStray) return role;
+    }
     if (IsName(piece) || piece.front() == '"') return Role::kOperand;
-    if (piece != "." && CLexer::IsNumberChar(piece.front())) {
+    if (CLexer::IsNumberChar(piece.front())) {
         // PHP reads a second point as the start of another number: 1.2.3 is 1.2 and .3
         bool oneNumber = std::count(piece.begin(), piece.end(), '.') <= 1;
         return oneNumber ? Role::kOperand : Role::kStray;
     }
-    return OperatorOf(piece).role;
+    return Role::kStray;
 }
 
 bool IsSign(char c) { return c == '-' || c == '+'; }
