@@ -38,6 +38,9 @@ std::string BlockComment(const std::string& comment) {
 // What a token is, by its first character. Numbers and operators are looked up too.
 enum class TokenKind { kWord, kNumber, kOperator };
 
+// What the shape check is given for a token: text to split into pieces, one word, or one name.
+enum class Written { kPieces, kWord, kName };
+
 // What the lookups of one identifier have found so far, and how it is to be written: its
 // text, "tol_" included once the library form is chosen, after an optional "$", upper-cased
 // for a constant.
@@ -88,6 +91,7 @@ private:
     void RequireArguments() const;
     void ResolveMember(IdentifierLookup& lookup);
     void WriteName(const IdentifierLookup& lookup, TokenKind kind);
+    void TakeShape(std::string_view php, const std::string& token);
     void Write(std::string_view php, bool spaceAfter) {
         code_ += php;
         spaceAfter_ = spaceAfter;
@@ -99,7 +103,7 @@ private:
     std::string code_;         // the PHP written so far
     std::string libraryName_;  // the "tol_" form of the name being resolved
     bool spaceAfter_ = false;  // stays until a rule sets it again
-    bool wroteName_ = false;   // the token was written as one name
+    Written written_ = Written::kPieces;
     bool afterMember_ = false;
     bool afterStaticMember_ = false;  // the member access was ":"
 };
@@ -116,19 +120,25 @@ ExpressionText ExpressionTranslator::Translate() {
             break;
         }
         std::size_t start = code_.size();
-        wroteName_ = false;
+        written_ = Written::kPieces;
         TranslateToken(token);
-        if (wroteName_) {
-            shape_.TakeName(token);
-        } else {
-            shape_.Take(std::string_view(code_).substr(start), token);
-        }
+        TakeShape(std::string_view(code_).substr(start), token);
         if (spaceAfter_) code_ += ' ';
     }
     shape_.End();
     if (!code_.empty() && code_[0] == ' ') code_.erase(0, 1);
     text.code = std::move(code_);
     return text;
+}
+
+// Names, numbers and operators are written without blanks as a rule: the shape check need
+// not look for them.
+void ExpressionTranslator::TakeShape(std::string_view php, const std::string& token) {
+    switch (written_) {
+        case Written::kName: shape_.TakeName(token); break;
+        case Written::kWord: shape_.TakeWord(php, token); break;
+        case Written::kPieces: shape_.Take(php, token); break;
+    }
 }
 
 // Room for the tokens with a separator and a "$" each: one allocation for most expressions.
@@ -262,7 +272,8 @@ void ExpressionTranslator::ResolveIdentifier(std::string_view token, TokenKind k
 // Keywords, classes and functions: names the whole program shares, reached after a member
 // access too; after one, a keyword is a member's name.
 void ExpressionTranslator::ResolveProgramWide(IdentifierLookup& lookup) {
-    KeywordKind keyword = KindOfKeyword(lookup.name);
+    KeywordKind keyword =
+        MayBeKeyword(lookup.text) ? KindOfKeyword(lookup.name) : KeywordKind::kNone;
     if (keyword != KeywordKind::kNone) {
         if (!afterMember_ && keyword == KeywordKind::kStatementWord) {
             Die("Unexpected '" + ReportedText(std::string(lookup.text)) + "' token");
@@ -333,14 +344,15 @@ void ExpressionTranslator::ResolveMember(IdentifierLookup& lookup) {
     }
 }
 
-// "$", the text, in upper case for a constant: PHP's constants are written so. A word without
-// blanks is one name for the shape check, which need not split it.
+// "$", the text, in upper case for a constant: PHP's constants are written so.
 void ExpressionTranslator::WriteName(const IdentifierLookup& lookup, TokenKind kind) {
     if (lookup.isVariable) code_ += '$';
     std::size_t start = code_.size();
     code_ += lookup.text;
-    wroteName_ = kind == TokenKind::kWord && std::none_of(lookup.text.begin(), lookup.text.end(),
-                                                          [](char c) { return c == ' '; });
+    bool oneWord =
+        std::none_of(lookup.text.begin(), lookup.text.end(), [](char c) { return c == ' '; });
+    bool isName = kind == TokenKind::kWord || (lookup.isVariable && !lookup.text.empty());
+    written_ = !oneWord ? Written::kPieces : isName ? Written::kName : Written::kWord;
     if (!lookup.isConstant) return;
     for (std::size_t i = start; i < code_.size(); ++i) {
         if (code_[i] >= 'a' && code_[i] <= 'z') code_[i] = static_cast<char>(code_[i] - 'a' + 'A');

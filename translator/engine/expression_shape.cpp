@@ -109,35 +109,33 @@ Role RoleOf(std::string_view piece) {
 
 bool IsSign(char c) { return c == '-' || c == '+'; }
 
-// Calls take for each piece PHP reads in text: "=== -" is a comparison and a sign, and so is
-// a two-character operator ending in a sign ("*-", "=-"); " = new " and a string literal are
-// one piece each.
-template <typename Callback>
-void ForEachPiece(std::string_view text, Callback take) {
-    if (text == " = new ") return take("= new");
-    if (!text.empty() && text.front() == '"') return take(text);
-    while (!text.empty()) {
-        std::size_t blank = text.find(' ');
-        std::string_view word = text.substr(0, blank);
-        text = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
-        if (word.empty()) continue;
-        if (word.size() == 2 && IsSign(word[1]) && RoleOf(word) == Role::kStray) {
-            take(word.substr(0, 1));
-            take(word.substr(1));
-        } else {
-            take(word);
-        }
-    }
-}
-
 [[noreturn]] void Unexpected(const std::string& source) {
     Die("Unexpected '" + ReportedText(source) + "' token");
 }
 
 }  // namespace
 
+// " = new " and a string literal are one piece each; other text is read word by word.
 void ExpressionShape::Take(std::string_view php, const std::string& source) {
-    ForEachPiece(php, [&](std::string_view piece) { TakePiece(piece, source); });
+    if (php == " = new ") return TakePiece("= new", source);
+    if (!php.empty() && php.front() == '"') return TakePiece(php, source);
+    while (!php.empty()) {
+        std::size_t blank = php.find(' ');
+        TakeWord(php.substr(0, blank), source);
+        php = blank == std::string_view::npos ? std::string_view() : php.substr(blank + 1);
+    }
+}
+
+// PHP reads "=== -" as a comparison and a sign, and so it reads a two-character operator
+// ending in a sign ("*-", "=-").
+void ExpressionShape::TakeWord(std::string_view word, const std::string& source) {
+    if (word.empty()) return;
+    if (word.size() == 2 && IsSign(word[1]) && RoleOf(word) == Role::kStray) {
+        TakePiece(word.substr(0, 1), source);
+        TakePiece(word.substr(1), source);
+    } else {
+        TakePiece(word, source);
+    }
 }
 
 // A name is an operand, or the member or class name that is due.

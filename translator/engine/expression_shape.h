@@ -18,6 +18,8 @@ public:
     // Takes the PHP text that source became; reports "Unexpected 'source' token" when a piece
     // of it cannot stand where it stands.
     void Take(std::string_view php, const std::string& source);
+    // Take for text known to hold no blank and no string literal.
+    void TakeWord(std::string_view word, const std::string& source);
     // Take for a piece known to be a name: a word of letters, digits and "_", maybe after "$".
     void TakeName(const std::string& source);
     // Reports "Unexpected end of line" when an operand or a closing bracket is still due.

@@ -28,13 +28,6 @@ bool IsStatementWord(std::string_view word) {
            std::end(kStatementWords);
 }
 
-std::size_t StartSlot(std::string_view word) {
-    return std::min(word.size(), keywordStarts.size() - 1);
-}
-std::size_t StartByte(std::string_view word) {
-    return word.empty() ? 0 : static_cast<unsigned char>(word.front());
-}
-
 // Every line counts, a blank one and the empty text after a final line break included.
 void LoadKeywordTable() {
     SourceReader in("../config/keywords.txt");
@@ -47,7 +40,8 @@ void LoadKeywordTable() {
     }
     for (std::size_t i = 0; i < keywordAmount; ++i) {
         keywordSet.emplace(sKeywords[i], IsStatementWord(sKeywords[i]));
-        keywordStarts[StartSlot(sKeywords[i])].set(StartByte(sKeywords[i]));
+        KeywordStart start = KeywordStartOf(sKeywords[i]);
+        keywordStarts[start.length].set(start.firstByte);
         if (i + 1 < keywordAmount) declarationKeywordSet.insert(sKeywords[i]);
     }
 }
@@ -74,7 +68,6 @@ void LoadKeywords() {
 bool IsKeyword(std::string_view word) { return IsKeyword(HashedName(word)); }
 bool IsKeyword(const HashedName& word) { return keywordSet.find(word) != keywordSet.end(); }
 KeywordKind KindOfKeyword(const HashedName& word) {
-    if (!keywordStarts[StartSlot(word.text)].test(StartByte(word.text))) return KeywordKind::kNone;
     auto found = keywordSet.find(word);
     if (found == keywordSet.end()) return KeywordKind::kNone;
     return found->second ? KeywordKind::kStatementWord : KeywordKind::kExpressionWord;

@@ -2,6 +2,7 @@
 // "../config/keywords.txt", and the identifiers PHP reserves, from "../config/php.txt".
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <string>
@@ -29,6 +30,21 @@ bool IsKeyword(const HashedName& word);
 // What an expression may do with a word: use it as it stands, or nothing at all.
 enum class KeywordKind { kNone, kExpressionWord, kStatementWord };
 KeywordKind KindOfKeyword(const HashedName& word);
+
+// Where a word's length and first byte stand in keywordStarts.
+struct KeywordStart {
+    std::size_t length;
+    std::size_t firstByte;
+};
+inline KeywordStart KeywordStartOf(std::string_view word) {
+    return {std::min(word.size(), keywordStarts.size() - 1),
+            word.empty() ? std::size_t{0} : static_cast<unsigned char>(word.front())};
+}
+// False for a word no keyword can be: inline, since most identifiers are ruled out by it.
+inline bool MayBeKeyword(std::string_view word) {
+    KeywordStart start = KeywordStartOf(word);
+    return keywordStarts[start.length].test(start.firstByte);
+}
 // The declaration test leaves out the last slot of the keyword table.
 bool IsDeclarationKeyword(const std::string& word);
 bool IsReservedPhpWord(const std::string& word);
