@@ -44,7 +44,6 @@ private:
     // allocation per expression.
     class NestingStack {
     public:
-        NestingStack() { Push(Nesting{}); }
         void Push(Nesting nesting);
         void Pop();
         Nesting& Back() { return size_ <= kInline ? inline_[size_ - 1] : deeper_.back(); }
@@ -54,7 +53,7 @@ private:
         static constexpr std::size_t kInline = 16;
         std::array<Nesting, kInline> inline_;
         std::vector<Nesting> deeper_;  // the levels beyond kInline
-        std::size_t size_ = 0;
+        std::size_t size_ = 1;         // the expression's own level is always there
     };
 
     bool listAllowed_;
