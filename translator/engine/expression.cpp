@@ -3,7 +3,6 @@
 #include "engine/expression.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string_view>
 
 #include "base/die.h"
@@ -251,8 +250,9 @@ void ExpressionTranslator::ResolveIdentifier(std::string_view token, TokenKind k
     if (kind == TokenKind::kNumber) token = TrimLeadingZeros(token);
     // One name, several tables: it is hashed once, and again only after a rewrite.
     IdentifierLookup lookup(token);
-    bool isValue = kind == TokenKind::kNumber ||
-                   (kind == TokenKind::kOperator && CLexer::IsOperatorChar(token[0]));
+    // Numbers and operators stand for themselves, spaced, unless a table knows them.
+    bool isValue = kind == TokenKind::kNumber || (kind == TokenKind::kOperator && !token.empty() &&
+                                                  CLexer::IsOperatorChar(token[0]));
     if (isValue) {
         spaceAfter_ = true;
         lookup.found = true;

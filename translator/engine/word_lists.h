@@ -27,7 +27,8 @@ void LoadKeywords();
 
 bool IsKeyword(std::string_view word);  // any of the keyword slots
 bool IsKeyword(const HashedName& word);
-// What an expression may do with a word: use it as it stands, or nothing at all.
+// A keyword an expression may hold as it stands ("true", "array", "print" ...), or a statement
+// word, which has no place in one. Callers ask MayBeKeyword first.
 enum class KeywordKind { kNone, kExpressionWord, kStatementWord };
 KeywordKind KindOfKeyword(const HashedName& word);
 
