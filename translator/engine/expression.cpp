@@ -37,8 +37,9 @@ std::string BlockComment(const std::string& comment) {
 // What a token is, by its first character. Numbers and operators are looked up too.
 enum class TokenKind { kWord, kNumber, kOperator };
 
-// What the shape check is given for a token: text to split into pieces, one word, or one name.
-enum class Written { kPieces, kWord, kName };
+// What the shape check is given for a token: text to split into pieces, one word, one name, or
+// one number.
+enum class Written { kPieces, kWord, kName, kNumber };
 
 // What the lookups of one identifier have found so far, and how it is to be written: its
 // text, "tol_" included once the library form is chosen, after an optional "$", upper-cased
@@ -59,6 +60,7 @@ struct IdentifierLookup {
     bool found = false;
     bool isCall = false;      // the name is written as a function
     bool isVariable = false;  // written with "$"
+    bool isLibrary = false;   // written with "tol_"
     bool isConstant = false;  // written in upper case
 };
 
@@ -136,6 +138,7 @@ void ExpressionTranslator::TakeShape(std::string_view php, const std::string& to
     switch (written_) {
         case Written::kName: shape_.TakeName(token); break;
         case Written::kWord: shape_.TakeWord(php, token); break;
+        case Written::kNumber: shape_.TakeNumber(php, token); break;
         case Written::kPieces: shape_.Take(php, token); break;
     }
 }
@@ -287,6 +290,7 @@ void ExpressionTranslator::ResolveProgramWide(IdentifierLookup& lookup) {
     if (IsLibraryFunction(*facts)) {
         libraryName_.assign("tol_").append(lookup.text);
         lookup.Rehash(libraryName_);
+        lookup.isLibrary = true;
     }
     Accept(lookup);
     lookup.isCall = !afterMember_;
@@ -344,15 +348,23 @@ void ExpressionTranslator::ResolveMember(IdentifierLookup& lookup) {
     }
 }
 
+// Names and numbers are written without blanks as a rule: the shape check can take them
+// without splitting and classifying them.
+Written WrittenForm(const IdentifierLookup& lookup, TokenKind kind) {
+    std::string_view text = lookup.text;
+    if (std::find(text.begin(), text.end(), ' ') != text.end()) return Written::kPieces;
+    if (kind == TokenKind::kWord || lookup.isLibrary || (lookup.isVariable && !text.empty())) {
+        return Written::kName;
+    }
+    return kind == TokenKind::kNumber ? Written::kNumber : Written::kWord;
+}
+
 // "$", the text, in upper case for a constant: PHP's constants are written so.
 void ExpressionTranslator::WriteName(const IdentifierLookup& lookup, TokenKind kind) {
     if (lookup.isVariable) code_ += '$';
     std::size_t start = code_.size();
     code_ += lookup.text;
-    bool oneWord =
-        std::none_of(lookup.text.begin(), lookup.text.end(), [](char c) { return c == ' '; });
-    bool isName = kind == TokenKind::kWord || (lookup.isVariable && !lookup.text.empty());
-    written_ = !oneWord ? Written::kPieces : isName ? Written::kName : Written::kWord;
+    written_ = WrittenForm(lookup, kind);
     if (!lookup.isConstant) return;
     for (std::size_t i = start; i < code_.size(); ++i) {
         if (code_[i] >= 'a' && code_[i] <= 'z') code_[i] = static_cast<char>(code_[i] - 'a' + 'A');

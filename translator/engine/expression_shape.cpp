@@ -91,6 +91,11 @@ bool IsName(std::string_view piece) {
     return CLexer::IsIdentStartChar(piece.front()) || (piece.size() > 1 && piece.front() == '$');
 }
 
+// PHP reads a second point as the start of another number: 1.2.3 is 1.2 and .3
+bool IsOneNumber(std::string_view number) {
+    return std::count(number.begin(), number.end(), '.') <= 1;
+}
+
 // Operators come first: names mostly come through TakeName. A piece starting with a point
 // and longer than one character is a number (".5"), even if it looks like an operator.
 Role RoleOf(std::string_view piece) {
@@ -100,9 +105,7 @@ Role RoleOf(std::string_view piece) {
     }
     if (IsName(piece) || piece.front() == '"') return Role::kOperand;
     if (CLexer::IsNumberChar(piece.front())) {
-        // PHP reads a second point as the start of another number: 1.2.3 is 1.2 and .3
-        bool oneNumber = std::count(piece.begin(), piece.end(), '.') <= 1;
-        return oneNumber ? Role::kOperand : Role::kStray;
+        return IsOneNumber(piece) ? Role::kOperand : Role::kStray;
     }
     return Role::kStray;
 }
@@ -138,12 +141,21 @@ void ExpressionShape::TakeWord(std::string_view word, const std::string& source)
     }
 }
 
-// A name is an operand, or the member or class name that is due.
-void ExpressionShape::TakeName(const std::string& source) {
+void ExpressionShape::TakeName(const std::string& source) { TakeOperand(source, true); }
+
+// A point alone is the operator that joins strings.
+void ExpressionShape::TakeNumber(std::string_view number, const std::string& source) {
+    if (number == ".") return TakeWord(number, source);
+    if (!IsOneNumber(number)) Unexpected(source);
+    TakeOperand(source, false);
+}
+
+// A name or a number is an operand; only a name can be the member or class name that is due.
+void ExpressionShape::TakeOperand(const std::string& source, bool isName) {
     started_ = true;
-    if (nameDue_) {
+    if (nameDue_ && isName) {
         nameDue_ = false;
-    } else if (expectOperand_) {
+    } else if (expectOperand_ && !nameDue_) {
         mayClose_ = false;
     } else {
         Unexpected(source);

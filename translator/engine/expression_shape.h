@@ -22,11 +22,14 @@ public:
     void TakeWord(std::string_view word, const std::string& source);
     // Take for a piece known to be a name: a word of letters, digits and "_", maybe after "$".
     void TakeName(const std::string& source);
+    // Take for a number written as one word: digits and points.
+    void TakeNumber(std::string_view number, const std::string& source);
     // Reports "Unexpected end of line" when an operand or a closing bracket is still due.
     void End() const;
 
 private:
     void TakePiece(std::string_view piece, const std::string& source);
+    void TakeOperand(const std::string& source, bool isName);
     void TakeBeforeOperand(std::string_view piece, const std::string& source);
     void TakeAfterOperand(std::string_view piece, const std::string& source);
     void TakeOperator(std::string_view piece, const std::string& source);
