@@ -97,6 +97,16 @@ TEST_F(Expressions, RewritesOperatorsAndSpacesThemByTheirRules) {
     });
 }
 
+TEST_F(Expressions, WritesNumbersWithoutLeadingZerosAndSignedComparisonsStrictly) {
+    ExpectAll({
+        {"007.5 + 010", "7.5 + 10 "},
+        {"0 + 0.5 + .5", "0 + 0.5 + .5 "},
+        {"a===-1", "$a=== - 1 "},
+        {"a!==+b", "$a!== + $b"},
+        {"a ==+1", "$a==+ 1 "},
+    });
+}
+
 TEST_F(Expressions, ResolvesANameByItsLastMatchingKind) {
     AddVarToScopeList("print");  // a keyword
     AddConstToConstList("b");    // b is a variable too

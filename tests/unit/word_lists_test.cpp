@@ -76,6 +76,32 @@ TEST_F(WordLists, TheLastKeywordSlotIsKnownToExpressionsButNotToDeclarations) {
     EXPECT_TRUE(IsDeclarationKeyword("word54"));
 }
 
+// The length and first byte filter must let every keyword through, the empty entry and words
+// longer than its last length slot included.
+TEST_F(WordLists, KeywordKindsTellStatementWordsFromWordsAnExpressionMayHold) {
+    Write("keywords.txt", "If\nTrue\nEndInlinePHP\nAVeryLongKeywordIndeed\n+\n");
+    Write("php.txt", "");
+    LoadKeywords();
+    auto kind = [](std::string_view word) {
+        return MayBeKeyword(word) ? KindOfKeyword(HashedName(word)) : KeywordKind::kNone;
+    };
+    const std::pair<std::string_view, KeywordKind> cases[] = {
+        {"if", KeywordKind::kStatementWord},
+        {"endinlinephp", KeywordKind::kStatementWord},
+        {"true", KeywordKind::kExpressionWord},
+        {"averylongkeywordindeed", KeywordKind::kExpressionWord},
+        {"+", KeywordKind::kExpressionWord},
+        {"", KeywordKind::kExpressionWord},  // the slots the file leaves empty
+        {"averylongkeywordindeex", KeywordKind::kNone},
+        {"iff", KeywordKind::kNone},
+        {"i", KeywordKind::kNone},
+        {"else", KeywordKind::kNone},  // a statement word, but not in this table
+    };
+    for (const auto& [word, expected] : cases) EXPECT_EQ(kind(word), expected) << word;
+    ResetTranslator();
+    EXPECT_FALSE(MayBeKeyword("if"));
+}
+
 TEST_F(WordLists, FiftySixLinesFitAndFiftySevenAreReported) {
     Write("php.txt", "");
     Write("keywords.txt", Lines(55));  // 55 lines and the empty text after the last break

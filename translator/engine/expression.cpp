@@ -3,7 +3,6 @@
 #include "engine/expression.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string_view>
 
 #include "base/die.h"
@@ -16,6 +15,17 @@
 
 namespace {
 
+// PHP would read a leading zero as an octal prefix: "010" is ten, "007.5" is 7.5; a zero
+// before the point or alone stays.
+std::string_view TrimLeadingZeros(std::string_view number) {
+    std::size_t zeros = 0;
+    while (zeros + 1 < number.size() && number[zeros] == '0' && number[zeros + 1] >= '0' &&
+           number[zeros + 1] <= '9') {
+        ++zeros;
+    }
+    return number.substr(zeros);
+}
+
 // A kept comment is written as a block comment, so that the ")", ";" or ":" that a statement
 // writes after its expression stays code.
 std::string BlockComment(const std::string& comment) {
@@ -24,37 +34,34 @@ std::string BlockComment(const std::string& comment) {
     return "/*" + text + "*/";
 }
 
-// The language's own words that have no place in an expression: PHP would reject them there
-// or take them for undefined constants. Other keywords pass through (PHP reads "print",
-// "include", "exit", "true", "array" ... in expressions too); after a member access a
-// keyword is a member's name.
-constexpr std::string_view kStatementWords[] = {
-    "function", "endfunction", "method",  "endmethod", "return",    "type",         "endtype",
-    "until",    "repeat",      "forever", "while",     "wend",      "if",           "elseif",
-    "else",     "endif",       "select",  "endselect", "case",      "default",      "for",
-    "next",     "field",       "local",   "global",    "const",     "public",       "private",
-    "end",      "continue",    "extern",  "endextern", "inlinephp", "endinlinephp", "to",
-    "step",     "eachin"};
+// What a token is, by its first character. Numbers and operators are looked up too.
+enum class TokenKind { kWord, kNumber, kOperator };
 
-bool IsStatementWord(const std::string& word) {
-    return std::find(std::begin(kStatementWords), std::end(kStatementWords), word) !=
-           std::end(kStatementWords);
-}
+// What the shape check is given for a token: text to split into pieces, one word, one name, or
+// one number.
+enum class Written { kPieces, kWord, kName, kNumber };
 
-// What the lookups of one identifier have found so far.
+// What the lookups of one identifier have found so far, and how it is to be written: its
+// text, "tol_" included once the library form is chosen, after an optional "$", upper-cased
+// for a constant.
 struct IdentifierLookup {
-    explicit IdentifierLookup(const std::string& token)
-        : name(token), facts(FindProgramName(name)) {}
-    // After the token is rewritten, its new text is looked up.
-    void Rehash(const std::string& token) {
-        name = HashedName(token);
+    explicit IdentifierLookup(std::string_view token)
+        : text(token), name(token), facts(FindProgramName(name)) {}
+    // After the text is rewritten, it is looked up again.
+    void Rehash(std::string_view rewritten) {
+        text = rewritten;
+        name = HashedName(text);
         facts = FindProgramName(name);
     }
 
+    std::string_view text;
     HashedName name;
     const ProgramName* facts;
     bool found = false;
-    bool isCall = false;  // the name is written as a function
+    bool isCall = false;      // the name is written as a function
+    bool isVariable = false;  // written with "$"
+    bool isLibrary = false;   // written with "tol_"
+    bool isConstant = false;  // written in upper case
 };
 
 class ExpressionTranslator {
@@ -64,51 +71,83 @@ public:
     ExpressionText Translate();
 
 private:
-    bool NextIs(const char* text) const {
+    bool NextIs(std::string_view text) const {
         return index_ + 1 < tokens_.size() && tokens_[index_ + 1] == text;
     }
+    std::size_t ExpectedLength() const;
     std::string KeptComment() const;
-    void RewriteToken(std::string& token);
-    void RewriteAmpersand(std::string& token);
-    void RewriteComparison(std::string& token);
+    void TranslateToken(const std::string& token);
+    void TranslateWord(const std::string& token);
+    void TranslateOperator(const std::string& token);
+    void WriteMemberAccess(bool isStatic);
+    void RewriteAmpersand();
+    void RewriteBar();
+    void RewriteComparison(const std::string& token);
     void RegisterNewObject();
-    void ResolveIdentifier(std::string& token);
-    void ResolveProgramWide(std::string& token, IdentifierLookup& lookup);
-    void ResolveInScope(std::string& token, IdentifierLookup& lookup);
+    void ResolveIdentifier(std::string_view token, TokenKind kind);
+    void ResolveProgramWide(IdentifierLookup& lookup);
+    void ResolveInScope(IdentifierLookup& lookup);
     void Accept(IdentifierLookup& lookup);
-    void Rewrite(std::string& token, std::string rewritten, IdentifierLookup& lookup);
     bool IsLibraryFunction(const ProgramName& facts) const;
     void RequireArguments() const;
-    // name is the hashed token, which is only rewritten once it has been looked up.
-    bool ResolveMember(std::string& token, const HashedName& name) const;
+    void ResolveMember(IdentifierLookup& lookup);
+    void WriteName(const IdentifierLookup& lookup, TokenKind kind);
+    void TakeShape(std::string_view php, const std::string& token);
+    void Write(std::string_view php, bool spaceAfter) {
+        code_ += php;
+        spaceAfter_ = spaceAfter;
+    }
 
     TokenSpan tokens_;
     ExpressionShape shape_;
     std::size_t index_ = 0;
-    std::string token_;  // the token being rewritten, kept to reuse its storage
-    std::string separator_;
+    std::string code_;         // the PHP written so far
+    std::string libraryName_;  // the "tol_" form of the name being resolved
+    bool spaceAfter_ = false;  // stays until a rule sets it again
+    Written written_ = Written::kPieces;
     bool afterMember_ = false;
     bool afterStaticMember_ = false;  // the member access was ":"
 };
 
-// A comment ends the expression: what follows a "//" written in the code is part of it.
+// A comment ends the expression: what follows a "//" written in the code is part of it. Each
+// token's PHP is written straight into the code and checked there by the shape.
 ExpressionText ExpressionTranslator::Translate() {
     ExpressionText text;
+    code_.reserve(ExpectedLength());
     for (index_ = 0; index_ < tokens_.size(); ++index_) {
-        const std::string& source = tokens_[index_];
-        if (source.rfind("//", 0) == 0) {
+        const std::string& token = tokens_[index_];
+        if (token.rfind("//", 0) == 0) {
             text.comment = KeptComment();
             break;
         }
-        token_ = source;
-        RewriteToken(token_);
-        shape_.Take(token_, source);
-        text.code += token_;
-        text.code += separator_;
+        std::size_t start = code_.size();
+        written_ = Written::kPieces;
+        TranslateToken(token);
+        TakeShape(std::string_view(code_).substr(start), token);
+        if (spaceAfter_) code_ += ' ';
     }
     shape_.End();
-    if (!text.code.empty() && text.code[0] == ' ') text.code.erase(0, 1);
+    if (!code_.empty() && code_[0] == ' ') code_.erase(0, 1);
+    text.code = std::move(code_);
     return text;
+}
+
+// Names, numbers and operators are written without blanks as a rule: the shape check need
+// not look for them.
+void ExpressionTranslator::TakeShape(std::string_view php, const std::string& token) {
+    switch (written_) {
+        case Written::kName: shape_.TakeName(token); break;
+        case Written::kWord: shape_.TakeWord(php, token); break;
+        case Written::kNumber: shape_.TakeNumber(php, token); break;
+        case Written::kPieces: shape_.Take(php, token); break;
+    }
+}
+
+// Room for the tokens with a separator and a "$" each: one allocation for most expressions.
+std::size_t ExpressionTranslator::ExpectedLength() const {
+    std::size_t length = 0;
+    for (const std::string& token : tokens_) length += token.size() + 2;
+    return length;
 }
 
 // Under "-c", the comment from index_ on, as a block comment; otherwise "".
@@ -119,63 +158,87 @@ std::string ExpressionTranslator::KeptComment() const {
     return BlockComment(comment);
 }
 
-// Most tokens are names: all but two of them go straight to their lookup.
-void ExpressionTranslator::RewriteToken(std::string& token) {
-    if (CLexer::IsIdentStartChar(token[0]) && token != "this" && token != "as") {
-        ResolveIdentifier(token);
-    } else if (token == "\\" || token == ":") {
-        afterStaticMember_ = token == ":";
-        token = token == ":" ? "::" : "->";
-        separator_.clear();
-        afterMember_ = true;
-    } else if (token == "&") {
-        RewriteAmpersand(token);
-    } else if (token == "|") {
-        if (NextIs("|")) {
-            token = "||";
-            ++index_;
-        }
-        separator_ = " ";
-    } else if (token == "==" || token == "!=") {
-        RewriteComparison(token);
-    } else if (token[0] == '"') {
-        separator_.clear();
-    } else if (token == "this") {
-        if (NextIs("=")) Die("Unexpected '=' token");  // PHP never assigns a method's object
-        token = "$this";
-        separator_.clear();
-    } else if (token == "as") {
-        RegisterNewObject();
-        token = " = new ";
-        separator_ = " ";
+// The first character tells the kind of token: a word, a string literal, a number, or an
+// operator (or a stray character). Numbers and most operators are looked up like names.
+void ExpressionTranslator::TranslateToken(const std::string& token) {
+    char first = token[0];
+    if (CLexer::IsIdentStartChar(first)) {
+        TranslateWord(token);
+    } else if (first == '"') {
+        Write(token, false);
+    } else if (CLexer::IsNumberChar(first)) {
+        ResolveIdentifier(token, TokenKind::kNumber);
     } else {
-        ResolveIdentifier(token);
+        TranslateOperator(token);
     }
 }
 
+void ExpressionTranslator::TranslateWord(const std::string& token) {
+    if (token == "this") {
+        if (NextIs("=")) Die("Unexpected '=' token");  // PHP never assigns a method's object
+        Write("$this", false);
+    } else if (token == "as") {
+        RegisterNewObject();
+        Write(" = new ", true);
+    } else {
+        ResolveIdentifier(token, TokenKind::kWord);
+    }
+}
+
+// The operators the language writes differently from PHP; the others are looked up.
+void ExpressionTranslator::TranslateOperator(const std::string& token) {
+    std::string_view text = token;
+    if (text == "\\" || text == ":") {
+        WriteMemberAccess(text == ":");
+    } else if (text == "&") {
+        RewriteAmpersand();
+    } else if (text == "|") {
+        RewriteBar();
+    } else if (text == "==" || text == "!=") {
+        RewriteComparison(token);
+    } else {
+        ResolveIdentifier(token, TokenKind::kOperator);
+    }
+}
+
+// The backslash accesses a member of an object, ":" a static member or a constant.
+void ExpressionTranslator::WriteMemberAccess(bool isStatic) {
+    afterStaticMember_ = isStatic;
+    afterMember_ = true;
+    Write(isStatic ? "::" : "->", false);
+}
+
 // "&" joins strings, "& &" is a logical and, and "& array" separates array arguments.
-void ExpressionTranslator::RewriteAmpersand(std::string& token) {
+void ExpressionTranslator::RewriteAmpersand() {
     if (NextIs("array")) {
-        token = ",";
-        separator_.clear();
+        Write(",", false);
     } else if (NextIs("&")) {
-        token = "&&";
-        separator_ = " ";
+        Write("&&", true);
         ++index_;
     } else {
-        token = ".";
-        separator_ = " ";
+        Write(".", true);
     }
+}
+
+// "| |" is a logical or.
+void ExpressionTranslator::RewriteBar() {
+    bool doubled = NextIs("|");
+    Write(doubled ? "||" : "|", true);
+    if (doubled) ++index_;
 }
 
 // "==" or "!=" before "=" is a strict comparison; otherwise the separator stays as it was.
 // Before "=-" or "=+" it is a strict comparison with a signed operand.
-void ExpressionTranslator::RewriteComparison(std::string& token) {
+void ExpressionTranslator::RewriteComparison(const std::string& token) {
+    code_ += token;
     bool signFollows = NextIs("=-") || NextIs("=+");
     if (!NextIs("=") && !signFollows) return;
-    token += "=";
-    if (signFollows) token += " " + tokens_[index_ + 1].substr(1);
-    separator_ = " ";
+    code_ += '=';
+    if (signFollows) {
+        code_ += ' ';
+        code_ += tokens_[index_ + 1][1];
+    }
+    spaceAfter_ = true;
     ++index_;
 }
 
@@ -186,31 +249,38 @@ void ExpressionTranslator::RegisterNewObject() {
 }
 
 // Every step runs; a later match overrides how an earlier one wrote the name.
-void ExpressionTranslator::ResolveIdentifier(std::string& token) {
-    if (CLexer::IsNumberChar(token[0])) token = WithoutLeadingZeros(token);
+void ExpressionTranslator::ResolveIdentifier(std::string_view token, TokenKind kind) {
+    if (kind == TokenKind::kNumber) token = TrimLeadingZeros(token);
     // One name, several tables: it is hashed once, and again only after a rewrite.
     IdentifierLookup lookup(token);
-    if (CLexer::IsNumberChar(token[0]) || CLexer::IsOperatorChar(token[0])) {
-        separator_ = " ";
+    // Numbers and operators stand for themselves, spaced, unless a table knows them.
+    bool isValue = kind == TokenKind::kNumber || (kind == TokenKind::kOperator && !token.empty() &&
+                                                  CLexer::IsOperatorChar(token[0]));
+    if (isValue) {
+        spaceAfter_ = true;
         lookup.found = true;
     }
-    ResolveProgramWide(token, lookup);
+    ResolveProgramWide(lookup);
     if (!afterMember_) {
-        ResolveInScope(token, lookup);
+        ResolveInScope(lookup);
     } else {
-        if (!classList.empty() && ResolveMember(token, lookup.name)) Accept(lookup);
+        if (!classList.empty()) ResolveMember(lookup);
         afterMember_ = false;
     }
-    if (!lookup.found) Die("Identifier not found - " + ReportedText(token));
+    if (!lookup.found) Die("Identifier not found - " + ReportedText(std::string(lookup.text)));
     if (lookup.isCall) RequireArguments();
+    WriteName(lookup, kind);
 }
 
 // Keywords, classes and functions: names the whole program shares, reached after a member
-// access too.
-void ExpressionTranslator::ResolveProgramWide(std::string& token, IdentifierLookup& lookup) {
-    if (IsKeyword(lookup.name)) {
-        if (!afterMember_ && IsStatementWord(token))
-            Die("Unexpected '" + ReportedText(token) + "' token");
+// access too; after one, a keyword is a member's name.
+void ExpressionTranslator::ResolveProgramWide(IdentifierLookup& lookup) {
+    KeywordKind keyword =
+        MayBeKeyword(lookup.text) ? KindOfKeyword(lookup.name) : KeywordKind::kNone;
+    if (keyword != KeywordKind::kNone) {
+        if (!afterMember_ && keyword == KeywordKind::kStatementWord) {
+            Die("Unexpected '" + ReportedText(std::string(lookup.text)) + "' token");
+        }
         Accept(lookup);
     }
     const ProgramName* facts = lookup.facts;
@@ -218,39 +288,33 @@ void ExpressionTranslator::ResolveProgramWide(std::string& token, IdentifierLook
     if (facts == nullptr || (facts->functionPosition < 0 && facts->prefixedFunctionPosition < 0))
         return;
     if (IsLibraryFunction(*facts)) {
-        Rewrite(token, "tol_" + token, lookup);
-        lookup.Rehash(token);
-    } else {
-        Accept(lookup);
+        libraryName_.assign("tol_").append(lookup.text);
+        lookup.Rehash(libraryName_);
+        lookup.isLibrary = true;
     }
+    Accept(lookup);
     lookup.isCall = !afterMember_;
 }
 
 // A variable of the current scope, then a constant; neither follows a member access.
-void ExpressionTranslator::ResolveInScope(std::string& token, IdentifierLookup& lookup) {
+void ExpressionTranslator::ResolveInScope(IdentifierLookup& lookup) {
     if (!localDefList.empty() && localDefList.back().Contains(lookup.name)) {
-        Rewrite(token, "$" + token, lookup);
+        lookup.isVariable = true;
         lookup.facts = nullptr;  // no constant starts with "$"
         lookup.isCall = false;
+        Accept(lookup);
     }
     if (lookup.facts != nullptr && lookup.facts->isConstant) {
-        Rewrite(token, UpperString(token), lookup);
+        lookup.isConstant = true;
         lookup.isCall = false;
+        Accept(lookup);
     }
 }
 
-// The name is written as it stands.
+// The name is written, as it stands or as rewritten.
 void ExpressionTranslator::Accept(IdentifierLookup& lookup) {
-    separator_.clear();
+    spaceAfter_ = false;
     lookup.found = true;
-}
-
-// The name is written as rewritten. The lookup's name still views the old text: only a
-// Rehash makes it usable again.
-void ExpressionTranslator::Rewrite(std::string& token, std::string rewritten,
-                                   IdentifierLookup& lookup) {
-    token = std::move(rewritten);
-    Accept(lookup);
 }
 
 // The first registered form decides between a function and a library function of the same
@@ -271,28 +335,46 @@ void ExpressionTranslator::RequireArguments() const {
 
 // Fields first, then methods, then constants, which are written in upper case. After ":" a
 // constant comes first: a field of the same name cannot be reached that way.
-bool ExpressionTranslator::ResolveMember(std::string& token, const HashedName& name) const {
+void ExpressionTranslator::ResolveMember(IdentifierLookup& lookup) {
+    const HashedName& name = lookup.name;
     bool constant = IsMemberOfScopeObjects(name, MemberKind::kConst);
     bool constantFirst = constant && afterStaticMember_;
     if (!constantFirst && (IsMemberOfScopeObjects(name, MemberKind::kField) ||
                            IsMemberOfScopeObjects(name, MemberKind::kMethod))) {
-        return true;
+        Accept(lookup);
+    } else if (constant) {
+        lookup.isConstant = true;
+        Accept(lookup);
     }
-    if (constant) token = UpperString(token);
-    return constant;
+}
+
+// Names and numbers are written without blanks as a rule: the shape check can take them
+// without splitting and classifying them.
+Written WrittenForm(const IdentifierLookup& lookup, TokenKind kind) {
+    std::string_view text = lookup.text;
+    if (std::find(text.begin(), text.end(), ' ') != text.end()) return Written::kPieces;
+    if (kind == TokenKind::kWord || lookup.isLibrary || (lookup.isVariable && !text.empty())) {
+        return Written::kName;
+    }
+    return kind == TokenKind::kNumber ? Written::kNumber : Written::kWord;
+}
+
+// "$", the text, in upper case for a constant: PHP's constants are written so.
+void ExpressionTranslator::WriteName(const IdentifierLookup& lookup, TokenKind kind) {
+    if (lookup.isVariable) code_ += '$';
+    std::size_t start = code_.size();
+    code_ += lookup.text;
+    written_ = WrittenForm(lookup, kind);
+    if (!lookup.isConstant) return;
+    for (std::size_t i = start; i < code_.size(); ++i) {
+        if (code_[i] >= 'a' && code_[i] <= 'z') code_[i] = static_cast<char>(code_[i] - 'a' + 'A');
+    }
 }
 
 }  // namespace
 
-// PHP would read a leading zero as an octal prefix: "010" is ten, "007.5" is 7.5; a zero
-// before the point or alone stays.
 std::string WithoutLeadingZeros(const std::string& number) {
-    std::size_t zeros = 0;
-    while (zeros + 1 < number.size() && number[zeros] == '0' && number[zeros + 1] >= '0' &&
-           number[zeros + 1] <= '9') {
-        ++zeros;
-    }
-    return number.substr(zeros);
+    return std::string(TrimLeadingZeros(number));
 }
 
 std::string ExpressionText::Joined() && {

@@ -4,7 +4,7 @@
 #include "engine/expression_shape.h"
 
 #include <algorithm>
-#include <span>
+#include <cstdint>
 
 #include "base/die.h"
 #include "base/strings.h"
@@ -14,27 +14,76 @@ namespace {
 
 enum class Role { kOperand, kPrefix, kBinary, kOpen, kClose, kComma, kMember, kStray };
 
-// Operators that PHP reads between two operands; "-" and "+" are also signs.
-// " = new " of "name As Class" counts as one: a class name must follow it.
-constexpr std::string_view kBinaryOperators[] = {
-    "+",  "-",  "*",  "/",  "%",  "^",  "=",  "==", "!=", "===",  "!==", "<",
-    ">",  "<=", ">=", "<>", "&&", "||", "|",  ".",  "+=", "-=",   "*=",  "/=",
-    ".=", "%=", "^=", "|=", "&=", "**", "<<", ">>", "=>", "= new"};
+// An operator piece as one number, so that each is classified by a single switch rather than by
+// comparing texts: its characters and its length, 0 for a piece longer than any operator.
+constexpr std::uint64_t Key(std::string_view piece) {
+    if (piece.size() > 4) return 0;
+    std::uint64_t key = piece.size();
+    for (char c : piece) key = key << 8 | static_cast<unsigned char>(c);
+    return key;
+}
 
-constexpr std::string_view kPrefixOperators[] = {"-", "+", "!", "~", "$"};
+// How tightly a binary operator binds, as far as comparisons care.
+enum class Level { kRelational, kEquality, kAboveComparisons, kBelowComparisons };
 
-// The two levels of comparison, and the operators that bind tighter than both.
-constexpr std::string_view kRelational[] = {"<", ">", "<=", ">="};
-constexpr std::string_view kEquality[] = {"==", "!=", "===", "!==", "<>"};
-constexpr std::string_view kAboveComparisons[] = {"+", "-", "*", "/", "%", ".", "**", "<<", ">>"};
+struct Operator {
+    Role role;
+    Level level = Level::kBelowComparisons;
+};
 
-// Every operator piece of every expression goes through here: the first character settles
-// most comparisons without a call to compare the texts.
-bool OneOf(std::span<const std::string_view> set, std::string_view piece) {
-    for (std::string_view member : set) {
-        if (member.front() == piece.front() && member == piece) return true;
+// Operators that PHP reads between two operands; "-" and "+" are also signs. " = new " of
+// "name As Class" counts as one: a class name must follow it.
+Operator OperatorOf(std::string_view piece) {
+    switch (Key(piece)) {
+        case Key("("):
+        case Key("["): return {Role::kOpen};
+        case Key(")"):
+        case Key("]"): return {Role::kClose};
+        case Key(","): return {Role::kComma};
+        case Key("->"):
+        case Key("::"): return {Role::kMember};
+        case Key("!"):
+        case Key("~"):
+        case Key("$"): return {Role::kPrefix};
+        case Key("<"):
+        case Key(">"):
+        case Key("<="):
+        case Key(">="): return {Role::kBinary, Level::kRelational};
+        case Key("=="):
+        case Key("!="):
+        case Key("==="):
+        case Key("!=="):
+        case Key("<>"): return {Role::kBinary, Level::kEquality};
+        case Key("+"):
+        case Key("-"):
+        case Key("*"):
+        case Key("/"):
+        case Key("%"):
+        case Key("."):
+        case Key("**"):
+        case Key("<<"):
+        case Key(">>"): return {Role::kBinary, Level::kAboveComparisons};
+        case Key("^"):
+        case Key("="):
+        case Key("&&"):
+        case Key("||"):
+        case Key("|"):
+        case Key("+="):
+        case Key("-="):
+        case Key("*="):
+        case Key("/="):
+        case Key(".="):
+        case Key("%="):
+        case Key("^="):
+        case Key("|="):
+        case Key("&="):
+        case Key("=>"): return {Role::kBinary};
+        default: return {piece == "= new" ? Role::kBinary : Role::kStray};
     }
-    return false;
+}
+
+bool IsPrefixOperator(std::string_view piece) {
+    return piece.size() == 1 && std::string_view("-+!~$").find(piece.front()) != piece.npos;
 }
 
 // A name as PHP reads it, "$" included: "a->b" of the source names the member by a variable.
@@ -42,46 +91,26 @@ bool IsName(std::string_view piece) {
     return CLexer::IsIdentStartChar(piece.front()) || (piece.size() > 1 && piece.front() == '$');
 }
 
-// Names come first: most pieces are names.
+// PHP reads a second point as the start of another number: 1.2.3 is 1.2 and .3
+bool IsOneNumber(std::string_view number) {
+    return std::count(number.begin(), number.end(), '.') <= 1;
+}
+
+// Operators come first: names mostly come through TakeName. A piece starting with a point
+// and longer than one character is a number (".5"), even if it looks like an operator.
 Role RoleOf(std::string_view piece) {
-    if (IsName(piece)) return Role::kOperand;
-    if (piece == "(" || piece == "[") return Role::kOpen;
-    if (piece == ")" || piece == "]") return Role::kClose;
-    if (piece == ",") return Role::kComma;
-    if (piece == "->" || piece == "::") return Role::kMember;
-    if (piece.front() == '"') return Role::kOperand;
-    if (piece != "." && CLexer::IsNumberChar(piece.front())) {
-        // PHP reads a second point as the start of another number: 1.2.3 is 1.2 and .3
-        bool oneNumber = std::count(piece.begin(), piece.end(), '.') <= 1;
-        return oneNumber ? Role::kOperand : Role::kStray;
+    if (piece.front() != '.' || piece.size() == 1) {
+        Role role = OperatorOf(piece).role;
+        if (role != Role::kStray) return role;
     }
-    if (OneOf(kBinaryOperators, piece)) return Role::kBinary;
-    if (OneOf(kPrefixOperators, piece)) return Role::kPrefix;
+    if (IsName(piece) || piece.front() == '"') return Role::kOperand;
+    if (CLexer::IsNumberChar(piece.front())) {
+        return IsOneNumber(piece) ? Role::kOperand : Role::kStray;
+    }
     return Role::kStray;
 }
 
 bool IsSign(char c) { return c == '-' || c == '+'; }
-
-// Calls take for each piece PHP reads in text: "=== -" is a comparison and a sign, and so is
-// a two-character operator ending in a sign ("*-", "=-"); " = new " and a string literal are
-// one piece each.
-template <typename Callback>
-void ForEachPiece(std::string_view text, Callback take) {
-    if (text == " = new ") return take("= new");
-    if (!text.empty() && text.front() == '"') return take(text);
-    while (!text.empty()) {
-        std::size_t blank = text.find(' ');
-        std::string_view word = text.substr(0, blank);
-        text = blank == std::string_view::npos ? std::string_view() : text.substr(blank + 1);
-        if (word.empty()) continue;
-        if (word.size() == 2 && IsSign(word[1]) && RoleOf(word) == Role::kStray) {
-            take(word.substr(0, 1));
-            take(word.substr(1));
-        } else {
-            take(word);
-        }
-    }
-}
 
 [[noreturn]] void Unexpected(const std::string& source) {
     Die("Unexpected '" + ReportedText(source) + "' token");
@@ -89,8 +118,49 @@ void ForEachPiece(std::string_view text, Callback take) {
 
 }  // namespace
 
-void ExpressionShape::Take(const std::string& php, const std::string& source) {
-    ForEachPiece(php, [&](std::string_view piece) { TakePiece(piece, source); });
+// " = new " and a string literal are one piece each; other text is read word by word.
+void ExpressionShape::Take(std::string_view php, const std::string& source) {
+    if (php == " = new ") return TakePiece("= new", source);
+    if (!php.empty() && php.front() == '"') return TakePiece(php, source);
+    while (!php.empty()) {
+        std::size_t blank = php.find(' ');
+        TakeWord(php.substr(0, blank), source);
+        php = blank == std::string_view::npos ? std::string_view() : php.substr(blank + 1);
+    }
+}
+
+// PHP reads "=== -" as a comparison and a sign, and so it reads a two-character operator
+// ending in a sign ("*-", "=-").
+void ExpressionShape::TakeWord(std::string_view word, const std::string& source) {
+    if (word.empty()) return;
+    if (word.size() == 2 && IsSign(word[1]) && RoleOf(word) == Role::kStray) {
+        TakePiece(word.substr(0, 1), source);
+        TakePiece(word.substr(1), source);
+    } else {
+        TakePiece(word, source);
+    }
+}
+
+void ExpressionShape::TakeName(const std::string& source) { TakeOperand(source, true); }
+
+// A point alone is the operator that joins strings.
+void ExpressionShape::TakeNumber(std::string_view number, const std::string& source) {
+    if (number == ".") return TakeWord(number, source);
+    if (!IsOneNumber(number)) Unexpected(source);
+    TakeOperand(source, false);
+}
+
+// A name or a number is an operand; only a name can be the member or class name that is due.
+void ExpressionShape::TakeOperand(const std::string& source, bool isName) {
+    started_ = true;
+    if (nameDue_ && isName) {
+        nameDue_ = false;
+    } else if (expectOperand_ && !nameDue_) {
+        mayClose_ = false;
+    } else {
+        Unexpected(source);
+    }
+    expectOperand_ = false;
 }
 
 void ExpressionShape::End() const {
@@ -121,7 +191,7 @@ void ExpressionShape::TakeBeforeOperand(std::string_view piece, const std::strin
         expectOperand_ = false;
     } else if (role == Role::kOpen) {
         nestings_.Push(Nesting{piece.front()});
-    } else if (!OneOf(kPrefixOperators, piece)) {
+    } else if (!IsPrefixOperator(piece)) {
         Unexpected(source);
     }
 }
@@ -156,15 +226,18 @@ void ExpressionShape::TakeAfterOperand(std::string_view piece, const std::string
 // that binds less tightly than they do must stand between them.
 void ExpressionShape::TakeOperator(std::string_view piece, const std::string& source) {
     Nesting& nesting = nestings_.Back();
-    if (OneOf(kRelational, piece)) {
-        if (nesting.relational) Unexpected(source);
-        nesting.relational = true;
-    } else if (OneOf(kEquality, piece)) {
-        if (nesting.equality) Unexpected(source);
-        nesting.equality = true;
-        nesting.relational = false;
-    } else if (!OneOf(kAboveComparisons, piece)) {
-        nesting = Nesting{nesting.opener};
+    switch (OperatorOf(piece).level) {
+        case Level::kRelational:
+            if (nesting.relational) Unexpected(source);
+            nesting.relational = true;
+            break;
+        case Level::kEquality:
+            if (nesting.equality) Unexpected(source);
+            nesting.equality = true;
+            nesting.relational = false;
+            break;
+        case Level::kAboveComparisons: break;
+        case Level::kBelowComparisons: nesting = Nesting{nesting.opener}; break;
     }
     nameDue_ = piece == "= new";
     expectOperand_ = true;

@@ -17,12 +17,19 @@ public:
 
     // Takes the PHP text that source became; reports "Unexpected 'source' token" when a piece
     // of it cannot stand where it stands.
-    void Take(const std::string& php, const std::string& source);
+    void Take(std::string_view php, const std::string& source);
+    // Take for text known to hold no blank and no string literal.
+    void TakeWord(std::string_view word, const std::string& source);
+    // Take for a piece known to be a name: a word of letters, digits and "_", maybe after "$".
+    void TakeName(const std::string& source);
+    // Take for a number written as one word: digits and points.
+    void TakeNumber(std::string_view number, const std::string& source);
     // Reports "Unexpected end of line" when an operand or a closing bracket is still due.
     void End() const;
 
 private:
     void TakePiece(std::string_view piece, const std::string& source);
+    void TakeOperand(const std::string& source, bool isName);
     void TakeBeforeOperand(std::string_view piece, const std::string& source);
     void TakeAfterOperand(std::string_view piece, const std::string& source);
     void TakeOperator(std::string_view piece, const std::string& source);
@@ -40,7 +47,6 @@ private:
     // allocation per expression.
     class NestingStack {
     public:
-        NestingStack() { Push(Nesting{}); }
         void Push(Nesting nesting);
         void Pop();
         Nesting& Back() { return size_ <= kInline ? inline_[size_ - 1] : deeper_.back(); }
@@ -50,7 +56,7 @@ private:
         static constexpr std::size_t kInline = 16;
         std::array<Nesting, kInline> inline_;
         std::vector<Nesting> deeper_;  // the levels beyond kInline
-        std::size_t size_ = 0;
+        std::size_t size_ = 1;         // the expression's own level is always there
     };
 
     bool listAllowed_;

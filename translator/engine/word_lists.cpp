@@ -2,11 +2,31 @@
 // the lookups, which run for every identifier translated.
 #include "engine/word_lists.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "base/die.h"
 #include "base/strings.h"
 #include "engine/source_reader.h"
 
 namespace {
+
+// The language's own words that have no place in an expression: PHP would reject them there
+// or take them for undefined constants. Other keywords pass through (PHP reads "print",
+// "include", "exit", "true", "array" ... in expressions too).
+constexpr std::string_view kStatementWords[] = {
+    "function", "endfunction", "method",  "endmethod", "return",    "type",         "endtype",
+    "until",    "repeat",      "forever", "while",     "wend",      "if",           "elseif",
+    "else",     "endif",       "select",  "endselect", "case",      "default",      "for",
+    "next",     "field",       "local",   "global",    "const",     "public",       "private",
+    "end",      "continue",    "extern",  "endextern", "inlinephp", "endinlinephp", "to",
+    "step",     "eachin"};
+
+bool IsStatementWord(std::string_view word) {
+    return std::find(std::begin(kStatementWords), std::end(kStatementWords), word) !=
+           std::end(kStatementWords);
+}
 
 // Every line counts, a blank one and the empty text after a final line break included.
 void LoadKeywordTable() {
@@ -19,7 +39,9 @@ void LoadKeywordTable() {
         sKeywords[slot++] = LowerString(ExplodeString(":", line).front());
     }
     for (std::size_t i = 0; i < keywordAmount; ++i) {
-        keywordSet.insert(sKeywords[i]);
+        keywordSet.emplace(sKeywords[i], IsStatementWord(sKeywords[i]));
+        KeywordStart start = KeywordStartOf(sKeywords[i]);
+        keywordStarts[start.length].set(start.firstByte);
         if (i + 1 < keywordAmount) declarationKeywordSet.insert(sKeywords[i]);
     }
 }
@@ -45,6 +67,11 @@ void LoadKeywords() {
 // Empty slots are never looked up: no token is empty.
 bool IsKeyword(std::string_view word) { return IsKeyword(HashedName(word)); }
 bool IsKeyword(const HashedName& word) { return keywordSet.find(word) != keywordSet.end(); }
+KeywordKind KindOfKeyword(const HashedName& word) {
+    auto found = keywordSet.find(word);
+    if (found == keywordSet.end()) return KeywordKind::kNone;
+    return found->second ? KeywordKind::kStatementWord : KeywordKind::kExpressionWord;
+}
 bool IsDeclarationKeyword(const std::string& word) {
     return declarationKeywordSet.count(word) != 0;
 }
@@ -57,6 +84,7 @@ void ClearWordLists() {
     sKeywords = {};
     phpKeywords.clear();
     keywordSet.clear();
+    keywordStarts = {};
     declarationKeywordSet.clear();
     phpKeywordSet.clear();
 }

@@ -2,7 +2,9 @@
 // "../config/keywords.txt", and the identifiers PHP reserves, from "../config/php.txt".
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bitset>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -12,8 +14,12 @@
 inline constexpr std::size_t keywordAmount = 56;
 inline std::array<std::string, keywordAmount> sKeywords;  // lower case, file order
 inline std::vector<std::string> phpKeywords;              // as written, file order
-// The same words as sets for the lookups, which run for every identifier translated.
-inline NameSet keywordSet;
+// The same words as tables for the lookups, which run for every identifier translated. A
+// keyword's entry tells whether it is a statement word, which has no place in an expression.
+inline NameMap<bool> keywordSet;
+// The length (the last slot for any longer) and first byte of every keyword, which rule out
+// most names, and every operator, before a lookup.
+inline std::array<std::bitset<256>, 16> keywordStarts;
 inline std::unordered_set<std::string> declarationKeywordSet;
 inline NameSet phpKeywordSet;
 
@@ -21,9 +27,28 @@ void LoadKeywords();
 
 bool IsKeyword(std::string_view word);  // any of the keyword slots
 bool IsKeyword(const HashedName& word);
+// A keyword an expression may hold as it stands ("true", "array", "print" ...), or a statement
+// word, which has no place in one. Callers ask MayBeKeyword first.
+enum class KeywordKind { kNone, kExpressionWord, kStatementWord };
+KeywordKind KindOfKeyword(const HashedName& word);
+
+// Where a word's length and first byte stand in keywordStarts.
+struct KeywordStart {
+    std::size_t length;
+    std::size_t firstByte;
+};
+inline KeywordStart KeywordStartOf(std::string_view word) {
+    return {std::min(word.size(), keywordStarts.size() - 1),
+            word.empty() ? std::size_t{0} : static_cast<unsigned char>(word.front())};
+}
+// False for a word no keyword can be: inline, since most identifiers are ruled out by it.
+inline bool MayBeKeyword(std::string_view word) {
+    KeywordStart start = KeywordStartOf(word);
+    return keywordStarts[start.length].test(start.firstByte);
+}
 // The declaration test leaves out the last slot of the keyword table.
 bool IsDeclarationKeyword(const std::string& word);
 bool IsReservedPhpWord(const std::string& word);
 bool IsReservedPhpWord(const HashedName& word);
 
-void ClearWordLists();  // the tables and sets above
+void ClearWordLists();  // the tables, sets and starts above
