@@ -4,25 +4,33 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
+// FNV-1a, written out: names are a few characters long, and for them this inline loop costs
+// less than the call into the library's hash of arbitrary bytes.
+inline std::size_t HashOfName(std::string_view name) {
+    std::uint64_t hash = 14695981039346656037u;
+    for (char c : name) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211u;
+    }
+    return static_cast<std::size_t>(hash);
+}
+
 // A view of a name with its hash; the viewed text must outlive it and stay unchanged.
 struct HashedName {
-    explicit HashedName(std::string_view name)
-        : text(name), hash(std::hash<std::string_view>{}(name)) {}
+    explicit HashedName(std::string_view name) : text(name), hash(HashOfName(name)) {}
     std::string_view text;
     std::size_t hash;
 };
 
 struct NameHash {
     using is_transparent = void;
-    std::size_t operator()(std::string_view name) const {
-        return std::hash<std::string_view>{}(name);
-    }
+    std::size_t operator()(std::string_view name) const { return HashOfName(name); }
     std::size_t operator()(const HashedName& name) const { return name.hash; }
 };
 
