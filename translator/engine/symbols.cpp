@@ -12,6 +12,10 @@ namespace {
 
 const std::string kLibraryPrefix = "tol_";
 
+// Scopes closed and emptied, ready for the next function or method body.
+std::vector<CVariableBranch> spareScopes;
+std::vector<CVariableObjectBranch> spareObjectScopes;
+
 void NoteFunction(const std::string& name, long long position) {
     ProgramName& plain = programNames[name];
     if (plain.functionPosition < 0) plain.functionPosition = position;
@@ -55,7 +59,7 @@ void AddReachableMembers(CVariableObjectBranch& scope, const CClassBranch& owner
     for (const std::string& name : owner.consts) scope.AddReachableMember(name, MemberKind::kConst);
 }
 
-void AddReachableMembersOf(CVariableObjectBranch& scope, const std::string& className) {
+void AddReachableMembersOf(CVariableObjectBranch& scope, std::string_view className) {
     auto named = classesNamed.find(className);
     if (named == classesNamed.end()) return;
     for (std::size_t index : named->second) AddReachableMembers(scope, classList[index]);
@@ -72,9 +76,11 @@ bool OwnedByClassNamed(const std::vector<std::size_t>& owners, const std::string
 
 // A method registers its object as "this" in its new scope, after the object record of the
 // same name; every other "this" is refused.
-bool IsMethodObject(const std::string& name) {
-    return name == "this" && CurrentObjectScope().FindObject(name) != nullptr &&
-           !CurrentOf(localDefList).Contains(name);
+bool IsMethodObject(std::string_view name) {
+    if (name != "this") return false;
+    const std::string self(name);
+    return CurrentObjectScope().FindObject(self) != nullptr &&
+           !CurrentOf(localDefList).Contains(self);
 }
 
 // A variable in any open scope: the file level or the function being declared.
@@ -98,28 +104,34 @@ void DieReservedWord(std::string_view name) {
         "', use another identifier");
 }
 
-void CVariableBranch::AddVarLeaf(const std::string& name) {
-    auto [found, added] = index_.try_emplace(name);
-    Entry& entry = found->second;
-    if (added) entry.first = added_;
-    ++entry.count;
+void CVariableBranch::AddVarLeaf(const HashedName& name) {
+    if (names_.Find(name) == NameTable::kAbsent) {
+        names_.Add(name);
+        firstAdded_.push_back(added_);
+    }
+    ++declarations_;
     ++added_;
-    names_.push_back(&found->first);
 }
 
 void CVariableBranch::CloseBlock() {
-    if (blockStarts_.empty()) return;
-    for (std::size_t i = blockStarts_.back(); i < names_.size(); ++i) {
-        auto found = index_.find(*names_[i]);
-        if (--found->second.count == 0) index_.erase(found);
-    }
-    names_.resize(blockStarts_.back());
-    blockStarts_.pop_back();
+    if (blocks_.empty()) return;
+    names_.Truncate(blocks_.back().names);
+    firstAdded_.resize(blocks_.back().names);
+    declarations_ = blocks_.back().declarations;
+    blocks_.pop_back();
 }
 
 long long CVariableBranch::FirstPosition(const std::string& name) const {
-    auto found = index_.find(name);
-    return found == index_.end() ? -1 : found->second.first;
+    std::uint32_t number = names_.Find(HashedName(name));
+    return number == NameTable::kAbsent ? -1 : firstAdded_[number];
+}
+
+void CVariableBranch::Clear() {
+    names_.Clear();
+    firstAdded_.clear();
+    blocks_.clear();
+    declarations_ = 0;
+    added_ = 0;
 }
 
 bool CVariableObjectBranch::AddObjectLeaf(const CVariableObject& object) {
@@ -135,12 +147,16 @@ bool CVariableObjectBranch::AddObjectLeaf(const CVariableObject& object) {
 }
 
 void CVariableObjectBranch::Index(std::size_t object) {
-    firstObject_.emplace(objects[object].objectVar, object);
-    classNames_.insert(objects[object].className);
+    HashedName objectVar(objects[object].objectVar);
+    if (objectVars_.Find(objectVar) == NameTable::kAbsent) {
+        objectVars_.Add(objectVar);
+        firstObject_.push_back(object);
+    }
+    classNames_.FindOrAdd(HashedName(objects[object].className));
 }
 
 bool CVariableObjectBranch::HoldsObjectOf(const std::string& className) const {
-    if (indexed_) return classNames_.count(className) != 0;
+    if (indexed_) return classNames_.Find(HashedName(className)) != NameTable::kAbsent;
     return std::any_of(objects.begin(), objects.end(),
                        [&](const CVariableObject& held) { return held.className == className; });
 }
@@ -152,8 +168,17 @@ const CVariableObject* CVariableObjectBranch::FindObject(const std::string& obje
         });
         return found == objects.end() ? nullptr : &*found;
     }
-    auto found = firstObject_.find(objectVar);
-    return found == firstObject_.end() ? nullptr : &objects[found->second];
+    std::uint32_t number = objectVars_.Find(HashedName(objectVar));
+    return number == NameTable::kAbsent ? nullptr : &objects[firstObject_[number]];
+}
+
+void CVariableObjectBranch::Clear() {
+    objects.clear();
+    indexed_ = false;
+    classNames_.Clear();
+    objectVars_.Clear();
+    firstObject_.clear();
+    for (NameTable& members : reachable_) members.Clear();
 }
 
 // Expressions write a name that is a variable too with its "$", so the function could never
@@ -177,19 +202,22 @@ void AddConstToConstList(const std::string& name) {
     programNames[name].isConstant = true;
 }
 
+void AddVarToScopeList(const std::string& name) { RegisterVariable(HashedName(name)); }
+
 // Every variable passes here: its name is hashed once for the checks.
-void AddVarToScopeList(const std::string& name) {
-    HashedName hashed(name);
-    if (!IsMethodObject(name)) RejectReservedWord(hashed);
+void RegisterVariable(const HashedName& name) {
+    if (!IsMethodObject(name.text)) RejectReservedWord(name);
     CVariableBranch& scope = CurrentOf(localDefList);
-    if (scope.Contains(hashed)) Die("Definition '" + ReportedText(name) + "' already exists");
+    if (scope.Contains(name)) {
+        Die("Definition '" + ReportedText(std::string(name.text)) + "' already exists");
+    }
     // A call of the function would be written as a call of the variable, and a library
     // function's name as the function; parameters and loop variables come here without the
     // declaration test.
-    const ProgramName* facts = FindProgramName(hashed);
+    const ProgramName* facts = FindProgramName(name);
     if (facts != nullptr &&
         (facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0)) {
-        Die("Identifier '" + ReportedText(name) + "' is already defined.");
+        Die("Identifier '" + ReportedText(std::string(name.text)) + "' is already defined.");
     }
     scope.AddVarLeaf(name);
 }
@@ -221,8 +249,10 @@ void AddObjectVarToScopeList(const CVariableObject& object) {
     if (wasIndexed && firstOfClass) {
         AddReachableMembersOf(scope, object.className);
     } else if (!wasIndexed && scope.IsIndexed()) {
-        for (const std::string& className : scope.ClassNames())
-            AddReachableMembersOf(scope, className);
+        const NameTable& classNames = scope.ClassNames();
+        for (std::uint32_t i = 0; i < classNames.Size(); ++i) {
+            AddReachableMembersOf(scope, classNames.Name(i));
+        }
     }
 }
 
@@ -260,11 +290,16 @@ bool IsMemberOfScopeObjects(const HashedName& name, MemberKind kind) {
                        });
 }
 
-bool IsDefined(const std::string& name) {
-    if (name.empty() || CLexer::IsNumberChar(name[0]) || CLexer::IsOperatorChar(name[0])) {
+bool IsDefined(const std::string& name) { return IsDefined(HashedName(name)); }
+
+// Any keyword but the last one of the table is refused; the keyword set answers for all of
+// them with the hash at hand, so the declaration test runs for keywords alone.
+bool IsDefined(const HashedName& name) {
+    std::string_view text = name.text;
+    if (text.empty() || CLexer::IsNumberChar(text[0]) || CLexer::IsOperatorChar(text[0])) {
         return true;
     }
-    if (IsDeclarationKeyword(name)) return true;
+    if (IsKeyword(name) && IsDeclarationKeyword(std::string(text))) return true;
     const ProgramName* facts = FindProgramName(name);
     return facts != nullptr &&
            (facts->isClass || facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0);
@@ -276,14 +311,34 @@ void OpenProgramScopes() {
     funcList.emplace_back();
 }
 
+// A closed scope keeps its buffers for the next body, so that opening a scope allocates
+// nothing once the buffers have grown.
 void OpenScope() {
-    localDefList.emplace_back();
-    localObjectList.emplace_back();
+    if (spareScopes.empty()) {
+        localDefList.emplace_back();
+    } else {
+        localDefList.push_back(std::move(spareScopes.back()));
+        spareScopes.pop_back();
+    }
+    if (spareObjectScopes.empty()) {
+        localObjectList.emplace_back();
+    } else {
+        localObjectList.push_back(std::move(spareObjectScopes.back()));
+        spareObjectScopes.pop_back();
+    }
 }
 
 void CloseScope() {
-    if (!localDefList.empty()) localDefList.pop_back();
-    if (!localObjectList.empty()) localObjectList.pop_back();
+    if (!localDefList.empty()) {
+        localDefList.back().Clear();
+        spareScopes.push_back(std::move(localDefList.back()));
+        localDefList.pop_back();
+    }
+    if (!localObjectList.empty()) {
+        localObjectList.back().Clear();
+        spareObjectScopes.push_back(std::move(localObjectList.back()));
+        localObjectList.pop_back();
+    }
 }
 
 CVariableBranch& CurrentScope() { return CurrentOf(localDefList); }
@@ -294,6 +349,8 @@ CVariableObjectBranch& CurrentObjectScope() {
 }
 
 void ClearSymbolTables() {
+    spareScopes.clear();
+    spareObjectScopes.clear();
     fieldAccess = "public";
     localDefList.clear();
     constList.clear();
