@@ -11,6 +11,7 @@
 #include "engine/constant_values.h"
 #include "engine/expression.h"
 #include "engine/frame.h"
+#include "engine/php_line.h"
 #include "engine/signed_values.h"
 #include "engine/symbols.h"
 #include "lexer/lexer.h"
@@ -233,16 +234,8 @@ private:
     int parentheses_ = 0;
 };
 
-// The line of one declared item, rebuilt in one buffer for every item so that it keeps its
-// capacity.
-std::string& DeclarationLine() {
-    static std::string line;
-    return line;
-}
-
 void DeclareItem(const Statement& statement, TokenSpan item, int kind) {
-    std::string& line = DeclarationLine();
-    line.clear();
+    std::string& line = StartPhpLine("");
     CreateDefinition(item, kind, line);
     WriteUnlessExtern(statement, {line});
 }
@@ -274,7 +267,10 @@ void PrintStatement(Statement& statement) {
     std::vector<std::string> joined;
     ExpressionText value = TranslateExpression(PrintTokens(statement.TokensFrom(1), joined), true);
     if (value.code.empty()) value.code = value.comment.empty() ? "\"\"" : "\"\" ";
-    WritePHP(statement.out, "echo " + std::move(value).Joined() + ";");
+    std::string& line = StartPhpLine("echo ");
+    AppendJoined(line, value);
+    line += ";";
+    WritePHP(statement.out, line);
 }
 
 // Local|Global|Field|Const item {, item} [comment]
