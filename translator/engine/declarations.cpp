@@ -264,7 +264,7 @@ TokenSpan PrintTokens(TokenSpan source, std::vector<std::string>& joined) {
 // Print [expression {, expression}]   ("&" joins strings, except inside parentheses)
 // Without an expression, an empty string is written, and a kept comment follows it.
 void PrintStatement(Statement& statement) {
-    std::vector<std::string> joined;
+    static std::vector<std::string> joined;  // reused: its strings keep their capacity
     ExpressionText value = TranslateExpression(PrintTokens(statement.TokensFrom(1), joined), true);
     if (value.code.empty()) value.code = value.comment.empty() ? "\"\"" : "\"\" ";
     std::string& line = StartPhpLine("echo ");

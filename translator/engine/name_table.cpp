@@ -9,15 +9,6 @@ constexpr std::size_t kFirstSlotCount = 16;
 
 }  // namespace
 
-std::uint32_t NameTable::Find(const HashedName& name) const {
-    if (slots_.empty()) return kAbsent;
-    for (std::size_t slot = FirstSlot(name.hash);; slot = NextSlot(slot)) {
-        std::uint32_t number = slots_[slot];
-        if (number == kEmpty) return kAbsent;
-        if (entries_[number].hash == name.hash && Name(number) == name.text) return number;
-    }
-}
-
 std::uint32_t NameTable::Add(const HashedName& name) {
     if (2 * (entries_.size() + 1) > slots_.size()) Grow();
     entries_.push_back(Entry{name.hash, text_.size(), name.text.size()});

@@ -16,8 +16,16 @@ class NameTable {
 public:
     static constexpr std::uint32_t kAbsent = UINT32_MAX;
 
-    // The number of name, counted from 0 in order of arrival, or kAbsent.
-    std::uint32_t Find(const HashedName& name) const;
+    // The number of name, counted from 0 in order of arrival, or kAbsent. Inline: the
+    // expression translator looks up every identifier it meets here.
+    std::uint32_t Find(const HashedName& name) const {
+        if (slots_.empty()) return kAbsent;
+        for (std::size_t slot = FirstSlot(name.hash);; slot = NextSlot(slot)) {
+            std::uint32_t number = slots_[slot];
+            if (number == kEmpty) return kAbsent;
+            if (entries_[number].hash == name.hash && Name(number) == name.text) return number;
+        }
+    }
     // Adds a name that the table does not hold yet and returns its number.
     std::uint32_t Add(const HashedName& name);
     // The number of name, added when the table does not hold it yet.

@@ -16,11 +16,19 @@ const std::string kLibraryPrefix = "tol_";
 std::vector<CVariableBranch> spareScopes;
 std::vector<CVariableObjectBranch> spareObjectScopes;
 
+// The facts of a program-wide name, empty ones for a name not seen before.
+ProgramName& FactsOf(const HashedName& name) {
+    std::uint32_t number = programNameTable.FindOrAdd(name);
+    if (number == programNames.size()) programNames.emplace_back();
+    return programNames[number];
+}
+
 void NoteFunction(const std::string& name, long long position) {
-    ProgramName& plain = programNames[name];
+    ProgramName& plain = FactsOf(HashedName(name));
     if (plain.functionPosition < 0) plain.functionPosition = position;
     if (name.rfind(kLibraryPrefix, 0) != 0) return;
-    ProgramName& unprefixed = programNames[name.substr(kLibraryPrefix.size())];
+    ProgramName& unprefixed =
+        FactsOf(HashedName(std::string_view(name).substr(kLibraryPrefix.size())));
     if (unprefixed.prefixedFunctionPosition < 0) unprefixed.prefixedFunctionPosition = position;
 }
 
@@ -36,51 +44,52 @@ CClassBranch& LastClass() {
 
 // Members are only ever added to the last class, so its index ends every owner list it is in.
 void AddMember(const std::string& name, MemberKind kind, std::vector<std::string>& members) {
-    RejectReservedWord(name);
+    HashedName hashed(name);
+    RejectReservedWord(hashed);
     std::size_t last = classList.size() - 1;
-    std::vector<std::size_t>& owners = memberOwners[static_cast<int>(kind)][name];
+    std::vector<std::size_t>& owners = memberOwners[static_cast<int>(kind)].ListOf(hashed);
     if (!owners.empty() && owners.back() == last) {
         Die("Definition '" + ReportedText(name) + "' already exists");
     }
     members.push_back(name);
     owners.push_back(last);
+    HashedName owner(classList[last].name);
     for (CVariableObjectBranch& scope : localObjectList) {
-        if (scope.IsIndexed() && scope.HoldsObjectOf(classList[last].name)) {
-            scope.AddReachableMember(name, kind);
-        }
+        if (scope.IsIndexed() && scope.HoldsObjectOf(owner)) scope.AddReachableMember(hashed, kind);
     }
+}
+
+void AddReachableMembers(CVariableObjectBranch& scope, const std::vector<std::string>& members,
+                         MemberKind kind) {
+    for (const std::string& name : members) scope.AddReachableMember(HashedName(name), kind);
 }
 
 void AddReachableMembers(CVariableObjectBranch& scope, const CClassBranch& owner) {
-    for (const std::string& name : owner.fields) scope.AddReachableMember(name, MemberKind::kField);
-    for (const std::string& name : owner.methods) {
-        scope.AddReachableMember(name, MemberKind::kMethod);
-    }
-    for (const std::string& name : owner.consts) scope.AddReachableMember(name, MemberKind::kConst);
+    AddReachableMembers(scope, owner.fields, MemberKind::kField);
+    AddReachableMembers(scope, owner.methods, MemberKind::kMethod);
+    AddReachableMembers(scope, owner.consts, MemberKind::kConst);
 }
 
-void AddReachableMembersOf(CVariableObjectBranch& scope, std::string_view className) {
-    auto named = classesNamed.find(className);
-    if (named == classesNamed.end()) return;
-    for (std::size_t index : named->second) AddReachableMembers(scope, classList[index]);
+void AddReachableMembersOf(CVariableObjectBranch& scope, const HashedName& className) {
+    const std::vector<std::size_t>* named = classesNamed.Find(className);
+    if (named == nullptr) return;
+    for (std::size_t index : *named) AddReachableMembers(scope, classList[index]);
 }
 
 // True when a class of that name is among the owners of a member.
 bool OwnedByClassNamed(const std::vector<std::size_t>& owners, const std::string& className) {
-    auto named = classesNamed.find(className);
-    if (named == classesNamed.end()) return false;
-    return std::any_of(named->second.begin(), named->second.end(), [&](std::size_t index) {
+    const std::vector<std::size_t>* named = classesNamed.Find(HashedName(className));
+    if (named == nullptr) return false;
+    return std::any_of(named->begin(), named->end(), [&](std::size_t index) {
         return std::binary_search(owners.begin(), owners.end(), index);
     });
 }
 
 // A method registers its object as "this" in its new scope, after the object record of the
 // same name; every other "this" is refused.
-bool IsMethodObject(std::string_view name) {
-    if (name != "this") return false;
-    const std::string self(name);
-    return CurrentObjectScope().FindObject(self) != nullptr &&
-           !CurrentOf(localDefList).Contains(self);
+bool IsMethodObject(const HashedName& name) {
+    return name.text == "this" && CurrentObjectScope().FindObject(name.text) != nullptr &&
+           !CurrentOf(localDefList).Contains(name);
 }
 
 // A variable in any open scope: the file level or the function being declared.
@@ -134,13 +143,17 @@ void CVariableBranch::Clear() {
     added_ = 0;
 }
 
-bool CVariableObjectBranch::AddObjectLeaf(const CVariableObject& object) {
-    bool firstOfClass = !HoldsObjectOf(object.className);
-    objects.push_back(object);
+bool CVariableObjectBranch::AddObjectLeaf(const std::string& objectVar,
+                                          const HashedName& className) {
+    bool firstOfClass = !HoldsObjectOf(className);
+    CVariableObject& object = objects.emplace_back();
+    object.className = className.text;
+    object.objectVar = objectVar;
     if (indexed_) {
         Index(objects.size() - 1);
     } else if (objects.size() > kFewObjects) {
         indexed_ = true;
+        if (index_ == nullptr) index_ = std::make_unique<ObjectIndex>();
         for (std::size_t i = 0; i < objects.size(); ++i) Index(i);
     }
     return firstOfClass;
@@ -148,37 +161,50 @@ bool CVariableObjectBranch::AddObjectLeaf(const CVariableObject& object) {
 
 void CVariableObjectBranch::Index(std::size_t object) {
     HashedName objectVar(objects[object].objectVar);
-    if (objectVars_.Find(objectVar) == NameTable::kAbsent) {
-        objectVars_.Add(objectVar);
-        firstObject_.push_back(object);
+    if (index_->objectVars.Find(objectVar) == NameTable::kAbsent) {
+        index_->objectVars.Add(objectVar);
+        index_->firstObject.push_back(object);
     }
-    classNames_.FindOrAdd(HashedName(objects[object].className));
+    index_->classNames.FindOrAdd(HashedName(objects[object].className));
 }
 
-bool CVariableObjectBranch::HoldsObjectOf(const std::string& className) const {
-    if (indexed_) return classNames_.Find(HashedName(className)) != NameTable::kAbsent;
-    return std::any_of(objects.begin(), objects.end(),
-                       [&](const CVariableObject& held) { return held.className == className; });
+bool CVariableObjectBranch::HoldsObjectOf(const HashedName& className) const {
+    if (indexed_) return index_->classNames.Find(className) != NameTable::kAbsent;
+    return std::any_of(objects.begin(), objects.end(), [&](const CVariableObject& held) {
+        return held.className == className.text;
+    });
 }
 
-const CVariableObject* CVariableObjectBranch::FindObject(const std::string& objectVar) const {
+const CVariableObject* CVariableObjectBranch::FindObject(std::string_view objectVar) const {
     if (!indexed_) {
         auto found = std::find_if(objects.begin(), objects.end(), [&](const CVariableObject& held) {
             return held.objectVar == objectVar;
         });
         return found == objects.end() ? nullptr : &*found;
     }
-    std::uint32_t number = objectVars_.Find(HashedName(objectVar));
-    return number == NameTable::kAbsent ? nullptr : &objects[firstObject_[number]];
+    std::uint32_t number = index_->objectVars.Find(HashedName(objectVar));
+    return number == NameTable::kAbsent ? nullptr : &objects[index_->firstObject[number]];
 }
 
 void CVariableObjectBranch::Clear() {
     objects.clear();
+    if (!indexed_) return;
     indexed_ = false;
-    classNames_.Clear();
-    objectVars_.Clear();
-    firstObject_.clear();
-    for (NameTable& members : reachable_) members.Clear();
+    index_->classNames.Clear();
+    index_->objectVars.Clear();
+    index_->firstObject.clear();
+    for (NameTable& members : index_->reachable) members.Clear();
+}
+
+std::vector<std::size_t>& ClassListsByName::ListOf(const HashedName& name) {
+    std::uint32_t number = names_.FindOrAdd(name);
+    if (number == lists_.size()) lists_.emplace_back();
+    return lists_[number];
+}
+
+void ClassListsByName::Clear() {
+    names_.Clear();
+    lists_.clear();
 }
 
 // Expressions write a name that is a variable too with its "$", so the function could never
@@ -199,14 +225,14 @@ void AddConstToConstList(const std::string& name) {
         Die("Constant definition '" + ReportedText(name) + "' already exists");
     }
     scope.AddVarLeaf(name);
-    programNames[name].isConstant = true;
+    FactsOf(HashedName(name)).isConstant = true;
 }
 
 void AddVarToScopeList(const std::string& name) { RegisterVariable(HashedName(name)); }
 
 // Every variable passes here: its name is hashed once for the checks.
 void RegisterVariable(const HashedName& name) {
-    if (!IsMethodObject(name.text)) RejectReservedWord(name);
+    if (!IsMethodObject(name)) RejectReservedWord(name);
     CVariableBranch& scope = CurrentOf(localDefList);
     if (scope.Contains(name)) {
         Die("Definition '" + ReportedText(std::string(name.text)) + "' already exists");
@@ -234,26 +260,24 @@ void AddConstToClassList(const std::string& name) {
     AddMember(name, MemberKind::kConst, LastClass().consts);
 }
 
-void RegisterObject(const std::string& variable, const std::string& className) {
-    CVariableObject object;
-    object.AddClassName(className);
-    object.AddObjectVar(variable);
-    AddObjectVarToScopeList(object);
-}
-
 // A class declared later, or members added to it later, reach the scope through AddMember.
-void AddObjectVarToScopeList(const CVariableObject& object) {
+void RegisterObject(const std::string& variable, const std::string& className) {
     CVariableObjectBranch& scope = CurrentObjectScope();
+    HashedName hashedClass(className);
     bool wasIndexed = scope.IsIndexed();
-    bool firstOfClass = scope.AddObjectLeaf(object);
+    bool firstOfClass = scope.AddObjectLeaf(variable, hashedClass);
     if (wasIndexed && firstOfClass) {
-        AddReachableMembersOf(scope, object.className);
+        AddReachableMembersOf(scope, hashedClass);
     } else if (!wasIndexed && scope.IsIndexed()) {
         const NameTable& classNames = scope.ClassNames();
         for (std::uint32_t i = 0; i < classNames.Size(); ++i) {
-            AddReachableMembersOf(scope, classNames.Name(i));
+            AddReachableMembersOf(scope, HashedName(classNames.Name(i)));
         }
     }
+}
+
+void AddObjectVarToScopeList(const CVariableObject& object) {
+    RegisterObject(object.objectVar, object.className);
 }
 
 void AddClass(const std::string& name) {
@@ -261,17 +285,12 @@ void AddClass(const std::string& name) {
     CClassBranch branch;
     branch.NewClassName(name);
     classList.push_back(std::move(branch));
-    classesNamed[name].push_back(classList.size() - 1);
-    programNames[name].isClass = true;
+    classesNamed.ListOf(HashedName(name)).push_back(classList.size() - 1);
+    FactsOf(HashedName(name)).isClass = true;
 }
 
 const ProgramName* FindProgramName(const std::string& name) {
     return FindProgramName(HashedName(name));
-}
-
-const ProgramName* FindProgramName(const HashedName& name) {
-    auto found = programNames.find(name);
-    return found == programNames.end() ? nullptr : &found->second;
 }
 
 bool IsMemberOfScopeObjects(std::string_view name, MemberKind kind) {
@@ -281,13 +300,11 @@ bool IsMemberOfScopeObjects(std::string_view name, MemberKind kind) {
 bool IsMemberOfScopeObjects(const HashedName& name, MemberKind kind) {
     const CVariableObjectBranch& scope = CurrentObjectScope();
     if (scope.IsIndexed()) return scope.CanReach(name, kind);
-    const NameMap<std::vector<std::size_t>>& owners = memberOwners[static_cast<int>(kind)];
-    auto owned = owners.find(name);
-    if (owned == owners.end()) return false;
-    return std::any_of(scope.objects.begin(), scope.objects.end(),
-                       [&](const CVariableObject& held) {
-                           return OwnedByClassNamed(owned->second, held.className);
-                       });
+    const std::vector<std::size_t>* owners = memberOwners[static_cast<int>(kind)].Find(name);
+    if (owners == nullptr) return false;
+    return std::any_of(
+        scope.objects.begin(), scope.objects.end(),
+        [&](const CVariableObject& held) { return OwnedByClassNamed(*owners, held.className); });
 }
 
 bool IsDefined(const std::string& name) { return IsDefined(HashedName(name)); }
@@ -358,7 +375,8 @@ void ClearSymbolTables() {
     localObjectList.clear();
     classList.clear();
     vLibList.clear();
+    programNameTable.Clear();
     programNames.clear();
-    for (auto& owners : memberOwners) owners.clear();
-    classesNamed.clear();
+    for (ClassListsByName& owners : memberOwners) owners.Clear();
+    classesNamed.Clear();
 }

@@ -4,6 +4,8 @@
 // index beside each list keeps the cost of one lookup independent of the number of names.
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -60,32 +62,36 @@ class CVariableObjectBranch {
 public:
     std::vector<CVariableObject> objects;
 
-    // True when object is the first of its class in this scope.
-    bool AddObjectLeaf(const CVariableObject& object);
-    bool HoldsObjectOf(const std::string& className) const;
-    const CVariableObject* FindObject(const std::string& objectVar) const;
+    // True when the object is the first of its class in this scope.
+    bool AddObjectLeaf(const std::string& objectVar, const HashedName& className);
+    bool HoldsObjectOf(const HashedName& className) const;
+    const CVariableObject* FindObject(std::string_view objectVar) const;
     // Empties the scope, keeping its buffers for the next one.
     void Clear();
 
     // Only an indexed scope keeps the member names its classes reach.
     bool IsIndexed() const { return indexed_; }
-    const NameTable& ClassNames() const { return classNames_; }
-    void AddReachableMember(const std::string& name, MemberKind kind) {
-        reachable_[static_cast<int>(kind)].FindOrAdd(HashedName(name));
+    const NameTable& ClassNames() const { return index_->classNames; }
+    void AddReachableMember(const HashedName& name, MemberKind kind) {
+        index_->reachable[static_cast<int>(kind)].FindOrAdd(name);
     }
     bool CanReach(const HashedName& name, MemberKind kind) const {
-        return reachable_[static_cast<int>(kind)].Find(name) != NameTable::kAbsent;
+        return index_->reachable[static_cast<int>(kind)].Find(name) != NameTable::kAbsent;
     }
 
 private:
     static constexpr std::size_t kFewObjects = 8;
     void Index(std::size_t object);
 
+    struct ObjectIndex {
+        NameTable classNames;
+        NameTable objectVars;
+        std::vector<std::size_t> firstObject;  // per name of objectVars: its first object
+        NameTable reachable[3];
+    };
     bool indexed_ = false;
-    NameTable classNames_;
-    NameTable objectVars_;
-    std::vector<std::size_t> firstObject_;  // per name of objectVars_: its first object
-    NameTable reachable_[3];
+    // Kept, emptied, when the scope is reused; apart, so that moving a scope stays cheap.
+    std::unique_ptr<ObjectIndex> index_;
 };
 
 // A class with its members.
@@ -148,16 +154,38 @@ struct ProgramName {
     bool isConstant = false;
     bool isClass = false;
 };
-// Nullptr when no program-wide table holds the name.
+// Nullptr when no program-wide table holds the name (defined below, beside the tables).
 const ProgramName* FindProgramName(const std::string& name);
-const ProgramName* FindProgramName(const HashedName& name);
+inline const ProgramName* FindProgramName(const HashedName& name);
 
 // Indexes derived from the program-wide tables: the facts about each name, the classes
 // owning each member name (one map per MemberKind) and the classes of each name, in order of
 // definition. Kept by the registering functions of this unit alone.
-inline NameMap<ProgramName> programNames;
-inline NameMap<std::vector<std::size_t>> memberOwners[3];  // class indexes in ascending order
-inline NameMap<std::vector<std::size_t>> classesNamed;
+inline NameTable programNameTable;
+inline std::deque<ProgramName> programNames;  // per name of programNameTable; never moved
+class ClassListsByName {
+public:
+    // The list of name, created empty for a name not seen before; valid until the next new name.
+    std::vector<std::size_t>& ListOf(const HashedName& name);
+    // Nullptr when no list belongs to the name.
+    const std::vector<std::size_t>* Find(const HashedName& name) const {
+        std::uint32_t number = names_.Find(name);
+        return number == NameTable::kAbsent ? nullptr : &lists_[number];
+    }
+    void Clear();
+
+private:
+    NameTable names_;
+    std::vector<std::vector<std::size_t>> lists_;  // class indexes in ascending order
+};
+inline ClassListsByName memberOwners[3];
+inline ClassListsByName classesNamed;
+
+// Inline: the expression translator looks up every identifier it meets here.
+inline const ProgramName* FindProgramName(const HashedName& name) {
+    std::uint32_t number = programNameTable.Find(name);
+    return number == NameTable::kAbsent ? nullptr : &programNames[number];
+}
 
 // True when an object variable of the current object scope belongs to a class that has the
 // member: which object stands before the member access is not known here.
