@@ -8,8 +8,10 @@
 
 #include "engine/expression.h"
 
+inline std::string phpLine;  // use through StartPhpLine
+
 // The buffer, emptied and holding start.
-std::string& StartPhpLine(std::string_view start);
+inline std::string& StartPhpLine(std::string_view start) { return phpLine.assign(start); }
 
 // Appends the expression's code and kept comment as ExpressionText::Joined gives them.
 void AppendJoined(std::string& line, const ExpressionText& text);

@@ -23,12 +23,11 @@ ProgramName& FactsOf(const HashedName& name) {
     return programNames[number];
 }
 
-void NoteFunction(const std::string& name, long long position) {
-    ProgramName& plain = FactsOf(HashedName(name));
+void NoteFunction(const HashedName& name, long long position) {
+    ProgramName& plain = FactsOf(name);
     if (plain.functionPosition < 0) plain.functionPosition = position;
-    if (name.rfind(kLibraryPrefix, 0) != 0) return;
-    ProgramName& unprefixed =
-        FactsOf(HashedName(std::string_view(name).substr(kLibraryPrefix.size())));
+    if (name.text.rfind(kLibraryPrefix, 0) != 0) return;
+    ProgramName& unprefixed = FactsOf(HashedName(name.text.substr(kLibraryPrefix.size())));
     if (unprefixed.prefixedFunctionPosition < 0) unprefixed.prefixedFunctionPosition = position;
 }
 
@@ -93,7 +92,7 @@ bool IsMethodObject(const HashedName& name) {
 }
 
 // A variable in any open scope: the file level or the function being declared.
-bool IsOpenVariable(const std::string& name) {
+bool IsOpenVariable(const HashedName& name) {
     for (const CVariableBranch& scope : localDefList) {
         if (scope.Contains(name)) return true;
     }
@@ -130,8 +129,8 @@ void CVariableBranch::CloseBlock() {
     blocks_.pop_back();
 }
 
-long long CVariableBranch::FirstPosition(const std::string& name) const {
-    std::uint32_t number = names_.Find(HashedName(name));
+long long CVariableBranch::FirstPosition(const HashedName& name) const {
+    std::uint32_t number = names_.Find(name);
     return number == NameTable::kAbsent ? -1 : firstAdded_[number];
 }
 
@@ -210,22 +209,24 @@ void ClassListsByName::Clear() {
 // Expressions write a name that is a variable too with its "$", so the function could never
 // be called.
 void AddFunctionToFuncList(const std::string& name) {
-    RejectReservedWord(name);
-    if (IsOpenVariable(name)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
+    HashedName hashed(name);
+    RejectReservedWord(hashed);
+    if (IsOpenVariable(hashed)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
     CVariableBranch& scope = CurrentOf(funcList);
-    if (scope.Contains(name)) Die("Function '" + ReportedText(name) + "' already exists");
-    scope.AddVarLeaf(name);
-    NoteFunction(name, scope.FirstPosition(name));
+    if (scope.Contains(hashed)) Die("Function '" + ReportedText(name) + "' already exists");
+    scope.AddVarLeaf(hashed);
+    NoteFunction(hashed, scope.FirstPosition(hashed));
 }
 
 void AddConstToConstList(const std::string& name) {
-    RejectReservedWord(name);
+    HashedName hashed(name);
+    RejectReservedWord(hashed);
     CVariableBranch& scope = CurrentOf(constList);
-    if (scope.Contains(name)) {
+    if (scope.Contains(hashed)) {
         Die("Constant definition '" + ReportedText(name) + "' already exists");
     }
-    scope.AddVarLeaf(name);
-    FactsOf(HashedName(name)).isConstant = true;
+    scope.AddVarLeaf(hashed);
+    FactsOf(hashed).isConstant = true;
 }
 
 void AddVarToScopeList(const std::string& name) { RegisterVariable(HashedName(name)); }
@@ -281,12 +282,12 @@ void AddObjectVarToScopeList(const CVariableObject& object) {
 }
 
 void AddClass(const std::string& name) {
-    RejectReservedWord(name);
-    CClassBranch branch;
+    HashedName hashed(name);
+    RejectReservedWord(hashed);
+    CClassBranch& branch = classList.emplace_back();
     branch.NewClassName(name);
-    classList.push_back(std::move(branch));
-    classesNamed.ListOf(HashedName(name)).push_back(classList.size() - 1);
-    FactsOf(HashedName(name)).isClass = true;
+    classesNamed.ListOf(hashed).push_back(classList.size() - 1);
+    FactsOf(hashed).isClass = true;
 }
 
 const ProgramName* FindProgramName(const std::string& name) {

@@ -27,7 +27,7 @@ public:
     bool Contains(const std::string& name) const { return Contains(HashedName(name)); }
     bool Contains(const HashedName& name) const { return names_.Find(name) != NameTable::kAbsent; }
     // Order of the first registration of name among the names of this scope; -1 when absent.
-    long long FirstPosition(const std::string& name) const;
+    long long FirstPosition(const HashedName& name) const;
     // Empties the scope, keeping its buffers for the next one.
     void Clear();
 
