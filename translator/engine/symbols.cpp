@@ -145,26 +145,32 @@ void CVariableBranch::Clear() {
 bool CVariableObjectBranch::AddObjectLeaf(const std::string& objectVar,
                                           const HashedName& className) {
     bool firstOfClass = !HoldsObjectOf(className);
-    CVariableObject& object = objects.emplace_back();
+    // Copied before the list grows: the names may be those of an object already listed.
+    CVariableObject object;
     object.className = className.text;
     object.objectVar = objectVar;
+    objects.push_back(std::move(object));
     if (indexed_) {
-        Index(objects.size() - 1);
+        HashedName listed = className;  // the same text, now in the list: the hash holds
+        listed.text = objects.back().className;
+        Index(objects.size() - 1, listed);
     } else if (objects.size() > kFewObjects) {
         indexed_ = true;
         if (index_ == nullptr) index_ = std::make_unique<ObjectIndex>();
-        for (std::size_t i = 0; i < objects.size(); ++i) Index(i);
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            Index(i, HashedName(objects[i].className));
+        }
     }
     return firstOfClass;
 }
 
-void CVariableObjectBranch::Index(std::size_t object) {
+void CVariableObjectBranch::Index(std::size_t object, const HashedName& className) {
     HashedName objectVar(objects[object].objectVar);
     if (index_->objectVars.Find(objectVar) == NameTable::kAbsent) {
         index_->objectVars.Add(objectVar);
         index_->firstObject.push_back(object);
     }
-    index_->classNames.FindOrAdd(HashedName(objects[object].className));
+    index_->classNames.FindOrAdd(className);
 }
 
 bool CVariableObjectBranch::HoldsObjectOf(const HashedName& className) const {

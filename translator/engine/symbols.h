@@ -81,7 +81,7 @@ public:
 
 private:
     static constexpr std::size_t kFewObjects = 8;
-    void Index(std::size_t object);
+    void Index(std::size_t object, const HashedName& className);
 
     struct ObjectIndex {
         NameTable classNames;
