@@ -269,6 +269,17 @@ TEST_F(SymbolTables, AScopeOpenedAfterAClosedOneStartsEmpty) {
     CloseScope();
 }
 
+// An object may be registered again from the scope's own list, while that list grows.
+TEST_F(SymbolTables, AnObjectRegisteredFromItsOwnScopeKeepsItsNames) {
+    RegisterObject("first", "foo");
+    for (int i = 0; i < 40; ++i) AddObjectVarToScopeList(localObjectList.back().objects[0]);
+    for (const CVariableObject& object : localObjectList.back().objects) {
+        EXPECT_EQ(object.objectVar, "first");
+        EXPECT_EQ(object.className, "foo");
+    }
+    EXPECT_TRUE(localObjectList.back().IsIndexed());
+}
+
 // Names that share one hash: a forced collision for every name, so that every lookup and
 // every removal walks the same run of slots.
 HashedName Colliding(const std::string& name) {
