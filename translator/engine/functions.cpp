@@ -14,6 +14,7 @@
 #include "engine/signed_values.h"
 #include "engine/symbols.h"
 #include "engine/word_lists.h"
+#include "lexer/lexer.h"
 
 namespace {
 
