@@ -68,7 +68,7 @@ TokenSpan Slice(TokenSpan tokens, std::size_t from, std::size_t to) {
     return tokens.subspan(from, to - from);
 }
 
-// The loop variable as PHP sees it: a variable of the current scope gets its "$"; any other
+// The loop variable must be a variable of the current scope, written with its "$": any other
 // name cannot be assigned in PHP.
 void RequireLoopVariable(const std::string& name) {
     if (!CurrentScope().Contains(name)) Die("Identifier not found - " + ReportedText(name));
@@ -95,7 +95,7 @@ void CountingLoop(std::string& header, TokenSpan spec, std::size_t p, const std:
     if (stepText.empty()) {
         header += "+1";
     } else {
-        header.append(down ? "" : " +").append(stepText);
+        header.append(down ? "" : " +").append(stepText);  // a negative step brings its sign
     }
     header += ")";
 }
