@@ -64,6 +64,8 @@ const ReportCase kReports[] = {
      "Unexpected 'n' token", "main.tol", 3},
     // jumps
     {"exit_outside_any_loop", Main("Print 1\nExit\n"), "Unexpected 'exit' token", "main.tol", 2},
+    {"exit_after_a_body_closed_inside_an_extern",
+     Main("Function f()\n\tExtern\nEndFunction\nExit\n"), "Unexpected 'exit' token", "main.tol", 4},
     {"continue_in_a_select_without_loop", Main("Select 1\nCase 1\n\tContinue\nEndSelect\n"),
      "Unexpected 'continue' token", "main.tol", 3},
     {"exit_in_a_function_called_in_a_loop",
@@ -196,6 +198,14 @@ const AcceptedCase kAccepted[] = {
      "<?php\nfor ($i = 1 ;$i <= 3 ;$i=$i+1)\n{\n\tswitch ($i)\n\t{\n\tcase 2 :\n"
      "\t\tcontinue 2;\n\tdefault :\n\t\techo $i;\n\t\tbreak;\n\t}\n}\n?>\n",
      "13"},
+    {"continue_counts_every_select_between_it_and_its_loop",
+     "Local n = 0\nWhile n < 2\n\tn = n + 1\n\tSelect 1\n\tCase 1\n\t\tSelect 2\n\t\tCase 2\n"
+     "\t\t\tIf n == 1\n\t\t\t\tContinue\n\t\t\tEndIf\n\t\tEndSelect\n\tEndSelect\n\tPrint n\n"
+     "\tExit\nWend\n",
+     "<?php\n $n = 0;\nwhile ($n< 2 )\n{\n\t$n= $n+ 1 ;\n\tswitch (1 )\n\t{\n\tcase 1 :\n"
+     "\t\tswitch (2 )\n\t\t{\n\t\tcase 2 :\n\t\t\tif ($n==1 )\n\t\t\t{\n\t\t\t\tcontinue 3;\n"
+     "\t\t\t}\n\t\t}\n\t}\n\techo $n;\n\tbreak;\n}\n?>\n",
+     "2"},
     // An Extern block writes nothing, so a body opened before it may end inside it, and
     // names declared in it may stand inside any block.
     {"extern_blocks_inside_other_blocks",

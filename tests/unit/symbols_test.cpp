@@ -1,6 +1,6 @@
 // Symbol tables: the registration checks and their messages in order (reserved PHP word, then
 // duplicate), the definition test, and the discipline of scopes and blocks as the expression
-// translator sees it.
+// translator sees it, and the name table beneath the scopes.
 #include "engine/symbols.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "engine/expression.h"
+#include "engine/name_table.h"
 #include "engine/word_lists.h"
 #include "test_support.h"
 
@@ -241,6 +242,87 @@ TEST_F(SymbolTables, AFunctionBodySeesOnlyItsOwnVariablesAndObjects) {
 
     EXPECT_EQ(Resolve("total"), "$total");
     EXPECT_EQ(MainParse(std::vector<std::string>{"this", "\\", "field"}), "$this->field");
+}
+
+// A closed body leaves its buffers to the next one, and nothing else: neither names, nor
+// objects, nor the index a scope with many objects builds.
+TEST_F(SymbolTables, AScopeOpenedAfterAClosedOneStartsEmpty) {
+    OpenScope();
+    AddFieldToClassList("field");
+    for (int i = 0; i < 12; ++i) {
+        std::string name = "obj" + std::to_string(i);
+        AddVarToScopeList(name);
+        RegisterObject(name, "foo");
+    }
+    localDefList.back().OpenBlock();
+    AddVarToScopeList("inner");
+    CloseScope();
+
+    OpenScope();
+    EXPECT_EQ(localDefList.back().NameCount(), 0u);
+    EXPECT_TRUE(localObjectList.back().objects.empty());
+    EXPECT_FALSE(localObjectList.back().IsIndexed());
+    EXPECT_EQ(Resolve("obj3"), NotFound("obj3"));
+    EXPECT_EQ(Resolve("inner"), NotFound("inner"));
+    EXPECT_FALSE(IsMemberOfScopeObjects("field", MemberKind::kField));
+    EXPECT_EQ(ReportOf([] { AddVarToScopeList("obj3"); }), "no error");
+    CloseScope();
+}
+
+// An object may be registered again from the scope's own list, while that list grows.
+TEST_F(SymbolTables, AnObjectRegisteredFromItsOwnScopeKeepsItsNames) {
+    RegisterObject("first", "foo");
+    for (int i = 0; i < 40; ++i) AddObjectVarToScopeList(localObjectList.back().objects[0]);
+    for (const CVariableObject& object : localObjectList.back().objects) {
+        EXPECT_EQ(object.objectVar, "first");
+        EXPECT_EQ(object.className, "foo");
+    }
+    EXPECT_TRUE(localObjectList.back().IsIndexed());
+}
+
+// Names that share one hash: a forced collision for every name, so that every lookup and
+// every removal walks the same run of slots.
+HashedName Colliding(const std::string& name) {
+    HashedName hashed(name);
+    hashed.hash = 7;
+    return hashed;
+}
+
+TEST(NameTable, FindsEachNameByNumberThroughCollisionsAndGrowth) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 40; ++i) names.push_back("name" + std::to_string(i));
+    for (bool collide : {false, true}) {
+        NameTable table;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            HashedName name = collide ? Colliding(names[i]) : HashedName(names[i]);
+            EXPECT_EQ(table.Find(name), NameTable::kAbsent) << names[i];
+            EXPECT_EQ(table.Add(name), i);
+            EXPECT_EQ(table.FindOrAdd(name), i) << "a name is held once";
+        }
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            HashedName name = collide ? Colliding(names[i]) : HashedName(names[i]);
+            EXPECT_EQ(table.Find(name), i) << names[i];
+            EXPECT_EQ(table.Name(table.Find(name)), names[i]);
+        }
+    }
+}
+
+TEST(NameTable, TruncatingRemovesTheLatestNamesAndKeepsTheOthersReachable) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 30; ++i) names.push_back("n" + std::to_string(i));
+    NameTable table;
+    for (const std::string& name : names) table.Add(Colliding(name));
+    table.Truncate(12);
+    EXPECT_EQ(table.Size(), 12u);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::uint32_t expected = i < 12 ? static_cast<std::uint32_t>(i) : NameTable::kAbsent;
+        EXPECT_EQ(table.Find(Colliding(names[i])), expected) << names[i];
+    }
+    EXPECT_EQ(table.Add(Colliding("n20")), 12u) << "a removed name comes back as a new one";
+    EXPECT_EQ(table.Name(12), "n20");
+    table.Clear();
+    EXPECT_EQ(table.Size(), 0u);
+    EXPECT_EQ(table.Find(Colliding("n0")), NameTable::kAbsent);
 }
 
 }  // namespace

@@ -13,12 +13,39 @@ bool IsLoop(BlockKind kind) {
 
 bool IsBody(BlockKind kind) { return kind == BlockKind::kFunction || kind == BlockKind::kMethod; }
 
+bool IsControl(BlockKind kind) {
+    return IsLoop(kind) || kind == BlockKind::kIf || kind == BlockKind::kSelect;
+}
+
 }  // namespace
 
 void BlockStack::Open(BlockKind kind) {
     SourceBlock& block = blocks_.emplace_back();
     block.kind = kind;
     block.line = CurrentErrorPosition().line;
+    if (IsControl(kind)) ++controlBlocks_;
+    Inherit(blocks_.size() - 1);
+}
+
+// A body starts afresh: PHP applies "break" and "continue" only to loops of the same body.
+void BlockStack::Inherit(std::size_t index) {
+    SourceBlock& block = blocks_[index];
+    if (index == 0 || IsBody(block.kind)) {
+        block.inLoop = block.inLoopOrSelect = false;
+        block.selectsSinceLoop = 0;
+    } else {
+        const SourceBlock& below = blocks_[index - 1];
+        block.inLoop = below.inLoop;
+        block.inLoopOrSelect = below.inLoopOrSelect;
+        block.selectsSinceLoop = below.selectsSinceLoop;
+    }
+    if (IsLoop(block.kind)) {
+        block.inLoop = block.inLoopOrSelect = true;
+        block.selectsSinceLoop = 0;
+    } else if (block.kind == BlockKind::kSelect) {
+        block.inLoopOrSelect = true;
+        ++block.selectsSinceLoop;
+    }
 }
 
 SourceBlock* BlockStack::Innermost() { return blocks_.empty() ? nullptr : &blocks_.back(); }
@@ -33,53 +60,37 @@ bool BlockStack::InnermostIs(BlockKind kind) const {
 
 SourceBlock BlockStack::Close(BlockKind kind, const std::string& keyword) {
     if (!InnermostIs(kind)) Die("Unexpected '" + ReportedText(keyword) + "' token");
+    if (IsControl(kind)) --controlBlocks_;
     SourceBlock closed = std::move(blocks_.back());
     blocks_.pop_back();
     return closed;
 }
 
+// The Extern blocks above the closed one take their jump facts from the blocks below it now.
 bool BlockStack::CloseThroughExterns(BlockKind kind) {
-    for (auto block = blocks_.rbegin(); block != blocks_.rend(); ++block) {
-        if (block->kind == BlockKind::kExtern) continue;
-        if (block->kind != kind) return false;
-        blocks_.erase(std::next(block).base());
+    for (std::size_t index = blocks_.size(); index-- > 0;) {
+        if (blocks_[index].kind == BlockKind::kExtern) continue;
+        if (blocks_[index].kind != kind) return false;
+        if (IsControl(kind)) --controlBlocks_;
+        blocks_.erase(blocks_.begin() + static_cast<std::ptrdiff_t>(index));
+        for (; index < blocks_.size(); ++index) Inherit(index);
         return true;
     }
     return false;
 }
 
-bool BlockStack::HasLoop() const {
-    for (auto block = blocks_.rbegin(); block != blocks_.rend() && !IsBody(block->kind); ++block) {
-        if (IsLoop(block->kind)) return true;
-    }
-    return false;
-}
+bool BlockStack::HasLoop() const { return !blocks_.empty() && blocks_.back().inLoop; }
 
 bool BlockStack::HasLoopOrSelect() const {
-    for (auto block = blocks_.rbegin(); block != blocks_.rend() && !IsBody(block->kind); ++block) {
-        if (IsLoop(block->kind) || block->kind == BlockKind::kSelect) return true;
-    }
-    return false;
+    return !blocks_.empty() && blocks_.back().inLoopOrSelect;
 }
 
+// No loop: nothing to count past.
 int BlockStack::SelectsInsideLoop() const {
-    int selects = 0;
-    for (auto block = blocks_.rbegin(); block != blocks_.rend() && !IsBody(block->kind); ++block) {
-        if (IsLoop(block->kind)) return selects;
-        if (block->kind == BlockKind::kSelect) ++selects;
-    }
-    return 0;  // no loop: nothing to count past
+    return HasLoop() ? blocks_.back().selectsSinceLoop : 0;
 }
 
-bool BlockStack::HasControlBlock() const {
-    for (const SourceBlock& block : blocks_) {
-        if (IsLoop(block.kind) || block.kind == BlockKind::kIf ||
-            block.kind == BlockKind::kSelect) {
-            return true;
-        }
-    }
-    return false;
-}
+bool BlockStack::HasControlBlock() const { return controlBlocks_ > 0; }
 
 void ReportUnclosedBlock(const BlockStack& blocks, const std::string& file) {
     const SourceBlock* open = blocks.Innermost();

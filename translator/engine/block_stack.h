@@ -16,6 +16,11 @@ struct SourceBlock {
     bool hasCase = false;     // a Select whose first Case or Default has come
     bool hasDefault = false;  // a Select whose Default has come: PHP takes only one
     std::string afterClose;   // a PHP line written after the block's closing "}", or ""
+    // What the jumps need of this block and those below it in the same function or method
+    // body, kept as the block opens so that no test walks the stack.
+    bool inLoop = false;
+    bool inLoopOrSelect = false;
+    int selectsSinceLoop = 0;  // Selects opened since the innermost loop
 };
 
 class BlockStack {
@@ -43,7 +48,10 @@ public:
     bool HasControlBlock() const;
 
 private:
+    void Inherit(std::size_t block);  // the jump facts of a block from the one below it
+
     std::vector<SourceBlock> blocks_;
+    int controlBlocks_ = 0;  // open Ifs, loops and Selects
 };
 
 // Reports the innermost block still open, at the line of its opener in file; nothing when all

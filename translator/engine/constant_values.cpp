@@ -7,10 +7,11 @@
 
 void RequireConstantValue(TokenSpan value) {
     for (const std::string& token : value) {
-        const ProgramName* facts = FindProgramName(token);
+        HashedName name(token);
+        const ProgramName* facts = FindProgramName(name);
         bool call = facts != nullptr &&
                     (facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0);
-        if (call || token == "this" || CurrentScope().Contains(token)) {
+        if (call || token == "this" || CurrentScope().Contains(name)) {
             Die("Unexpected '" + ReportedText(token) + "' token");
         }
     }

@@ -11,6 +11,7 @@
 #include "base/strings.h"
 #include "engine/expression.h"
 #include "engine/frame.h"
+#include "engine/php_line.h"
 #include "engine/signed_values.h"
 #include "engine/symbols.h"
 
@@ -43,12 +44,16 @@ void RequireIfBeforeElse(const Statement& statement) {
     if (Innermost(statement, BlockKind::kIf).pastElse) Unexpected(statement);
 }
 
-std::string Condition(const Statement& statement) {
-    return MainParseRequired(statement.TokensFrom(1));
+// Writes start, the condition after the keyword and end as one line.
+void WriteConditionLine(const Statement& statement, std::string_view start, std::string_view end) {
+    std::string& line = StartPhpLine(start);
+    line += MainParseRequired(statement.TokensFrom(1));
+    line += end;
+    WritePHP(statement.out, line);
 }
 
-void WriteLines(const Statement& statement, std::initializer_list<std::string> lines) {
-    for (const std::string& line : lines) WritePHP(statement.out, line);
+void WriteLines(const Statement& statement, std::initializer_list<std::string_view> lines) {
+    for (std::string_view line : lines) WritePHP(statement.out, line);
 }
 
 std::size_t Find(TokenSpan tokens, std::size_t from, const char* text) {
@@ -63,34 +68,36 @@ TokenSpan Slice(TokenSpan tokens, std::size_t from, std::size_t to) {
     return tokens.subspan(from, to - from);
 }
 
-// The loop variable as PHP sees it: a variable of the current scope gets its "$"; any other
+// The loop variable must be a variable of the current scope, written with its "$": any other
 // name cannot be assigned in PHP.
-std::string LoopVariable(const std::string& name) {
+void RequireLoopVariable(const std::string& name) {
     if (!CurrentScope().Contains(name)) Die("Identifier not found - " + ReportedText(name));
-    return "$" + name;
 }
 
 // start To end [Step step]; without "To" the start tokens are also the end.
-std::string CountingLoop(TokenSpan spec, std::size_t p, const std::string& name) {
+void CountingLoop(std::string& header, TokenSpan spec, std::size_t p, const std::string& name) {
     std::size_t to = Find(spec, p, "to");
     std::size_t step = Find(spec, p, "step");
     std::string start = MainParseRequired(Slice(spec, p, std::min(to, step)));
     if (to < spec.size()) p = to + 1;
     step = Find(spec, p, "step");
     std::string end = MainParseRequired(Slice(spec, p, step));
-    std::string stepText = "+1";
-    std::string comparison = "<=";
+    std::string stepText;
+    bool down = false;
     if (step < spec.size()) {
         stepText = MainParseRequired(Slice(spec, step + 1, spec.size()));
-        if (stepText[0] == '-') {
-            comparison = ">=";
-        } else {
-            stepText = " +" + stepText;
-        }
+        down = stepText[0] == '-';
     }
-    std::string var = LoopVariable(name);
-    return "for (" + var + " = " + start + ";" + var + " " + comparison + " " + end + ";" + var +
-           "=" + var + stepText + ")";
+    RequireLoopVariable(name);
+    header.append("for ($").append(name).append(" = ").append(start);
+    header.append(";$").append(name).append(down ? " >= " : " <= ").append(end);
+    header.append(";$").append(name).append("=$").append(name);
+    if (stepText.empty()) {
+        header += "+1";
+    } else {
+        header.append(down ? "" : " +").append(stepText);  // a negative step brings its sign
+    }
+    header += ")";
 }
 
 // EachIn collection [=> [Local] value]; the value is taken by reference, so that assigning to
@@ -98,22 +105,27 @@ std::string CountingLoop(TokenSpan spec, std::size_t p, const std::string& name)
 // name of the scope holds) would stay a reference into the array after the loop, where a
 // later variable of the same name, or another EachIn over the array, would write into it: it
 // is unset after the loop and named in unsetAfter.
-std::string EachInLoop(TokenSpan spec, std::size_t p, const std::string& name, bool declares,
-                       std::string& unsetAfter) {
+void EachInLoop(std::string& header, TokenSpan spec, std::size_t p, const std::string& name,
+                bool declares, std::string& unsetAfter) {
     std::size_t arrow = Find(spec, p, "=>");
     std::string collection = MainParseRequired(Slice(spec, p, arrow));
     if (arrow == spec.size()) {
-        std::string variable = LoopVariable(name);
-        if (declares) unsetAfter = variable;
-        return "foreach (" + collection + " as &" + variable + ")";
+        RequireLoopVariable(name);
+        if (declares) unsetAfter.append("$").append(name);
+        header.append("foreach (").append(collection).append(" as &$").append(name).append(")");
+        return;
     }
     const std::string& beforeLast = spec[spec.size() - 2];
     const std::string& value = spec.back();
     if (beforeLast != "local" && beforeLast != "=>") Die("Unknown end of EachIn loop");
     if (value == "this") RejectReservedWord(value);  // a method's object cannot be assigned
-    if (beforeLast == "local" || !CurrentScope().Contains(value)) unsetAfter = "$" + value;
+    if (beforeLast == "local" || !CurrentScope().Contains(value)) {
+        unsetAfter.append("$").append(value);
+    }
     if (beforeLast == "local") AddVarToScopeList(value);
-    return "foreach (" + collection + " as " + LoopVariable(name) + " => &$" + value + ")";
+    RequireLoopVariable(name);
+    header.append("foreach (").append(collection).append(" as $").append(name);
+    header.append(" => &$").append(value).append(")");
 }
 
 }  // namespace
@@ -121,7 +133,8 @@ std::string EachInLoop(TokenSpan spec, std::size_t p, const std::string& name, b
 // If condition
 void IfStatement(Statement& statement) {
     OpenBlock(statement, BlockKind::kIf);
-    WriteLines(statement, {"if (" + Condition(statement) + ")", "{"});
+    WriteConditionLine(statement, "if (", ")");
+    WritePHP(statement.out, "{");
 }
 
 // ElseIf condition
@@ -129,8 +142,8 @@ void ElseIfStatement(Statement& statement) {
     RequireIfBeforeElse(statement);
     CurrentScope().CloseBlock();
     WritePHP(statement.out, "}");
-    std::string condition = Condition(statement);
-    WriteLines(statement, {"elseif (" + condition + ")", "{"});
+    WriteConditionLine(statement, "elseif (", ")");
+    WritePHP(statement.out, "{");
     CurrentScope().OpenBlock();
 }
 
@@ -151,14 +164,15 @@ void EndIfStatement(Statement& statement) {
 
 // Select selector   (no variable block: a Local inside a case belongs to the block around)
 void SelectStatement(Statement& statement) {
-    WriteLines(statement, {"switch (" + Condition(statement) + ")", "{"});
+    WriteConditionLine(statement, "switch (", ")");
+    WritePHP(statement.out, "{");
     statement.state.blocks.Open(BlockKind::kSelect);
 }
 
 // Case value
 void CaseStatement(Statement& statement) {
     Innermost(statement, BlockKind::kSelect).hasCase = true;
-    WritePHP(statement.out, "case " + Condition(statement) + ":");
+    WriteConditionLine(statement, "case ", ":");
 }
 
 // Default
@@ -168,7 +182,10 @@ void DefaultStatement(Statement& statement) {
     select.hasCase = select.hasDefault = true;
     ExpressionText rest = TranslateExpression(statement.TokensFrom(1));
     if (!rest.code.empty()) Die("Unexpected '" + ReportedText(statement.Token(1)) + "' token");
-    WritePHP(statement.out, "default " + std::move(rest).Joined() + ":");
+    std::string& line = StartPhpLine("default ");
+    AppendJoined(line, rest);
+    line += ":";
+    WritePHP(statement.out, line);
 }
 
 // EndSelect
@@ -180,7 +197,8 @@ void EndSelectStatement(Statement& statement) {
 // While condition
 void WhileStatement(Statement& statement) {
     OpenBlock(statement, BlockKind::kWhile);
-    WriteLines(statement, {"while (" + Condition(statement) + ")", "{"});
+    WriteConditionLine(statement, "while (", ")");
+    WritePHP(statement.out, "{");
 }
 
 // Wend
@@ -198,7 +216,7 @@ void RepeatStatement(Statement& statement) {
 // Until condition   (the condition still sees the variables of the loop body)
 void UntilStatement(Statement& statement) {
     Innermost(statement, BlockKind::kRepeat);
-    WritePHP(statement.out, "} while (!(" + Condition(statement) + "));");
+    WriteConditionLine(statement, "} while (!(", "));");
     CloseBlock(statement, BlockKind::kRepeat);
 }
 
@@ -213,14 +231,16 @@ void ForeverStatement(Statement& statement) {
 void ForStatement(Statement& statement) {
     OpenBlock(statement, BlockKind::kFor);
     std::string unsetAfter;
-    WritePHP(statement.out, CreateForLoopBody(statement.TokensFrom(1), unsetAfter));
+    std::string& header = StartPhpLine("");
+    CreateForLoopBody(statement.TokensFrom(1), header, unsetAfter);
+    WritePHP(statement.out, header);
     WritePHP(statement.out, "{");
     if (!unsetAfter.empty()) {
         statement.state.blocks.Innermost()->afterClose = "unset(" + unsetAfter + ");";
     }
 }
 
-std::string CreateForLoopBody(TokenSpan spec, std::string& unsetAfter) {
+void CreateForLoopBody(TokenSpan spec, std::string& header, std::string& unsetAfter) {
     bool declares = !spec.empty() && spec[0] == "local";
     std::size_t p = declares ? 2 : 1;
     if (spec.size() < p) Die("Unexpected end of line");
@@ -232,8 +252,8 @@ std::string CreateForLoopBody(TokenSpan spec, std::string& unsetAfter) {
     if (p >= spec.size() || spec[p] != "=") Die("Expecting assignment operator");
     ++p;
     if (p >= spec.size()) Die("Unexpected end of line");
-    if (spec[p] == "eachin") return EachInLoop(spec, p + 1, name, declares, unsetAfter);
-    return CountingLoop(spec, p, name);
+    if (spec[p] == "eachin") return EachInLoop(header, spec, p + 1, name, declares, unsetAfter);
+    CountingLoop(header, spec, p, name);
 }
 
 // Next [name]

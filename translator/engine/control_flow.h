@@ -25,7 +25,7 @@ void ExitStatement(Statement& statement);
 void ContinueStatement(Statement& statement);
 void EndStatement(Statement& statement);
 
-// The PHP loop header of a For statement from the tokens after "for", without its "{";
-// unsetAfter is set to the variable that an EachIn loop binds by reference and that must be
-// unset after the loop ("" when none).
-std::string CreateForLoopBody(TokenSpan spec, std::string& unsetAfter);
+// Appends to header the PHP loop header of a For statement from the tokens after "for",
+// without its "{"; unsetAfter is set to the variable that an EachIn loop binds by reference
+// and that must be unset after the loop ("" when none).
+void CreateForLoopBody(TokenSpan spec, std::string& header, std::string& unsetAfter);

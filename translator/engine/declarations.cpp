@@ -11,6 +11,7 @@
 #include "engine/constant_values.h"
 #include "engine/expression.h"
 #include "engine/frame.h"
+#include "engine/php_line.h"
 #include "engine/signed_values.h"
 #include "engine/symbols.h"
 #include "lexer/lexer.h"
@@ -45,26 +46,25 @@ std::size_t AfterClosing(TokenSpan item, std::size_t open) {
     return item.size();
 }
 
-// The value after the "=" (or "=-", "=+", which bring the value's sign) at index at; it must
-// be there.
-std::string Value(TokenSpan item, std::size_t at) {
+// Appends the value after the "=" (or "=-", "=+", which bring the value's sign) at index at;
+// it must be there.
+void AppendValue(std::string& line, TokenSpan item, std::size_t at) {
     if (at + 1 == item.size() || IsComment(item[at + 1])) UnexpectedEnd();
     std::vector<std::string> apart;
-    return MainParseRequired(WithSignApart(item, at, apart).subspan(at + 1));
+    line += MainParseRequired(WithSignApart(item, at, apart).subspan(at + 1));
 }
 
-std::string WithoutFinalSpace(std::string text) {
-    if (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
+void DropFinalSpace(std::string& line) {
+    if (!line.empty() && line.back() == ' ') line.pop_back();
 }
 
-std::string WithoutFinalCharacter(std::string text) {
-    if (!text.empty()) text.pop_back();
-    return text;
+// PHP constants are written in upper case (ASCII letters only).
+void AppendUpper(std::string& line, const std::string& name) {
+    for (char c : name) line += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 // name As Class [( arguments )]
-std::string NewObject(TokenSpan item, std::size_t as) {
+void AppendNewObject(std::string& line, TokenSpan item, std::size_t as) {
     std::size_t at = as + 1;
     if (at >= item.size() || item[at] == "(" || IsComment(item[at])) UnexpectedEnd();
     const std::string& className = item[at];
@@ -72,12 +72,13 @@ std::string NewObject(TokenSpan item, std::size_t as) {
     std::string arguments;
     if (at + 1 < item.size() && item[at + 1] == "(") {
         RequireEndAt(item, AfterClosing(item, at + 1));
-        arguments = WithoutFinalCharacter(MainParse(item.subspan(at + 1)));
+        arguments = MainParse(item.subspan(at + 1));
+        if (!arguments.empty()) arguments.pop_back();
     } else {
         RequireEndAt(item, at + 1);
     }
     RegisterObject(item[0], className);
-    return " = new " + className + arguments + ";";
+    line.append(" = new ").append(className).append(arguments).append(";");
 }
 
 // PHP reads one index between brackets: "$a[2, 3]" does not parse.
@@ -90,37 +91,67 @@ void RequireOneIndexEach(TokenSpan dimensions) {
     }
 }
 
+std::string& AppendVariable(std::string& line, const std::string& name) {
+    return line.append(" $").append(name);
+}
+
 // name [ dimension ] {[ dimension ]} [= value | As Class]
-std::string Dimensioned(TokenSpan item, const std::string& var) {
-    if (item.size() > 2 && item[2] == "]") return " " + var + " = Array();";
+void AppendDimensioned(std::string& line, TokenSpan item) {
+    AppendVariable(line, item[0]);
+    if (item.size() > 2 && item[2] == "]") {
+        line += " = Array();";
+        return;
+    }
     std::size_t end = AfterClosing(item, 1);
     while (end < item.size() && item[end] == "[") end = AfterClosing(item, end);
     RequireOneIndexEach(item.subspan(1, end - 1));
     if (end == item.size() || IsComment(item[end])) {
-        return " " + var + MainParse(item.subspan(1)) + "= NULL;";
+        line.append(MainParse(item.subspan(1))).append("= NULL;");
+        return;
     }
-    std::string dimensions = MainParse(item.subspan(1, end - 1));
-    if (item[end] == "as") return " " + var + WithoutFinalSpace(dimensions) + NewObject(item, end);
+    line += MainParse(item.subspan(1, end - 1));
+    if (item[end] == "as") {
+        DropFinalSpace(line);
+        AppendNewObject(line, item, end);
+        return;
+    }
     if (!IsAssignment(item[end])) UnexpectedToken(item[end]);
-    return " " + var + dimensions + "= " + WithoutFinalSpace(Value(item, end)) + ";";
+    line += "= ";
+    AppendValue(line, item, end);
+    DropFinalSpace(line);
+    line += ";";
 }
 
-std::string Assignment(TokenSpan item, int kind) {
+void AppendAssignment(std::string& line, TokenSpan item, int kind) {
     if (kind == DEF_TYPE_FIELD || kind == DEF_TYPE_CONST_CLASS)
         RequireConstantValue(item.subspan(2));
-    std::string name = item[0];
+    const std::string& name = item[0];
     if (kind == DEF_TYPE_CONST) {
-        return " define(\"" + UpperString(name) + "\"," + Value(item, 1) + ");";
+        line += " define(\"";
+        AppendUpper(line, name);
+        line += "\",";
+        AppendValue(line, item, 1);
+        line += ");";
+    } else if (kind == DEF_TYPE_CONST_CLASS) {
+        line += " ";
+        AppendUpper(line, name);
+        line += " = ";
+        AppendValue(line, item, 1);
+        line += ";";
+    } else {
+        AppendVariable(line, name);
+        line += " = ";
+        AppendValue(line, item, 1);
+        DropFinalSpace(line);
+        line += ";";
     }
-    if (kind == DEF_TYPE_CONST_CLASS) return " " + UpperString(name) + " = " + Value(item, 1) + ";";
-    return " $" + name + " = " + WithoutFinalSpace(Value(item, 1)) + ";";
 }
 
 // A name alone: constants need a value, variables start out empty.
-std::string PlainDeclaration(const std::string& name, int kind) {
+void AppendPlainDeclaration(std::string& line, const std::string& name, int kind) {
     if (IsConstKind(kind)) Die("Constant must be initialized");
-    if (kind == DEF_TYPE_GLOBAL) return " $" + name + ";";
-    return " $" + name + " = NULL;";
+    if (kind == DEF_TYPE_GLOBAL) return;  // its announcement declares it
+    AppendVariable(line, name).append(" = NULL;");
 }
 
 // A field's value is fixed when PHP reads the class: it has no size and holds no object yet.
@@ -129,31 +160,34 @@ void RequireFieldForm(TokenSpan item) {
     if (item[1] == "[" && item[2] != "]") UnexpectedToken(item[2]);
 }
 
-std::string DefinitionText(TokenSpan item, int kind) {
+void AppendDefinitionText(std::string& line, TokenSpan item, int kind) {
     const std::string& name = item[0];
-    if (item.size() == 1 || IsComment(item[1])) return PlainDeclaration(name, kind);
+    if (item.size() == 1 || IsComment(item[1])) return AppendPlainDeclaration(line, name, kind);
     if (kind == DEF_TYPE_FIELD) RequireFieldForm(item);
-    if (item[1] == "[") return Dimensioned(item, "$" + name);
-    if (item[1] == "as") return " $" + name + NewObject(item, 1);
-    if (IsAssignment(item[1])) return Assignment(item, kind);
+    if (item[1] == "[") return AppendDimensioned(line, item);
+    if (item[1] == "as") {
+        AppendVariable(line, name);
+        return AppendNewObject(line, item, 1);
+    }
+    if (IsAssignment(item[1])) return AppendAssignment(line, item, kind);
     if (IsConstKind(kind)) Die("Constant must be initialized");
     UnexpectedToken(item[1]);
 }
 
 // A global re-declared inside a function also brings the class of a file-level object.
-void RegisterGlobal(const std::string& name) {
-    AddVarToScopeList(name);
+void RegisterGlobal(const std::string& name, const HashedName& hashed) {
+    RegisterVariable(hashed);
     const CVariableObject* object = localObjectList.front().FindObject(name);
     if (object != nullptr) AddObjectVarToScopeList(CVariableObject(*object));
 }
 
-void Register(const std::string& name, int kind) {
+void Register(const std::string& name, const HashedName& hashed, int kind) {
     switch (kind) {
         case DEF_TYPE_CONST: AddConstToConstList(name); break;
         case DEF_TYPE_CONST_CLASS: AddConstToClassList(name); break;
         case DEF_TYPE_FIELD: AddFieldToClassList(name); break;
-        case DEF_TYPE_GLOBAL: RegisterGlobal(name); break;
-        default: AddVarToScopeList(name); break;
+        case DEF_TYPE_GLOBAL: RegisterGlobal(name, hashed); break;
+        default: RegisterVariable(hashed); break;
     }
 }
 
@@ -200,16 +234,9 @@ private:
     int parentheses_ = 0;
 };
 
-// "global $g = 5;" does not parse, so a global with a value is announced first and then set.
-std::string LineOf(TokenSpan item, int kind, std::string text) {
-    if (kind == DEF_TYPE_CONST_CLASS) return "const " + text;
-    if (kind != DEF_TYPE_GLOBAL) return text;
-    std::string announcement = "global  $" + item[0] + ";";
-    return text == " $" + item[0] + ";" ? announcement : announcement + text;
-}
-
 void DeclareItem(const Statement& statement, TokenSpan item, int kind) {
-    std::string line = LineOf(item, kind, CreateDefinition(item, kind));
+    std::string& line = StartPhpLine("");
+    CreateDefinition(item, kind, line);
     WriteUnlessExtern(statement, {line});
 }
 
@@ -237,10 +264,13 @@ TokenSpan PrintTokens(TokenSpan source, std::vector<std::string>& joined) {
 // Print [expression {, expression}]   ("&" joins strings, except inside parentheses)
 // Without an expression, an empty string is written, and a kept comment follows it.
 void PrintStatement(Statement& statement) {
-    std::vector<std::string> joined;
+    static std::vector<std::string> joined;  // reused: its strings keep their capacity
     ExpressionText value = TranslateExpression(PrintTokens(statement.TokensFrom(1), joined), true);
     if (value.code.empty()) value.code = value.comment.empty() ? "\"\"" : "\"\" ";
-    WritePHP(statement.out, "echo " + std::move(value).Joined() + ";");
+    std::string& line = StartPhpLine("echo ");
+    AppendJoined(line, value);
+    line += ";";
+    WritePHP(statement.out, line);
 }
 
 // Local|Global|Field|Const item {, item} [comment]
@@ -263,15 +293,19 @@ void DeclarationStatement(Statement& statement) {
     DeclareItem(statement, tokens.subspan(start), kind);
 }
 
-std::string CreateDefinition(TokenSpan item, int kind) {
+// "global $g = 5;" does not parse, so a global is announced first, and then set when it has a
+// value.
+void CreateDefinition(TokenSpan item, int kind, std::string& line) {
     if (item.empty()) UnexpectedEnd();
     const std::string& name = item[0];
-    if (IsDefined(name)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
+    HashedName hashed(name);
+    if (IsDefined(hashed)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
     if (!CLexer::IsIdentStartChar(name[0])) UnexpectedToken(name);
     // The object of "this As Type" would be registered before the name is refused.
     if (name == "this") RejectReservedWord(name);
-    std::string text = DefinitionText(item, kind);
-    Register(name, kind);
-    if (kind == DEF_TYPE_FIELD) text = fieldAccess + " " + text;
-    return text;
+    if (kind == DEF_TYPE_FIELD) line.append(fieldAccess).append(" ");
+    if (kind == DEF_TYPE_CONST_CLASS) line += "const ";
+    if (kind == DEF_TYPE_GLOBAL) line.append("global  $").append(name).append(";");
+    AppendDefinitionText(line, item, kind);
+    Register(name, hashed, kind);
 }

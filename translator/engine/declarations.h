@@ -15,6 +15,5 @@ inline constexpr int DEF_TYPE_CONST_CLASS = 16;  // in a type body, outside its 
 void PrintStatement(Statement& statement);
 void DeclarationStatement(Statement& statement);
 
-// The PHP text of one declared item (without the prefix its statement adds); registers the
-// name by kind.
-std::string CreateDefinition(TokenSpan item, int kind);
+// Appends the PHP line of one declared item to line and registers the name by kind.
+void CreateDefinition(TokenSpan item, int kind, std::string& line);

@@ -10,6 +10,7 @@
 #include "engine/constant_values.h"
 #include "engine/expression.h"
 #include "engine/frame.h"
+#include "engine/php_line.h"
 #include "engine/signed_values.h"
 #include "engine/symbols.h"
 #include "engine/word_lists.h"
@@ -21,7 +22,7 @@ constexpr std::size_t kFirstParameter = 3;  // after the name and its "("
 
 [[noreturn]] void UnexpectedEnd() { Die("Unexpected end of line."); }
 
-std::string ParameterName(const Statement& statement, std::size_t p) {
+const std::string& ParameterName(const Statement& statement, std::size_t p) {
     const std::string& name = statement.Token(p);
     if (name.empty() || !CLexer::IsIdentStartChar(name[0])) UnexpectedEnd();
     AddVarToScopeList(name);
@@ -45,9 +46,10 @@ std::size_t DefaultEnd(const Statement& statement, std::size_t from) {
     UnexpectedEnd();
 }
 
-// The default after the "=" at index equals ("=-" and "=+" bring the value's sign), up to the
-// "," or ")" at index end, translated as a value.
-std::string DefaultValue(const Statement& statement, std::size_t equals, std::size_t end) {
+// Appends the default after the "=" at index equals ("=-" and "=+" bring the value's sign),
+// up to the "," or ")" at index end, translated as a value.
+void AppendDefaultValue(std::string& line, const Statement& statement, std::size_t equals,
+                        std::size_t end) {
     std::vector<std::string> apart;
     TokenSpan assignment = statement.TokensFrom(equals).first(end - equals);
     TokenSpan value = WithSignApart(assignment, 0, apart).subspan(1);
@@ -55,7 +57,7 @@ std::string DefaultValue(const Statement& statement, std::size_t equals, std::si
     std::string text = MainParse(value);
     if (text.empty()) UnexpectedEnd();
     if (text.back() == ' ') text.pop_back();
-    return text;
+    line += text;
 }
 
 // PHP warns, into the page, of an optional parameter before a required one.
@@ -63,43 +65,45 @@ void RequireDefaultAfterDefault(const std::string& name, bool afterDefault) {
     if (afterDefault) Die("Parameter '" + ReportedText(name) + "' must have a default value");
 }
 
-// ( [name [= default | As Type] {, name ...}] )
+// ( [name [= default | As Type] {, name ...}] ), appended to line
 // Every parameter is registered in the body's scope. The token after the name is taken to be
 // the "(" and is not examined.
-std::string ParameterText(const Statement& statement) {
-    std::string text = "(";
+void AppendParameters(std::string& line, const Statement& statement) {
+    line += "(";
     std::size_t p = kFirstParameter;
     bool afterDefault = false;
     while (p < statement.Count()) {
-        if (statement.Token(p) == ")") return text + ")";
-        std::string name = ParameterName(statement, p);
+        if (statement.Token(p) == ")") break;
+        const std::string& name = ParameterName(statement, p);
         const std::string& next = statement.Token(p + 1);
         if (IsAssignment(next)) {
             std::size_t end = DefaultEnd(statement, p + 2);
-            text += " $" + name + " = " + DefaultValue(statement, p + 1, end);
+            line.append(" $").append(name).append(" = ");
+            AppendDefaultValue(line, statement, p + 1, end);
             afterDefault = true;
             p = end;
         } else if (next == "as") {
             RequireDefaultAfterDefault(name, afterDefault);
             RegisterTypedParameter(name, statement.Token(p + 2));
-            text += " $" + name;
+            line.append(" $").append(name);
             p += 3;
         } else {
             RequireDefaultAfterDefault(name, afterDefault);
-            text += " $" + name;
+            line.append(" $").append(name);
             p += 1;
         }
-        if (statement.Token(p) == ")") return text + ")";
+        if (statement.Token(p) == ")") break;
         if (statement.Token(p) != ",") UnexpectedEnd();
-        text += ", ";
+        line += ", ";
         ++p;
     }
-    UnexpectedEnd();
+    if (p >= statement.Count()) UnexpectedEnd();
+    line += ")";
 }
 
 // Writes a header and its "{", or, inside an extern block, only the trace and closes the
 // scopes that a body would have used.
-void WriteHeader(const Statement& statement, const std::string& header) {
+void WriteHeader(const Statement& statement, std::string_view header) {
     WriteUnlessExtern(statement, {header, "{"});
     if (statement.state.inExtern) CloseScope();
 }
@@ -115,7 +119,7 @@ bool DeclaredConditionally(const FileState& state) {
     return !state.inExtern && state.blocks.HasControlBlock();
 }
 
-std::string MethodPhpName(const std::string& name) {
+std::string_view MethodPhpName(const std::string& name) {
     if (name == "constructor") {
         if (fieldAccess == "private") Die("Constructor access must be public");
         return "__construct";
@@ -140,7 +144,10 @@ void FunctionStatement(Statement& statement) {
     }
     const std::string& name = statement.Token(1);
     if (IsDefined(name)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
-    WriteHeader(statement, "function " + name + " " + ParameterText(statement));
+    std::string& header = StartPhpLine("function ");
+    header.append(name).append(" ");
+    AppendParameters(header, statement);
+    WriteHeader(statement, header);
     AddFunctionToFuncList(name);
 }
 
@@ -167,9 +174,12 @@ void MethodStatement(Statement& statement) {
         state.inMethod = true;
         state.blocks.Open(BlockKind::kMethod);
     }
-    std::string phpName = MethodPhpName(statement.Token(1));
-    WriteHeader(statement, fieldAccess + " function " + phpName + " " + ParameterText(statement));
-    AddMethodToClassList(phpName);
+    std::string_view phpName = MethodPhpName(statement.Token(1));
+    std::string& header = StartPhpLine(fieldAccess);
+    header.append(" function ").append(phpName).append(" ");
+    AppendParameters(header, statement);
+    WriteHeader(statement, header);
+    AddMethodToClassList(std::string(phpName));
 }
 
 // EndMethod
@@ -192,9 +202,14 @@ void ReturnStatement(Statement& statement) {
     if (value.code.empty() && value.comment.empty()) {
         WritePHP(statement.out, "return;");
     } else if (value.code.empty()) {
-        WritePHP(statement.out, "return " + value.comment + " ;");
+        std::string& line = StartPhpLine("return ");
+        line.append(value.comment).append(" ;");
+        WritePHP(statement.out, line);
     } else {
-        WritePHP(statement.out, "return (" + std::move(value).Joined() + ");");
+        std::string& line = StartPhpLine("return (");
+        AppendJoined(line, value);
+        line += ");";
+        WritePHP(statement.out, line);
     }
 }
 

@@ -12,11 +12,22 @@ namespace {
 
 const std::string kLibraryPrefix = "tol_";
 
-void NoteFunction(const std::string& name, long long position) {
-    ProgramName& plain = programNames[name];
+// Scopes closed and emptied, ready for the next function or method body.
+std::vector<CVariableBranch> spareScopes;
+std::vector<CVariableObjectBranch> spareObjectScopes;
+
+// The facts of a program-wide name, empty ones for a name not seen before.
+ProgramName& FactsOf(const HashedName& name) {
+    std::uint32_t number = programNameTable.FindOrAdd(name);
+    if (number == programNames.size()) programNames.emplace_back();
+    return programNames[number];
+}
+
+void NoteFunction(const HashedName& name, long long position) {
+    ProgramName& plain = FactsOf(name);
     if (plain.functionPosition < 0) plain.functionPosition = position;
-    if (name.rfind(kLibraryPrefix, 0) != 0) return;
-    ProgramName& unprefixed = programNames[name.substr(kLibraryPrefix.size())];
+    if (name.text.rfind(kLibraryPrefix, 0) != 0) return;
+    ProgramName& unprefixed = FactsOf(HashedName(name.text.substr(kLibraryPrefix.size())));
     if (unprefixed.prefixedFunctionPosition < 0) unprefixed.prefixedFunctionPosition = position;
 }
 
@@ -32,53 +43,56 @@ CClassBranch& LastClass() {
 
 // Members are only ever added to the last class, so its index ends every owner list it is in.
 void AddMember(const std::string& name, MemberKind kind, std::vector<std::string>& members) {
-    RejectReservedWord(name);
+    HashedName hashed(name);
+    RejectReservedWord(hashed);
     std::size_t last = classList.size() - 1;
-    std::vector<std::size_t>& owners = memberOwners[static_cast<int>(kind)][name];
+    std::vector<std::size_t>& owners = memberOwners[static_cast<int>(kind)].ListOf(hashed);
     if (!owners.empty() && owners.back() == last) {
         Die("Definition '" + ReportedText(name) + "' already exists");
     }
     members.push_back(name);
     owners.push_back(last);
+    HashedName owner(classList[last].name);
     for (CVariableObjectBranch& scope : localObjectList) {
-        if (scope.IsIndexed() && scope.HoldsObjectOf(classList[last].name)) {
-            scope.AddReachableMember(name, kind);
-        }
+        if (scope.IsIndexed() && scope.HoldsObjectOf(owner)) scope.AddReachableMember(hashed, kind);
     }
+}
+
+void AddReachableMembers(CVariableObjectBranch& scope, const std::vector<std::string>& members,
+                         MemberKind kind) {
+    for (const std::string& name : members) scope.AddReachableMember(HashedName(name), kind);
 }
 
 void AddReachableMembers(CVariableObjectBranch& scope, const CClassBranch& owner) {
-    for (const std::string& name : owner.fields) scope.AddReachableMember(name, MemberKind::kField);
-    for (const std::string& name : owner.methods) {
-        scope.AddReachableMember(name, MemberKind::kMethod);
-    }
-    for (const std::string& name : owner.consts) scope.AddReachableMember(name, MemberKind::kConst);
+    AddReachableMembers(scope, owner.fields, MemberKind::kField);
+    AddReachableMembers(scope, owner.methods, MemberKind::kMethod);
+    AddReachableMembers(scope, owner.consts, MemberKind::kConst);
 }
 
-void AddReachableMembersOf(CVariableObjectBranch& scope, const std::string& className) {
-    auto named = classesNamed.find(className);
-    if (named == classesNamed.end()) return;
-    for (std::size_t index : named->second) AddReachableMembers(scope, classList[index]);
+void AddReachableMembersOf(CVariableObjectBranch& scope, const HashedName& className) {
+    const std::vector<std::size_t>* named = classesNamed.Find(className);
+    if (named == nullptr) return;
+    for (std::size_t index : *named) AddReachableMembers(scope, classList[index]);
 }
 
 // True when a class of that name is among the owners of a member.
 bool OwnedByClassNamed(const std::vector<std::size_t>& owners, const std::string& className) {
-    auto named = classesNamed.find(className);
-    if (named == classesNamed.end()) return false;
-    return std::any_of(named->second.begin(), named->second.end(), [&](std::size_t index) {
+    const std::vector<std::size_t>* named = classesNamed.Find(HashedName(className));
+    if (named == nullptr) return false;
+    return std::any_of(named->begin(), named->end(), [&](std::size_t index) {
         return std::binary_search(owners.begin(), owners.end(), index);
     });
 }
 
 // A method registers its object as "this" in its new scope, after the object record of the
 // same name; every other "this" is refused.
-bool IsMethodObject(const std::string& name) {
-    return name == "this" && CurrentObjectScope().FindObject(name) != nullptr &&
+bool IsMethodObject(const HashedName& name) {
+    return name.text == "this" && CurrentObjectScope().FindObject(name.text) != nullptr &&
            !CurrentOf(localDefList).Contains(name);
 }
 
 // A variable in any open scope: the file level or the function being declared.
-bool IsOpenVariable(const std::string& name) {
+bool IsOpenVariable(const HashedName& name) {
     for (const CVariableBranch& scope : localDefList) {
         if (scope.Contains(name)) return true;
     }
@@ -98,98 +112,145 @@ void DieReservedWord(std::string_view name) {
         "', use another identifier");
 }
 
-void CVariableBranch::AddVarLeaf(const std::string& name) {
-    auto [found, added] = index_.try_emplace(name);
-    Entry& entry = found->second;
-    if (added) entry.first = added_;
-    ++entry.count;
+void CVariableBranch::AddVarLeaf(const HashedName& name) {
+    if (names_.Find(name) == NameTable::kAbsent) {
+        names_.Add(name);
+        firstAdded_.push_back(added_);
+    }
+    ++declarations_;
     ++added_;
-    names_.push_back(&found->first);
 }
 
 void CVariableBranch::CloseBlock() {
-    if (blockStarts_.empty()) return;
-    for (std::size_t i = blockStarts_.back(); i < names_.size(); ++i) {
-        auto found = index_.find(*names_[i]);
-        if (--found->second.count == 0) index_.erase(found);
-    }
-    names_.resize(blockStarts_.back());
-    blockStarts_.pop_back();
+    if (blocks_.empty()) return;
+    names_.Truncate(blocks_.back().names);
+    firstAdded_.resize(blocks_.back().names);
+    declarations_ = blocks_.back().declarations;
+    blocks_.pop_back();
 }
 
-long long CVariableBranch::FirstPosition(const std::string& name) const {
-    auto found = index_.find(name);
-    return found == index_.end() ? -1 : found->second.first;
+long long CVariableBranch::FirstPosition(const HashedName& name) const {
+    std::uint32_t number = names_.Find(name);
+    return number == NameTable::kAbsent ? -1 : firstAdded_[number];
 }
 
-bool CVariableObjectBranch::AddObjectLeaf(const CVariableObject& object) {
-    bool firstOfClass = !HoldsObjectOf(object.className);
-    objects.push_back(object);
+void CVariableBranch::Clear() {
+    names_.Clear();
+    firstAdded_.clear();
+    blocks_.clear();
+    declarations_ = 0;
+    added_ = 0;
+}
+
+bool CVariableObjectBranch::AddObjectLeaf(const std::string& objectVar,
+                                          const HashedName& className) {
+    bool firstOfClass = !HoldsObjectOf(className);
+    // Copied before the list grows: the names may be those of an object already listed.
+    CVariableObject object;
+    object.className = className.text;
+    object.objectVar = objectVar;
+    objects.push_back(std::move(object));
     if (indexed_) {
-        Index(objects.size() - 1);
+        HashedName listed = className;  // the same text, now in the list: the hash holds
+        listed.text = objects.back().className;
+        Index(objects.size() - 1, listed);
     } else if (objects.size() > kFewObjects) {
         indexed_ = true;
-        for (std::size_t i = 0; i < objects.size(); ++i) Index(i);
+        if (index_ == nullptr) index_ = std::make_unique<ObjectIndex>();
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            Index(i, HashedName(objects[i].className));
+        }
     }
     return firstOfClass;
 }
 
-void CVariableObjectBranch::Index(std::size_t object) {
-    firstObject_.emplace(objects[object].objectVar, object);
-    classNames_.insert(objects[object].className);
+void CVariableObjectBranch::Index(std::size_t object, const HashedName& className) {
+    HashedName objectVar(objects[object].objectVar);
+    if (index_->objectVars.Find(objectVar) == NameTable::kAbsent) {
+        index_->objectVars.Add(objectVar);
+        index_->firstObject.push_back(object);
+    }
+    index_->classNames.FindOrAdd(className);
 }
 
-bool CVariableObjectBranch::HoldsObjectOf(const std::string& className) const {
-    if (indexed_) return classNames_.count(className) != 0;
-    return std::any_of(objects.begin(), objects.end(),
-                       [&](const CVariableObject& held) { return held.className == className; });
+bool CVariableObjectBranch::HoldsObjectOf(const HashedName& className) const {
+    if (indexed_) return index_->classNames.Find(className) != NameTable::kAbsent;
+    return std::any_of(objects.begin(), objects.end(), [&](const CVariableObject& held) {
+        return held.className == className.text;
+    });
 }
 
-const CVariableObject* CVariableObjectBranch::FindObject(const std::string& objectVar) const {
+const CVariableObject* CVariableObjectBranch::FindObject(std::string_view objectVar) const {
     if (!indexed_) {
         auto found = std::find_if(objects.begin(), objects.end(), [&](const CVariableObject& held) {
             return held.objectVar == objectVar;
         });
         return found == objects.end() ? nullptr : &*found;
     }
-    auto found = firstObject_.find(objectVar);
-    return found == firstObject_.end() ? nullptr : &objects[found->second];
+    std::uint32_t number = index_->objectVars.Find(HashedName(objectVar));
+    return number == NameTable::kAbsent ? nullptr : &objects[index_->firstObject[number]];
+}
+
+void CVariableObjectBranch::Clear() {
+    objects.clear();
+    if (!indexed_) return;
+    indexed_ = false;
+    index_->classNames.Clear();
+    index_->objectVars.Clear();
+    index_->firstObject.clear();
+    for (NameTable& members : index_->reachable) members.Clear();
+}
+
+std::vector<std::size_t>& ClassListsByName::ListOf(const HashedName& name) {
+    std::uint32_t number = names_.FindOrAdd(name);
+    if (number == lists_.size()) lists_.emplace_back();
+    return lists_[number];
+}
+
+void ClassListsByName::Clear() {
+    names_.Clear();
+    lists_.clear();
 }
 
 // Expressions write a name that is a variable too with its "$", so the function could never
 // be called.
 void AddFunctionToFuncList(const std::string& name) {
-    RejectReservedWord(name);
-    if (IsOpenVariable(name)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
+    HashedName hashed(name);
+    RejectReservedWord(hashed);
+    if (IsOpenVariable(hashed)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
     CVariableBranch& scope = CurrentOf(funcList);
-    if (scope.Contains(name)) Die("Function '" + ReportedText(name) + "' already exists");
-    scope.AddVarLeaf(name);
-    NoteFunction(name, scope.FirstPosition(name));
+    if (scope.Contains(hashed)) Die("Function '" + ReportedText(name) + "' already exists");
+    scope.AddVarLeaf(hashed);
+    NoteFunction(hashed, scope.FirstPosition(hashed));
 }
 
 void AddConstToConstList(const std::string& name) {
-    RejectReservedWord(name);
+    HashedName hashed(name);
+    RejectReservedWord(hashed);
     CVariableBranch& scope = CurrentOf(constList);
-    if (scope.Contains(name)) {
+    if (scope.Contains(hashed)) {
         Die("Constant definition '" + ReportedText(name) + "' already exists");
     }
-    scope.AddVarLeaf(name);
-    programNames[name].isConstant = true;
+    scope.AddVarLeaf(hashed);
+    FactsOf(hashed).isConstant = true;
 }
 
+void AddVarToScopeList(const std::string& name) { RegisterVariable(HashedName(name)); }
+
 // Every variable passes here: its name is hashed once for the checks.
-void AddVarToScopeList(const std::string& name) {
-    HashedName hashed(name);
-    if (!IsMethodObject(name)) RejectReservedWord(hashed);
+void RegisterVariable(const HashedName& name) {
+    if (!IsMethodObject(name)) RejectReservedWord(name);
     CVariableBranch& scope = CurrentOf(localDefList);
-    if (scope.Contains(hashed)) Die("Definition '" + ReportedText(name) + "' already exists");
+    if (scope.Contains(name)) {
+        Die("Definition '" + ReportedText(std::string(name.text)) + "' already exists");
+    }
     // A call of the function would be written as a call of the variable, and a library
     // function's name as the function; parameters and loop variables come here without the
     // declaration test.
-    const ProgramName* facts = FindProgramName(hashed);
+    const ProgramName* facts = FindProgramName(name);
     if (facts != nullptr &&
         (facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0)) {
-        Die("Identifier '" + ReportedText(name) + "' is already defined.");
+        Die("Identifier '" + ReportedText(std::string(name.text)) + "' is already defined.");
     }
     scope.AddVarLeaf(name);
 }
@@ -206,42 +267,37 @@ void AddConstToClassList(const std::string& name) {
     AddMember(name, MemberKind::kConst, LastClass().consts);
 }
 
-void RegisterObject(const std::string& variable, const std::string& className) {
-    CVariableObject object;
-    object.AddClassName(className);
-    object.AddObjectVar(variable);
-    AddObjectVarToScopeList(object);
-}
-
 // A class declared later, or members added to it later, reach the scope through AddMember.
-void AddObjectVarToScopeList(const CVariableObject& object) {
+void RegisterObject(const std::string& variable, const std::string& className) {
     CVariableObjectBranch& scope = CurrentObjectScope();
+    HashedName hashedClass(className);
     bool wasIndexed = scope.IsIndexed();
-    bool firstOfClass = scope.AddObjectLeaf(object);
+    bool firstOfClass = scope.AddObjectLeaf(variable, hashedClass);
     if (wasIndexed && firstOfClass) {
-        AddReachableMembersOf(scope, object.className);
+        AddReachableMembersOf(scope, hashedClass);
     } else if (!wasIndexed && scope.IsIndexed()) {
-        for (const std::string& className : scope.ClassNames())
-            AddReachableMembersOf(scope, className);
+        const NameTable& classNames = scope.ClassNames();
+        for (std::uint32_t i = 0; i < classNames.Size(); ++i) {
+            AddReachableMembersOf(scope, HashedName(classNames.Name(i)));
+        }
     }
 }
 
+void AddObjectVarToScopeList(const CVariableObject& object) {
+    RegisterObject(object.objectVar, object.className);
+}
+
 void AddClass(const std::string& name) {
-    RejectReservedWord(name);
-    CClassBranch branch;
+    HashedName hashed(name);
+    RejectReservedWord(hashed);
+    CClassBranch& branch = classList.emplace_back();
     branch.NewClassName(name);
-    classList.push_back(std::move(branch));
-    classesNamed[name].push_back(classList.size() - 1);
-    programNames[name].isClass = true;
+    classesNamed.ListOf(hashed).push_back(classList.size() - 1);
+    FactsOf(hashed).isClass = true;
 }
 
 const ProgramName* FindProgramName(const std::string& name) {
     return FindProgramName(HashedName(name));
-}
-
-const ProgramName* FindProgramName(const HashedName& name) {
-    auto found = programNames.find(name);
-    return found == programNames.end() ? nullptr : &found->second;
 }
 
 bool IsMemberOfScopeObjects(std::string_view name, MemberKind kind) {
@@ -251,20 +307,23 @@ bool IsMemberOfScopeObjects(std::string_view name, MemberKind kind) {
 bool IsMemberOfScopeObjects(const HashedName& name, MemberKind kind) {
     const CVariableObjectBranch& scope = CurrentObjectScope();
     if (scope.IsIndexed()) return scope.CanReach(name, kind);
-    const NameMap<std::vector<std::size_t>>& owners = memberOwners[static_cast<int>(kind)];
-    auto owned = owners.find(name);
-    if (owned == owners.end()) return false;
-    return std::any_of(scope.objects.begin(), scope.objects.end(),
-                       [&](const CVariableObject& held) {
-                           return OwnedByClassNamed(owned->second, held.className);
-                       });
+    const std::vector<std::size_t>* owners = memberOwners[static_cast<int>(kind)].Find(name);
+    if (owners == nullptr) return false;
+    return std::any_of(
+        scope.objects.begin(), scope.objects.end(),
+        [&](const CVariableObject& held) { return OwnedByClassNamed(*owners, held.className); });
 }
 
-bool IsDefined(const std::string& name) {
-    if (name.empty() || CLexer::IsNumberChar(name[0]) || CLexer::IsOperatorChar(name[0])) {
+bool IsDefined(const std::string& name) { return IsDefined(HashedName(name)); }
+
+// Any keyword but the last one of the table is refused; the keyword set answers for all of
+// them with the hash at hand, so the declaration test runs for keywords alone.
+bool IsDefined(const HashedName& name) {
+    std::string_view text = name.text;
+    if (text.empty() || CLexer::IsNumberChar(text[0]) || CLexer::IsOperatorChar(text[0])) {
         return true;
     }
-    if (IsDeclarationKeyword(name)) return true;
+    if (IsKeyword(name) && IsDeclarationKeyword(std::string(text))) return true;
     const ProgramName* facts = FindProgramName(name);
     return facts != nullptr &&
            (facts->isClass || facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0);
@@ -276,14 +335,34 @@ void OpenProgramScopes() {
     funcList.emplace_back();
 }
 
+// A closed scope keeps its buffers for the next body, so that opening a scope allocates
+// nothing once the buffers have grown.
 void OpenScope() {
-    localDefList.emplace_back();
-    localObjectList.emplace_back();
+    if (spareScopes.empty()) {
+        localDefList.emplace_back();
+    } else {
+        localDefList.push_back(std::move(spareScopes.back()));
+        spareScopes.pop_back();
+    }
+    if (spareObjectScopes.empty()) {
+        localObjectList.emplace_back();
+    } else {
+        localObjectList.push_back(std::move(spareObjectScopes.back()));
+        spareObjectScopes.pop_back();
+    }
 }
 
 void CloseScope() {
-    if (!localDefList.empty()) localDefList.pop_back();
-    if (!localObjectList.empty()) localObjectList.pop_back();
+    if (!localDefList.empty()) {
+        localDefList.back().Clear();
+        spareScopes.push_back(std::move(localDefList.back()));
+        localDefList.pop_back();
+    }
+    if (!localObjectList.empty()) {
+        localObjectList.back().Clear();
+        spareObjectScopes.push_back(std::move(localObjectList.back()));
+        localObjectList.pop_back();
+    }
 }
 
 CVariableBranch& CurrentScope() { return CurrentOf(localDefList); }
@@ -294,6 +373,8 @@ CVariableObjectBranch& CurrentObjectScope() {
 }
 
 void ClearSymbolTables() {
+    spareScopes.clear();
+    spareObjectScopes.clear();
     fieldAccess = "public";
     localDefList.clear();
     constList.clear();
@@ -301,7 +382,8 @@ void ClearSymbolTables() {
     localObjectList.clear();
     classList.clear();
     vLibList.clear();
+    programNameTable.Clear();
     programNames.clear();
-    for (auto& owners : memberOwners) owners.clear();
-    classesNamed.clear();
+    for (ClassListsByName& owners : memberOwners) owners.Clear();
+    classesNamed.Clear();
 }

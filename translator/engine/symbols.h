@@ -4,45 +4,42 @@
 // index beside each list keeps the cost of one lookup independent of the number of names.
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "base/hashed_name.h"
+#include "engine/name_table.h"
 
-// A scope: the names of a function body or of the file level, in nested blocks. It is never
-// copied: its blocks point into its own index.
+// A scope: the names of a function body or of the file level, in nested blocks. A name is
+// stored once however often it is declared, and leaves with the block that declared it first.
 class CVariableBranch {
 public:
-    CVariableBranch() = default;
-    CVariableBranch(CVariableBranch&&) = default;
-    CVariableBranch& operator=(CVariableBranch&&) = default;
-    CVariableBranch(const CVariableBranch&) = delete;
-    CVariableBranch& operator=(const CVariableBranch&) = delete;
-
-    void AddVarLeaf(const std::string& name);
-    void OpenBlock() { blockStarts_.push_back(names_.size()); }
+    void AddVarLeaf(const std::string& name) { AddVarLeaf(HashedName(name)); }
+    void AddVarLeaf(const HashedName& name);
+    void OpenBlock() { blocks_.push_back(Block{declarations_, names_.Size()}); }
     void CloseBlock();  // the innermost block opened by OpenBlock, never the scope's own
     // The names declared in the open blocks, a name declared in two blocks twice.
-    std::size_t NameCount() const { return names_.size(); }
+    std::size_t NameCount() const { return declarations_; }
     bool Contains(const std::string& name) const { return Contains(HashedName(name)); }
-    bool Contains(const HashedName& name) const { return index_.find(name) != index_.end(); }
+    bool Contains(const HashedName& name) const { return names_.Find(name) != NameTable::kAbsent; }
     // Order of the first registration of name among the names of this scope; -1 when absent.
-    long long FirstPosition(const std::string& name) const;
+    long long FirstPosition(const HashedName& name) const;
+    // Empties the scope, keeping its buffers for the next one.
+    void Clear();
 
 private:
-    struct Entry {
-        int count = 0;
-        long long first = 0;
+    struct Block {
+        std::size_t declarations;  // before the block opened
+        std::uint32_t names;
     };
-    NameMap<Entry> index_;
-    // The names of the open blocks, innermost last, as the keys of the index, which keeps each
-    // key while a block holds it: a name is stored once however often it is declared. Blocks
-    // are ranges of this one list rather than lists of their own, which every loop and every
-    // function body would allocate anew.
-    std::vector<const std::string*> names_;
-    std::vector<std::size_t> blockStarts_;  // where each block opened by OpenBlock begins
+    NameTable names_;                    // of the open blocks, innermost last
+    std::vector<long long> firstAdded_;  // per name of names_: its position among all additions
+    std::vector<Block> blocks_;          // the blocks opened by OpenBlock
+    std::size_t declarations_ = 0;
     long long added_ = 0;
 };
 
@@ -60,35 +57,41 @@ enum class MemberKind { kField, kMethod, kConst };
 // objects: they are searched in place, and a member access is checked against the classes of
 // those objects. A scope with more objects indexes them, their classes and the member names of
 // those classes, so that a member access is checked with one lookup however many classes
-// share the name; indexes for every scope would cost each method body several allocations.
+// share the name.
 class CVariableObjectBranch {
 public:
     std::vector<CVariableObject> objects;
 
-    // True when object is the first of its class in this scope.
-    bool AddObjectLeaf(const CVariableObject& object);
-    bool HoldsObjectOf(const std::string& className) const;
-    const CVariableObject* FindObject(const std::string& objectVar) const;
+    // True when the object is the first of its class in this scope.
+    bool AddObjectLeaf(const std::string& objectVar, const HashedName& className);
+    bool HoldsObjectOf(const HashedName& className) const;
+    const CVariableObject* FindObject(std::string_view objectVar) const;
+    // Empties the scope, keeping its buffers for the next one.
+    void Clear();
 
     // Only an indexed scope keeps the member names its classes reach.
     bool IsIndexed() const { return indexed_; }
-    const std::unordered_set<std::string>& ClassNames() const { return classNames_; }
-    void AddReachableMember(const std::string& name, MemberKind kind) {
-        reachable_[static_cast<int>(kind)].insert(name);
+    const NameTable& ClassNames() const { return index_->classNames; }
+    void AddReachableMember(const HashedName& name, MemberKind kind) {
+        index_->reachable[static_cast<int>(kind)].FindOrAdd(name);
     }
     bool CanReach(const HashedName& name, MemberKind kind) const {
-        const NameSet& members = reachable_[static_cast<int>(kind)];
-        return members.find(name) != members.end();
+        return index_->reachable[static_cast<int>(kind)].Find(name) != NameTable::kAbsent;
     }
 
 private:
     static constexpr std::size_t kFewObjects = 8;
-    void Index(std::size_t object);
+    void Index(std::size_t object, const HashedName& className);
 
+    struct ObjectIndex {
+        NameTable classNames;
+        NameTable objectVars;
+        std::vector<std::size_t> firstObject;  // per name of objectVars: its first object
+        NameTable reachable[3];
+    };
     bool indexed_ = false;
-    std::unordered_set<std::string> classNames_;
-    std::unordered_map<std::string, std::size_t> firstObject_;
-    NameSet reachable_[3];
+    // Kept, emptied, when the scope is reused; apart, so that moving a scope stays cheap.
+    std::unique_ptr<ObjectIndex> index_;
 };
 
 // A class with its members.
@@ -128,6 +131,8 @@ void RejectReservedWord(const HashedName& name);
 void AddFunctionToFuncList(const std::string& name);
 void AddConstToConstList(const std::string& name);
 void AddVarToScopeList(const std::string& name);
+// AddVarToScopeList of a name already hashed.
+void RegisterVariable(const HashedName& name);
 void AddFieldToClassList(const std::string& name);
 void AddMethodToClassList(const std::string& name);
 void AddConstToClassList(const std::string& name);
@@ -139,6 +144,7 @@ void AddClass(const std::string& name);
 // True when name cannot be declared: it starts like a number or an operator, is a keyword,
 // a class, or a function (also one registered with the "tol_" prefix).
 bool IsDefined(const std::string& name);
+bool IsDefined(const HashedName& name);
 
 // What the program-wide tables (functions, constants, classes) know of one name, so that an
 // identifier is resolved with one lookup however many names the program has.
@@ -148,16 +154,38 @@ struct ProgramName {
     bool isConstant = false;
     bool isClass = false;
 };
-// Nullptr when no program-wide table holds the name.
+// Nullptr when no program-wide table holds the name (defined below, beside the tables).
 const ProgramName* FindProgramName(const std::string& name);
-const ProgramName* FindProgramName(const HashedName& name);
+inline const ProgramName* FindProgramName(const HashedName& name);
 
 // Indexes derived from the program-wide tables: the facts about each name, the classes
 // owning each member name (one map per MemberKind) and the classes of each name, in order of
 // definition. Kept by the registering functions of this unit alone.
-inline NameMap<ProgramName> programNames;
-inline NameMap<std::vector<std::size_t>> memberOwners[3];  // class indexes in ascending order
-inline std::unordered_map<std::string, std::vector<std::size_t>> classesNamed;
+inline NameTable programNameTable;
+inline std::deque<ProgramName> programNames;  // per name of programNameTable; never moved
+class ClassListsByName {
+public:
+    // The list of name, created empty for a name not seen before; valid until the next new name.
+    std::vector<std::size_t>& ListOf(const HashedName& name);
+    // Nullptr when no list belongs to the name.
+    const std::vector<std::size_t>* Find(const HashedName& name) const {
+        std::uint32_t number = names_.Find(name);
+        return number == NameTable::kAbsent ? nullptr : &lists_[number];
+    }
+    void Clear();
+
+private:
+    NameTable names_;
+    std::vector<std::vector<std::size_t>> lists_;  // class indexes in ascending order
+};
+inline ClassListsByName memberOwners[3];
+inline ClassListsByName classesNamed;
+
+// Inline: the expression translator looks up every identifier it meets here.
+inline const ProgramName* FindProgramName(const HashedName& name) {
+    std::uint32_t number = programNameTable.Find(name);
+    return number == NameTable::kAbsent ? nullptr : &programNames[number];
+}
 
 // True when an object variable of the current object scope belongs to a class that has the
 // member: which object stands before the member access is not known here.

@@ -1,0 +1,46 @@
+// Linear probing over a table at most half full. Removing the latest name by emptying its slot
+// leaves the table exactly as if that name had never been added, and growing re-inserts the
+// names in their order of arrival, which keeps that true for every name.
+#include "engine/name_table.h"
+
+namespace {
+
+constexpr std::size_t kFirstSlotCount = 16;
+
+}  // namespace
+
+std::uint32_t NameTable::Add(const HashedName& name) {
+    if (2 * (entries_.size() + 1) > slots_.size()) Grow();
+    entries_.push_back(Entry{name.hash, text_.size(), name.text.size()});
+    text_.append(name.text);
+    std::uint32_t number = Size() - 1;
+    Index(number);
+    return number;
+}
+
+std::uint32_t NameTable::FindOrAdd(const HashedName& name) {
+    std::uint32_t number = Find(name);
+    return number == kAbsent ? Add(name) : number;
+}
+
+void NameTable::Truncate(std::uint32_t size) {
+    if (size >= Size()) return;
+    for (std::uint32_t number = Size(); number-- > size;) {
+        std::size_t slot = FirstSlot(entries_[number].hash);
+        while (slots_[slot] != number) slot = NextSlot(slot);
+        slots_[slot] = kEmpty;
+    }
+    text_.resize(entries_[size].offset);
+    entries_.resize(size);
+}
+
+void NameTable::Index(std::uint32_t number) {
+    std::size_t slot = FirstSlot(entries_[number].hash);
+    while (slots_[slot] != kEmpty) slot = NextSlot(slot);
+    slots_[slot] = number;
+}
+
+void NameTable::Grow() {
+    slots_.assign(slots_.empty() ? kFirstSlotCount : 2 * slots_.size(), kEmpty);
+    for (std::uint32_t number = 0; number < Size(); ++number) Index(number);
+}

@@ -1,0 +1,59 @@
+// A set of names held in one text buffer with an open-addressing index beside it: adding a
+// name costs no allocation of its own once the buffers have grown, and a lookup hashes
+// nothing when it is given a HashedName. Names leave in the reverse order of their arrival,
+// as the names of nested blocks do, which lets a removal simply empty the name's slot.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/hashed_name.h"
+
+class NameTable {
+public:
+    static constexpr std::uint32_t kAbsent = UINT32_MAX;
+
+    // The number of name, counted from 0 in order of arrival, or kAbsent. Inline: the
+    // expression translator looks up every identifier it meets here.
+    std::uint32_t Find(const HashedName& name) const {
+        if (slots_.empty()) return kAbsent;
+        for (std::size_t slot = FirstSlot(name.hash);; slot = NextSlot(slot)) {
+            std::uint32_t number = slots_[slot];
+            if (number == kEmpty) return kAbsent;
+            if (entries_[number].hash == name.hash && Name(number) == name.text) return number;
+        }
+    }
+    // Adds a name that the table does not hold yet and returns its number.
+    std::uint32_t Add(const HashedName& name);
+    // The number of name, added when the table does not hold it yet.
+    std::uint32_t FindOrAdd(const HashedName& name);
+    // Removes the names numbered from size on, latest first.
+    void Truncate(std::uint32_t size);
+    void Clear() { Truncate(0); }
+
+    std::uint32_t Size() const { return static_cast<std::uint32_t>(entries_.size()); }
+    std::string_view Name(std::uint32_t number) const {
+        const Entry& entry = entries_[number];
+        return std::string_view(text_).substr(entry.offset, entry.length);
+    }
+
+private:
+    struct Entry {
+        std::size_t hash;
+        std::size_t offset;  // in text_
+        std::size_t length;
+    };
+    static constexpr std::uint32_t kEmpty = UINT32_MAX;
+
+    std::size_t FirstSlot(std::size_t hash) const { return hash & (slots_.size() - 1); }
+    std::size_t NextSlot(std::size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
+    void Index(std::uint32_t number);
+    void Grow();
+
+    std::string text_;                  // the names back to back
+    std::vector<Entry> entries_;        // in order of arrival
+    std::vector<std::uint32_t> slots_;  // numbers of entries, kEmpty where none; a power of 2
+};
