@@ -102,17 +102,22 @@ std::string CLexer::RewriteEscapes(std::string_view raw) const {
 }
 
 // Words, numbers and operators lex again as themselves, so most statements are ready as they
-// are; a comment is always the last token.
+// are.
 bool CLexer::RelexTokens() {
     auto first = std::find_if(tokens.begin(), tokens.end(), IsLiteralOrComment);
-    if (first == tokens.end()) return true;
-    if (!std::all_of(first, tokens.end(), [](const std::string& token) {
+    return first == tokens.end() || RelexLiterals(static_cast<std::size_t>(first - tokens.begin()));
+}
+
+// The tokens from the first literal or comment on; a comment is always the last token.
+bool CLexer::RelexLiterals(std::size_t first) {
+    auto from = tokens.begin() + static_cast<std::ptrdiff_t>(first);
+    if (!std::all_of(from, tokens.end(), [](const std::string& token) {
             return token[0] != '"' || ClosesAtEnd(token);
         })) {
         return false;
     }
     lineCounted_ = false;
-    for (auto token = first; token != tokens.end(); ++token) {
+    for (auto token = from; token != tokens.end(); ++token) {
         if ((*token)[0] == '"' && token->find('~') != std::string::npos) {
             *token = RewriteEscapes(*token);
         } else if ((*token)[0] == '\'') {
