@@ -32,11 +32,19 @@ const char* EscapeText(char c) {
     }
 }
 
-// The end of the run of characters of one class that starts with the character at start.
-std::size_t SpanOf(std::string_view line, std::size_t start, Class flag) {
-    std::size_t end = start + 1;
-    while (end < line.size() && (ClassOf(line[end]) & flag)) ++end;
-    return end;
+// A run of characters from the line: where it ends, and the classes of its characters or-ed.
+struct Span {
+    std::size_t end;
+    unsigned char classes;
+};
+
+// The run of word or number characters that starts with the character at start. The line is
+// all of a std::string, so a NUL, which is neither, follows its last character.
+Span SpanOf(std::string_view line, std::size_t start, Class flag) {
+    Span span{start + 1, ClassOf(line[start])};
+    for (unsigned char c; (c = ClassOf(line.data()[span.end])) & flag; ++span.end)
+        span.classes |= c;
+    return span;
 }
 
 constexpr unsigned char kWordNumberOrOperator = kIdentStart | kNumber | kOperator;
@@ -65,15 +73,15 @@ bool StartsOperand(char first, char second) {
     return sign && (first == '+' || first == '-' || first == '&' || first == '|');
 }
 
-// The end of the word, number or operator that starts at start. A "." starts a number.
-std::size_t PlainTokenEnd(std::string_view line, std::size_t start, unsigned char charClass) {
+// The word, number or operator that starts at start. A "." starts a number.
+Span PlainTokenSpan(std::string_view line, std::size_t start, unsigned char charClass) {
     if (charClass & kIdentStart) return SpanOf(line, start, kIdent);
     if (charClass & kNumber) return SpanOf(line, start, kNumber);
     char c = line[start];
     bool isBracket = c == '(' || c == ')' || c == '[' || c == ']';
     bool pairs = !isBracket && start + 1 < line.size() &&
                  (ClassOf(line[start + 1]) & kPairSecond) && !StartsOperand(c, line[start + 1]);
-    return start + (pairs ? 2 : 1);
+    return Span{start + (pairs ? 2u : 1u), charClass};
 }
 
 }  // namespace
@@ -147,10 +155,10 @@ int CLexer::LexLine(const std::string& text, bool slashComments, bool countLine)
         if (charClass & kSkipped) {
             p = SkipCharacters(line, p);
         } else if (charClass & kWordNumberOrOperator) {
-            std::size_t end = PlainTokenEnd(line, p, charClass);
-            std::string& token = lexed_.emplace_back(line.data() + p, end - p);
-            if (charClass & kIdentStart) LowerWord(token);
-            p = end;
+            Span token = PlainTokenSpan(line, p, charClass);
+            std::string& lexeme = lexed_.emplace_back(line.data() + p, token.end - p);
+            if (token.classes & kUpper) LowerWord(lexeme);
+            p = token.end;
         } else if (line[p] == '"') {
             p = LexString(line, p);
         } else {
