@@ -42,8 +42,9 @@ struct Span {
 // all of a std::string, so a NUL, which is neither, follows its last character.
 Span SpanOf(std::string_view line, std::size_t start, Class flag) {
     Span span{start + 1, ClassOf(line[start])};
-    for (unsigned char c; (c = ClassOf(line.data()[span.end])) & flag; ++span.end)
+    for (unsigned char c; (c = ClassOf(line.data()[span.end])) & flag; ++span.end) {
         span.classes |= c;
+    }
     return span;
 }
 

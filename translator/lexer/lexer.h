@@ -67,7 +67,7 @@ enum Class : unsigned char {
     kIdent = 4,
     kNumber = 8,
     kPairSecond = 16,  // may follow another operator character in a two-character operator
-    kUpper = 32,       // an upper-case letter, which words are kept without
+    kUpper = 32,       // an upper-case letter: words are kept lower-cased
     kSkipped = 64,     // a blank, or a character no rule takes
 };
 
@@ -82,6 +82,7 @@ constexpr std::array<unsigned char, 256> BuildClassTable() {
     mark(CLexer::identChars, kIdent);
     mark(CLexer::numberChars, kNumber);
     mark("ABCDEFGHIJKLMNOPQRSTUVWXYZ", kUpper);
+    // Every other character is skipped, but for the two that open a literal and a comment.
     for (unsigned char& flags : table) {
         if (flags == 0) flags = kSkipped;
     }
