@@ -148,7 +148,8 @@ int CLexer::LexLine(const std::string& text, bool slashComments, bool countLine)
     if (countLine) ++lineCount;
     lineCounted_ = countLine;
     tabCount = 0;
-    lexed_.clear();
+    previousTokens_.swap(tokens);  // kept until the line is lexed: text may be one of them
+    tokens.clear();
     std::string_view line = text;
     std::size_t p = 0;
     while (p < line.size()) {
@@ -157,7 +158,7 @@ int CLexer::LexLine(const std::string& text, bool slashComments, bool countLine)
             p = SkipCharacters(line, p);
         } else if (charClass & kWordNumberOrOperator) {
             Span token = PlainTokenSpan(line, p, charClass);
-            std::string& lexeme = lexed_.emplace_back(line.data() + p, token.end - p);
+            std::string& lexeme = tokens.emplace_back(line.data() + p, token.end - p);
             if (token.classes & kUpper) LowerWord(lexeme);
             p = token.end;
         } else if (line[p] == '"') {
@@ -166,7 +167,6 @@ int CLexer::LexLine(const std::string& text, bool slashComments, bool countLine)
             p = LexComment(line, p, slashComments);
         }
     }
-    tokens.swap(lexed_);
     return TokenAmount();
 }
 
@@ -190,9 +190,9 @@ std::size_t CLexer::LexString(std::string_view line, std::size_t start) {
     std::string_view literal = line.substr(start, end + 1 - start);
     tabCount += static_cast<int>(std::count(literal.begin(), literal.end(), '\t'));
     if (literal.find('~') == std::string_view::npos) {
-        lexed_.emplace_back(literal);
+        tokens.emplace_back(literal);
     } else {
-        lexed_.push_back(RewriteEscapes(literal));
+        tokens.push_back(RewriteEscapes(literal));
     }
     return end + 1;
 }
@@ -202,7 +202,7 @@ std::size_t CLexer::LexString(std::string_view line, std::size_t start) {
 std::size_t CLexer::LexComment(std::string_view line, std::size_t start, bool slashComments) {
     std::string_view rest = line.substr(start + 1);
     tabCount += static_cast<int>(std::count(rest.begin(), rest.end(), '\t'));
-    std::string& comment = lexed_.emplace_back();
+    std::string& comment = tokens.emplace_back();
     comment.reserve(rest.size() + 5);
     comment += slashComments ? "//" : "'";
     comment += rest;

@@ -52,9 +52,9 @@ private:
     std::size_t LexComment(std::string_view line, std::size_t start, bool slashComments);
 
     bool lineCounted_ = false;  // the line being lexed was counted
-    // The tokens of the line being lexed; swapped with tokens when the line is done, because
-    // the text being lexed may be one of the tokens.
-    std::vector<std::string> lexed_;
+    // The tokens LexLine replaced last: the text being lexed may be one of them, so they live
+    // until the line is done. The two lists trade places at every line.
+    std::vector<std::string> previousTokens_;
 };
 
 // The character classes as flags in one table, so that each test is a single lookup. The
