@@ -57,12 +57,20 @@ void LowerWord(std::string& word) {
     }
 }
 
+// The double quote that closes the literal opened at open, or npos: a double quote closes it
+// unless a backslash stands right before it.
+std::size_t ClosingQuote(std::string_view text, std::size_t open) {
+    std::size_t end = open;
+    do {
+        end = text.find('"', end + 1);
+    } while (end != std::string_view::npos && text[end - 1] == '\\');
+    return end;
+}
+
 // A literal lexes again as itself when its first closing quote is its last character.
 bool ClosesAtEnd(const std::string& literal) {
-    for (std::size_t p = 1; p < literal.size(); ++p) {
-        if (literal[p] == '"' && literal[p - 1] != '\\') return p + 1 == literal.size();
-    }
-    return false;
+    std::size_t end = ClosingQuote(literal, 0);
+    return end != std::string_view::npos && end + 1 == literal.size();
 }
 
 bool IsLiteralOrComment(const std::string& token) { return token[0] == '"' || token[0] == '\''; }
@@ -94,20 +102,19 @@ void CLexer::LexicalError(const std::string& message) const {
     Die(message);
 }
 
+// The text between escapes is copied in one piece.
 std::string CLexer::RewriteEscapes(std::string_view raw) const {
     std::string literal;
     literal.reserve(raw.size());
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] != '~') {
-            literal += raw[i];
-            continue;
-        }
-        const char* text = i + 1 < raw.size() ? EscapeText(raw[i + 1]) : nullptr;
+    for (std::size_t at = 0;;) {
+        std::size_t tilde = std::min(raw.find('~', at), raw.size());
+        literal.append(raw.substr(at, tilde - at));
+        if (tilde == raw.size()) return literal;
+        const char* text = tilde + 1 < raw.size() ? EscapeText(raw[tilde + 1]) : nullptr;
         if (text == nullptr) LexicalError("Unknown escape character");
         literal += text;
-        ++i;
+        at = tilde + 2;
     }
-    return literal;
 }
 
 // Words, numbers and operators lex again as themselves, so most statements are ready as they
@@ -179,14 +186,9 @@ std::size_t CLexer::SkipCharacters(std::string_view line, std::size_t start) {
     return end;
 }
 
-// A double quote closes the literal unless a backslash stands right before it.
 std::size_t CLexer::LexString(std::string_view line, std::size_t start) {
-    std::size_t end = start + 1;
-    while (true) {
-        if (end >= line.size()) LexicalError("String missing double quote");
-        if (line[end] == '"' && line[end - 1] != '\\') break;
-        ++end;
-    }
+    std::size_t end = ClosingQuote(line, start);
+    if (end == std::string_view::npos) LexicalError("String missing double quote");
     std::string_view literal = line.substr(start, end + 1 - start);
     tabCount += static_cast<int>(std::count(literal.begin(), literal.end(), '\t'));
     if (literal.find('~') == std::string_view::npos) {
