@@ -1,6 +1,7 @@
 // CLexer: the tokens of source lines under both comment flags, tab and line counting, every
 // escape of string literals, statement tokens made ready without lexing them again, the two lexical
-// errors with the position they report, and token access out of range.
+// errors with the position they report, a line that is one of the lexer's own tokens, and token
+// access out of range.
 #include "lexer/lexer.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,7 @@ TEST(RelexTokens, GivesWhatLexingTheJoinedTokensAgainGives) {
         "x = \"a~\\b\" + \"~~\\\"\"",
         "a = \"\" + \"~b\"\t' c\td",
         "If a<>b Then c=-1.5 ' ?> x",
+        "Local r = x * y, items[]",
         "'",
     };
     for (const std::string& line : lines) {
@@ -146,6 +148,13 @@ TEST(RelexTokens, GivesWhatLexingTheJoinedTokensAgainGives) {
         ASSERT_TRUE(first.RelexTokens()) << line;
         EXPECT_EQ(first.tokens, again.tokens) << line;
     }
+}
+
+TEST(LexLine, LexesOneOfItsOwnTokens) {
+    CLexer lexer;
+    lexer.LexLine("' a longer comment \"b\"", false, true);
+    lexer.LexLine(lexer.tokens[0], true, false);
+    EXPECT_EQ(lexer.tokens, Tokens{"// a longer comment \"b\"  "});
 }
 
 TEST(GetToken, ReturnsEmptyTextOutsideTheTokens) {

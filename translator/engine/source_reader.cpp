@@ -8,6 +8,8 @@
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
+// A line that ends inside the buffer is never too long.
+static_assert(kBufferSize <= SourceReader::kMostLineBytes);
 
 }  // namespace
 
@@ -28,9 +30,21 @@ bool SourceReader::Fill() {
     return end_ > 0;
 }
 
+// Most lines end inside the buffer: they are copied in one piece.
+const std::string& SourceReader::Next() {
+    const char* start = buffer_.data() + begin_;
+    std::size_t available = end_ - begin_;
+    const void* feed = available > 0 ? std::memchr(start, '\n', available) : nullptr;
+    if (feed == nullptr) return NextAcrossPieces();
+    std::size_t length = static_cast<std::size_t>(static_cast<const char*>(feed) - start);
+    line_.assign(start, length);
+    begin_ += length + 1;
+    return line_;
+}
+
 // The line is taken from the buffer a piece at a time, up to its line feed or the limit: a
 // character past the limit that is no line feed makes the line too long.
-const std::string& SourceReader::Next() {
+const std::string& SourceReader::NextAcrossPieces() {
     line_.clear();
     while (begin_ < end_ || Fill()) {
         const char* start = buffer_.data() + begin_;

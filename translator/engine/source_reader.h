@@ -30,6 +30,7 @@ public:
 
 private:
     bool Fill();  // the next piece of the file into buffer_; false at its end
+    const std::string& NextAcrossPieces();
 
     std::vector<char> buffer_;
     std::size_t begin_ = 0;  // the unread part of buffer_

@@ -1,40 +1,15 @@
-// Lexer: one source line to a token list. The rules are tried in a fixed order at every
-// position: comment, string literal, identifier, number, operator, blank, anything else
-// (dropped). The line gets one space appended first, so every token ends before the line does.
+// Lexer: one source line to a token list, in one pass over the line as it stands. The character
+// at each position picks the rule: comment, string literal, identifier, number, operator, blank,
+// anything else (dropped). Each token is built once, in its place in the list.
 #include "lexer/lexer.h"
 
 #include <algorithm>
-#include <array>
 
 #include "base/die.h"
-#include "base/strings.h"
+
+using namespace lexer_chars;
 
 namespace {
-
-enum CharClass : unsigned char {
-    kOperator = 1,
-    kIdentStart = 2,
-    kIdent = 4,
-    kNumber = 8,
-    kPairSecond = 16,  // may follow another operator character in a two-character operator
-};
-
-constexpr std::array<unsigned char, 256> BuildClassTable() {
-    std::array<unsigned char, 256> table{};
-    auto mark = [&table](std::string_view chars, unsigned char flag) {
-        for (char c : chars) table[static_cast<unsigned char>(c)] |= flag;
-    };
-    mark(CLexer::operatorChars, kOperator);
-    mark(CLexer::operatorChars.substr(0, CLexer::kOperatorPairSeconds), kPairSecond);
-    mark(CLexer::identStartChars, kIdentStart);
-    mark(CLexer::identChars, kIdent);
-    mark(CLexer::numberChars, kNumber);
-    return table;
-}
-
-constexpr std::array<unsigned char, 256> kClassTable = BuildClassTable();
-
-bool Has(char c, CharClass flag) { return kClassTable[static_cast<unsigned char>(c)] & flag; }
 
 // Replacement text of "~" followed by c, or nullptr when c is no escape letter.
 const char* EscapeText(char c) {
@@ -57,6 +32,67 @@ const char* EscapeText(char c) {
     }
 }
 
+// A run of characters from the line: where it ends, and the classes of its characters or-ed.
+struct Span {
+    std::size_t end;
+    unsigned char classes;
+};
+
+// The run of word or number characters that starts with the character at start. The line is
+// all of a std::string, so a NUL, which is neither, follows its last character.
+Span SpanOf(std::string_view line, std::size_t start, Class flag) {
+    Span span{start + 1, ClassOf(line[start])};
+    for (unsigned char c; (c = ClassOf(line.data()[span.end])) & flag; ++span.end) {
+        span.classes |= c;
+    }
+    return span;
+}
+
+constexpr unsigned char kWordNumberOrOperator = kIdentStart | kNumber | kOperator;
+
+// Names and keywords are compared without regard to case, so words are kept lower-cased.
+void LowerWord(std::string& word) {
+    for (char& c : word) {
+        if (ClassOf(c) & kUpper) c = static_cast<char>(c - 'A' + 'a');
+    }
+}
+
+// The double quote that closes the literal opened at open, or npos: a double quote closes it
+// unless a backslash stands right before it.
+std::size_t ClosingQuote(std::string_view text, std::size_t open) {
+    std::size_t end = open;
+    do {
+        end = text.find('"', end + 1);
+    } while (end != std::string_view::npos && text[end - 1] == '\\');
+    return end;
+}
+
+// A literal lexes again as itself when its first closing quote is its last character.
+bool ClosesAtEnd(const std::string& literal) {
+    std::size_t end = ClosingQuote(literal, 0);
+    return end != std::string_view::npos && end + 1 == literal.size();
+}
+
+bool IsLiteralOrComment(const std::string& token) { return token[0] == '"' || token[0] == '\''; }
+
+// A sign after "+", "-", "&" or "|" belongs to the operand that follows: joined, "2--1" would
+// read as a decrement and "a&-b" as a bitwise and.
+bool StartsOperand(char first, char second) {
+    bool sign = second == '+' || second == '-';
+    return sign && (first == '+' || first == '-' || first == '&' || first == '|');
+}
+
+// The word, number or operator that starts at start. A "." starts a number.
+Span PlainTokenSpan(std::string_view line, std::size_t start, unsigned char charClass) {
+    if (charClass & kIdentStart) return SpanOf(line, start, kIdent);
+    if (charClass & kNumber) return SpanOf(line, start, kNumber);
+    char c = line[start];
+    bool isBracket = c == '(' || c == ')' || c == '[' || c == ']';
+    bool pairs = !isBracket && start + 1 < line.size() &&
+                 (ClassOf(line[start + 1]) & kPairSecond) && !StartsOperand(c, line[start + 1]);
+    return Span{start + (pairs ? 2u : 1u), charClass};
+}
+
 }  // namespace
 
 // The frame notes the position only after a line is lexed, so a counted line names itself
@@ -66,135 +102,112 @@ void CLexer::LexicalError(const std::string& message) const {
     Die(message);
 }
 
-std::string CLexer::RewriteEscapes(const std::string& raw) const {
+// The text between escapes is copied in one piece.
+std::string CLexer::RewriteEscapes(std::string_view raw) const {
     std::string literal;
     literal.reserve(raw.size());
-    for (std::size_t i = 0; i < raw.size(); ++i) {
-        if (raw[i] != '~') {
-            literal += raw[i];
-            continue;
-        }
-        const char* text = i + 1 < raw.size() ? EscapeText(raw[i + 1]) : nullptr;
+    for (std::size_t at = 0;;) {
+        std::size_t tilde = std::min(raw.find('~', at), raw.size());
+        literal.append(raw.substr(at, tilde - at));
+        if (tilde == raw.size()) return literal;
+        const char* text = tilde + 1 < raw.size() ? EscapeText(raw[tilde + 1]) : nullptr;
         if (text == nullptr) LexicalError("Unknown escape character");
         literal += text;
-        ++i;
+        at = tilde + 2;
     }
-    return literal;
 }
 
-namespace {
-
-std::size_t SpanOf(const std::string& line, std::size_t start, CharClass flag) {
-    std::size_t end = start + 1;
-    while (end < line.size() && Has(line[end], flag)) ++end;
-    return end;
-}
-
-// A literal lexes again as itself when its first closing quote is its last character.
-bool ClosesAtEnd(const std::string& literal) {
-    for (std::size_t p = 1; p < literal.size(); ++p) {
-        if (literal[p] == '"' && literal[p - 1] != '\\') return p + 1 == literal.size();
-    }
-    return false;
-}
-
-}  // namespace
-
-// Words, numbers and operators lex again as themselves; a comment is always the last token.
+// Words, numbers and operators lex again as themselves, so most statements are ready as they
+// are.
 bool CLexer::RelexTokens() {
-    if (!std::all_of(tokens.begin(), tokens.end(), [](const std::string& token) {
+    auto first = std::find_if(tokens.begin(), tokens.end(), IsLiteralOrComment);
+    return first == tokens.end() || RelexLiterals(static_cast<std::size_t>(first - tokens.begin()));
+}
+
+// The tokens from the first literal or comment on; a comment is always the last token.
+bool CLexer::RelexLiterals(std::size_t first) {
+    auto from = tokens.begin() + static_cast<std::ptrdiff_t>(first);
+    if (!std::all_of(from, tokens.end(), [](const std::string& token) {
             return token[0] != '"' || ClosesAtEnd(token);
         })) {
         return false;
     }
     lineCounted_ = false;
-    for (std::string& token : tokens) {
-        if (token[0] == '"' && token.find('~') != std::string::npos) {
-            token = RewriteEscapes(token);
-        } else if (token[0] == '\'') {
-            token.replace(0, 1, "//");
-            token += "  ";
+    for (auto token = from; token != tokens.end(); ++token) {
+        if ((*token)[0] == '"' && token->find('~') != std::string::npos) {
+            *token = RewriteEscapes(*token);
+        } else if ((*token)[0] == '\'') {
+            token->replace(0, 1, "//");
+            *token += "  ";
         }
     }
     return true;
 }
-
-bool CLexer::IsOperatorChar(char c) { return Has(c, kOperator); }
-bool CLexer::IsNumberChar(char c) { return Has(c, kNumber); }
-bool CLexer::IsIdentStartChar(char c) { return Has(c, kIdentStart); }
 
 std::string CLexer::GetToken(int index) const {
     if (index < 0 || index >= TokenAmount()) return std::string();
     return tokens[static_cast<std::size_t>(index)];
 }
 
-// The line is copied into a buffer kept from line to line, so that lexing allocates nothing
-// but the tokens that do not fit into a string's own storage.
+// Blanks, words, numbers and operators make up most lines: they are lexed here, the rest by
+// the functions this one calls.
 int CLexer::LexLine(const std::string& text, bool slashComments, bool countLine) {
     if (countLine) ++lineCount;
     lineCounted_ = countLine;
-    line_.assign(text);  // before the tokens go: text may be one of them
-    line_ += ' ';
-    const std::string& line = line_;
-    tabCount = static_cast<int>(std::count(line.begin(), line.end(), '\t'));
+    tabCount = 0;
+    previousTokens_.swap(tokens);  // kept until the line is lexed: text may be one of them
     tokens.clear();
+    std::string_view line = text;
     std::size_t p = 0;
     while (p < line.size()) {
-        char c = line[p];
-        if (c == '\'') {
-            tokens.push_back((slashComments ? "//" : "'") + line.substr(p + 1));
-            break;
-        }
-        if (c == '"') {
+        unsigned char charClass = ClassOf(line[p]);
+        if (charClass & kSkipped) {
+            p = SkipCharacters(line, p);
+        } else if (charClass & kWordNumberOrOperator) {
+            Span token = PlainTokenSpan(line, p, charClass);
+            std::string& lexeme = tokens.emplace_back(line.data() + p, token.end - p);
+            if (token.classes & kUpper) LowerWord(lexeme);
+            p = token.end;
+        } else if (line[p] == '"') {
             p = LexString(line, p);
-        } else if (Has(c, kIdentStart)) {
-            std::size_t end = SpanOf(line, p, kIdent);
-            LowerInPlace(tokens.emplace_back(line, p, end - p));
-            p = end;
-        } else if (Has(c, kNumber)) {
-            std::size_t end = SpanOf(line, p, kNumber);
-            tokens.emplace_back(line, p, end - p);
-            p = end;
-        } else if (Has(c, kOperator)) {
-            p = LexOperator(line, p);
         } else {
-            ++p;  // blanks separate tokens; every other character is dropped
+            p = LexComment(line, p, slashComments);
         }
     }
     return TokenAmount();
 }
 
-// A double quote closes the literal unless a backslash stands right before it. The appended
-// space at the very end of the line is never part of a literal.
-std::size_t CLexer::LexString(const std::string& line, std::size_t start) {
-    std::size_t last = line.size() - 1;
-    std::size_t p = start + 1;
-    while (true) {
-        if (p >= last) LexicalError("String missing double quote");
-        if (line[p] == '"' && line[p - 1] != '\\') break;
-        ++p;
+// Blanks separate tokens; every other character that starts no token is dropped.
+std::size_t CLexer::SkipCharacters(std::string_view line, std::size_t start) {
+    std::size_t end = start;
+    for (; end < line.size() && (ClassOf(line[end]) & kSkipped); ++end) {
+        if (line[end] == '\t') ++tabCount;
     }
-    tokens.push_back(RewriteEscapes(line.substr(start, p + 1 - start)));
-    return p + 1;
+    return end;
 }
 
-namespace {
-
-// A sign after "+", "-", "&" or "|" belongs to the operand that follows: joined, "2--1" would
-// read as a decrement and "a&-b" as a bitwise and.
-bool StartsOperand(char first, char second) {
-    bool sign = second == '+' || second == '-';
-    return sign && (first == '+' || first == '-' || first == '&' || first == '|');
+std::size_t CLexer::LexString(std::string_view line, std::size_t start) {
+    std::size_t end = ClosingQuote(line, start);
+    if (end == std::string_view::npos) LexicalError("String missing double quote");
+    std::string_view literal = line.substr(start, end + 1 - start);
+    tabCount += static_cast<int>(std::count(literal.begin(), literal.end(), '\t'));
+    if (literal.find('~') == std::string_view::npos) {
+        tokens.emplace_back(literal);
+    } else {
+        tokens.push_back(RewriteEscapes(literal));
+    }
+    return end + 1;
 }
 
-}  // namespace
-
-std::size_t CLexer::LexOperator(const std::string& line, std::size_t start) {
-    char c = line[start];
-    bool isBracket = c == '(' || c == ')' || c == '[' || c == ']';
-    bool pairs = !isBracket && start + 1 < line.size() && Has(line[start + 1], kPairSecond) &&
-                 !StartsOperand(c, line[start + 1]);
-    std::size_t length = pairs ? 2 : 1;
-    tokens.emplace_back(line, start, length);
-    return start + length;
+// A comment is the rest of the line and one space, the form the generated PHP has always shown.
+// Room is made at once for what RelexTokens adds to it.
+std::size_t CLexer::LexComment(std::string_view line, std::size_t start, bool slashComments) {
+    std::string_view rest = line.substr(start + 1);
+    tabCount += static_cast<int>(std::count(rest.begin(), rest.end(), '\t'));
+    std::string& comment = tokens.emplace_back();
+    comment.reserve(rest.size() + 5);
+    comment += slashComments ? "//" : "'";
+    comment += rest;
+    comment += ' ';
+    return line.size();
 }

@@ -4,6 +4,7 @@
 // asked, the line itself (the frame reports errors by that count).
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,10 +45,62 @@ public:
 
 private:
     [[noreturn]] void LexicalError(const std::string& message) const;
-    std::string RewriteEscapes(const std::string& raw) const;
-    std::size_t LexString(const std::string& line, std::size_t start);
-    std::size_t LexOperator(const std::string& line, std::size_t start);
+    std::string RewriteEscapes(std::string_view raw) const;
+    bool RelexLiterals(std::size_t first);
+    std::size_t SkipCharacters(std::string_view line, std::size_t start);
+    std::size_t LexString(std::string_view line, std::size_t start);
+    std::size_t LexComment(std::string_view line, std::size_t start, bool slashComments);
 
     bool lineCounted_ = false;  // the line being lexed was counted
-    std::string line_;          // the line being lexed, with one space appended
+    // The tokens LexLine replaced last: the text being lexed may be one of them, so they live
+    // until the line is done. The two lists trade places at every line.
+    std::vector<std::string> previousTokens_;
 };
+
+// The character classes as flags in one table, so that each test is a single lookup. The
+// translator asks these questions of nearly every token, so they are inline.
+namespace lexer_chars {
+
+enum Class : unsigned char {
+    kOperator = 1,
+    kIdentStart = 2,
+    kIdent = 4,
+    kNumber = 8,
+    kPairSecond = 16,  // may follow another operator character in a two-character operator
+    kUpper = 32,       // an upper-case letter: words are kept lower-cased
+    kSkipped = 64,     // a blank, or a character no rule takes
+};
+
+constexpr std::array<unsigned char, 256> BuildClassTable() {
+    std::array<unsigned char, 256> table{};
+    auto mark = [&table](std::string_view chars, unsigned char flag) {
+        for (char c : chars) table[static_cast<unsigned char>(c)] |= flag;
+    };
+    mark(CLexer::operatorChars, kOperator);
+    mark(CLexer::operatorChars.substr(0, CLexer::kOperatorPairSeconds), kPairSecond);
+    mark(CLexer::identStartChars, kIdentStart);
+    mark(CLexer::identChars, kIdent);
+    mark(CLexer::numberChars, kNumber);
+    mark("ABCDEFGHIJKLMNOPQRSTUVWXYZ", kUpper);
+    // Every other character is skipped, but for the two that open a literal and a comment.
+    for (unsigned char& flags : table) {
+        if (flags == 0) flags = kSkipped;
+    }
+    table[static_cast<unsigned char>('"')] = 0;
+    table[static_cast<unsigned char>('\'')] = 0;
+    return table;
+}
+
+inline constexpr std::array<unsigned char, 256> kClassTable = BuildClassTable();
+
+inline unsigned char ClassOf(char c) { return kClassTable[static_cast<unsigned char>(c)]; }
+
+}  // namespace lexer_chars
+
+inline bool CLexer::IsOperatorChar(char c) {
+    return lexer_chars::ClassOf(c) & lexer_chars::kOperator;
+}
+inline bool CLexer::IsNumberChar(char c) { return lexer_chars::ClassOf(c) & lexer_chars::kNumber; }
+inline bool CLexer::IsIdentStartChar(char c) {
+    return lexer_chars::ClassOf(c) & lexer_chars::kIdentStart;
+}
