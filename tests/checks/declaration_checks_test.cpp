@@ -29,6 +29,13 @@ const ReportCase kReports[] = {
     {"arguments_leftover", "Type Box\nEndType\nLocal o As Box(1) 2\n", "Unexpected '2' token", 3},
     {"class_not_a_word", "Local o As 5\n", "Unexpected '5' token", 1},
     {"name_not_a_word", "Local \"x\"\n", "Unexpected '\"x\"' token", 1},
+    // a loop writes its variables as "$name"
+    {"loop_variable_a_number", "For Local 5 = 1 To 2\nNext\n", "Unexpected '5' token", 1},
+    {"loop_variable_an_operator", "For Local + = 1 To 3\nNext\n", "Unexpected '+' token", 1},
+    {"eachin_value_a_number", "Local a[]\nFor Local k = EachIn a => 5\nNext\n",
+     "Unexpected '5' token", 2},
+    {"eachin_value_declared_a_number", "Local a[]\nFor Local k = EachIn a => Local 7\nNext\n",
+     "Unexpected '7' token", 2},
     {"bracket_without_opener", "Local g[2]]\n", "Unexpected ']' token", 1},
     {"parenthesis_without_opener", "Local a)\n", "Unexpected ')' token", 1},
     {"two_indexes_in_one_bracket", "Local m[2, 3]\n", "Unexpected ',' token", 1},

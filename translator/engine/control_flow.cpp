@@ -14,6 +14,7 @@
 #include "engine/php_line.h"
 #include "engine/signed_values.h"
 #include "engine/symbols.h"
+#include "lexer/lexer.h"
 
 namespace {
 
@@ -70,6 +71,13 @@ TokenSpan Slice(TokenSpan tokens, std::size_t from, std::size_t to) {
 
 // The loop variable must be a variable of the current scope, written with its "$": any other
 // name cannot be assigned in PHP.
+// A loop writes its variables as "$name", where PHP takes only a name.
+void RequireVariableName(const std::string& name) {
+    if (name.empty() || !CLexer::IsIdentStartChar(name[0])) {
+        Die("Unexpected '" + ReportedText(name) + "' token");
+    }
+}
+
 void RequireLoopVariable(const std::string& name) {
     if (!CurrentScope().Contains(name)) Die("Identifier not found - " + ReportedText(name));
 }
@@ -119,6 +127,7 @@ void EachInLoop(std::string& header, TokenSpan spec, std::size_t p, const std::s
     const std::string& value = spec.back();
     if (beforeLast != "local" && beforeLast != "=>") Die("Unknown end of EachIn loop");
     if (value == "this") RejectReservedWord(value);  // a method's object cannot be assigned
+    RequireVariableName(value);
     if (beforeLast == "local" || !CurrentScope().Contains(value)) {
         unsetAfter.append("$").append(value);
     }
@@ -248,6 +257,7 @@ void CreateForLoopBody(TokenSpan spec, std::string& header, std::string& unsetAf
     spec = WithSignApart(spec, p, apart);  // "i=-1" starts at -1
     const std::string& name = spec[p - 1];
     if (name == "this") RejectReservedWord(name);  // a method's object cannot be assigned
+    RequireVariableName(name);
     if (declares) AddVarToScopeList(name);
     if (p >= spec.size() || spec[p] != "=") Die("Expecting assignment operator");
     ++p;
