@@ -83,17 +83,17 @@ void RequireLoopVariable(const std::string& name) {
 }
 
 // start To end [Step step]; without "To" the start tokens are also the end.
-void CountingLoop(std::string& header, TokenSpan spec, std::size_t p, const std::string& name) {
-    std::size_t to = Find(spec, p, "to");
-    std::size_t step = Find(spec, p, "step");
-    std::string start = MainParseRequired(Slice(spec, p, std::min(to, step)));
-    if (to < spec.size()) p = to + 1;
-    step = Find(spec, p, "step");
-    std::string end = MainParseRequired(Slice(spec, p, step));
+void CountingLoop(std::string& header, TokenSpan parts, std::size_t p, const std::string& name) {
+    std::size_t to = Find(parts, p, "to");
+    std::size_t step = Find(parts, p, "step");
+    std::string start = MainParseRequired(Slice(parts, p, std::min(to, step)));
+    if (to < parts.size()) p = to + 1;
+    step = Find(parts, p, "step");
+    std::string end = MainParseRequired(Slice(parts, p, step));
     std::string stepText;
     bool down = false;
-    if (step < spec.size()) {
-        stepText = MainParseRequired(Slice(spec, step + 1, spec.size()));
+    if (step < parts.size()) {
+        stepText = MainParseRequired(Slice(parts, step + 1, parts.size()));
         down = stepText[0] == '-';
     }
     RequireLoopVariable(name);
@@ -113,18 +113,18 @@ void CountingLoop(std::string& header, TokenSpan spec, std::size_t p, const std:
 // name of the scope holds) would stay a reference into the array after the loop, where a
 // later variable of the same name, or another EachIn over the array, would write into it: it
 // is unset after the loop and named in unsetAfter.
-void EachInLoop(std::string& header, TokenSpan spec, std::size_t p, const std::string& name,
+void EachInLoop(std::string& header, TokenSpan parts, std::size_t p, const std::string& name,
                 bool declares, std::string& unsetAfter) {
-    std::size_t arrow = Find(spec, p, "=>");
-    std::string collection = MainParseRequired(Slice(spec, p, arrow));
-    if (arrow == spec.size()) {
+    std::size_t arrow = Find(parts, p, "=>");
+    std::string collection = MainParseRequired(Slice(parts, p, arrow));
+    if (arrow == parts.size()) {
         RequireLoopVariable(name);
         if (declares) unsetAfter.append("$").append(name);
         header.append("foreach (").append(collection).append(" as &$").append(name).append(")");
         return;
     }
-    const std::string& beforeLast = spec[spec.size() - 2];
-    const std::string& value = spec.back();
+    const std::string& beforeLast = parts[parts.size() - 2];
+    const std::string& value = parts.back();
     if (beforeLast != "local" && beforeLast != "=>") Die("Unknown end of EachIn loop");
     if (value == "this") RejectReservedWord(value);  // a method's object cannot be assigned
     RequireVariableName(value);
@@ -249,21 +249,21 @@ void ForStatement(Statement& statement) {
     }
 }
 
-void CreateForLoopBody(TokenSpan spec, std::string& header, std::string& unsetAfter) {
-    bool declares = !spec.empty() && spec[0] == "local";
+void CreateForLoopBody(TokenSpan parts, std::string& header, std::string& unsetAfter) {
+    bool declares = !parts.empty() && parts[0] == "local";
     std::size_t p = declares ? 2 : 1;
-    if (spec.size() < p) Die("Unexpected end of line");
+    if (parts.size() < p) Die("Unexpected end of line");
     std::vector<std::string> apart;
-    spec = WithSignApart(spec, p, apart);  // "i=-1" starts at -1
-    const std::string& name = spec[p - 1];
+    parts = WithSignApart(parts, p, apart);  // "i=-1" starts at -1
+    const std::string& name = parts[p - 1];
     if (name == "this") RejectReservedWord(name);  // a method's object cannot be assigned
     RequireVariableName(name);
     if (declares) AddVarToScopeList(name);
-    if (p >= spec.size() || spec[p] != "=") Die("Expecting assignment operator");
+    if (p >= parts.size() || parts[p] != "=") Die("Expecting assignment operator");
     ++p;
-    if (p >= spec.size()) Die("Unexpected end of line");
-    if (spec[p] == "eachin") return EachInLoop(header, spec, p + 1, name, declares, unsetAfter);
-    CountingLoop(header, spec, p, name);
+    if (p >= parts.size()) Die("Unexpected end of line");
+    if (parts[p] == "eachin") return EachInLoop(header, parts, p + 1, name, declares, unsetAfter);
+    CountingLoop(header, parts, p, name);
 }
 
 // Next [name]
