@@ -4,8 +4,8 @@
 #include "engine/dispatch.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
-#include <unordered_map>
 
 #include "base/die.h"
 #include "base/strings.h"
@@ -114,29 +114,46 @@ void CheckPlacement(const Statement& statement) {
     }
 }
 
-// The keywords differ enough in their ends and lengths that these alone spread them, and a
-// statement's first token is hashed without reading all of it.
-struct KeywordHash {
-    std::size_t operator()(std::string_view word) const {
-        return (word.size() * 131 + static_cast<unsigned char>(word.front())) * 131 +
-               static_cast<unsigned char>(word.back());
+// The rows by a hash of a word's length and end characters, which spread the keywords without
+// reading all of a statement's first token. Most statements are assignments and calls: they
+// are ruled out by an empty slot or one comparison instead of one comparison per row.
+class HandlerTable {
+public:
+    HandlerTable() {
+        for (const StatementRow& row : kStatementTable) {
+            std::size_t slot = SlotOf(row.keyword);
+            while (slots_[slot] != nullptr) slot = (slot + 1) % kSlots;
+            slots_[slot] = &row;
+        }
     }
-};
 
-using HandlerTable = std::unordered_map<std::string_view, StatementHandler, KeywordHash>;
+    // The handler of the statement word, or nullptr.
+    StatementHandler Find(std::string_view word) const {
+        for (std::size_t slot = SlotOf(word); slots_[slot] != nullptr; slot = (slot + 1) % kSlots) {
+            if (slots_[slot]->keyword == word) return slots_[slot]->handler;
+        }
+        return nullptr;
+    }
+
+private:
+    static constexpr std::size_t kSlots = 128;  // well over the rows, so probes stay short
+
+    static std::size_t SlotOf(std::string_view word) {
+        if (word.empty()) return 0;
+        std::size_t hash = (word.size() * 131 + static_cast<unsigned char>(word.front())) * 131 +
+                           static_cast<unsigned char>(word.back());
+        return hash % kSlots;
+    }
+
+    std::array<const StatementRow*, kSlots> slots_{};
+};
 
 }  // namespace
 
 void DispatchStatement(Statement& statement) {
-    // One lookup rather than a comparison per row: most statements are assignments and calls,
-    // which would otherwise be compared with every row.
-    static const HandlerTable handlers([] {
-        HandlerTable table;
-        for (const StatementRow& row : kStatementTable) table.emplace(row.keyword, row.handler);
-        return table;
-    }());
+    static const HandlerTable handlers;
     CheckPlacement(statement);
-    auto row = handlers.find(statement.tokens.front());
-    if (row == handlers.end()) return ExpressionStatement(statement);
-    row->second(statement);
+    StatementHandler handler = handlers.Find(statement.tokens.front());
+    if (handler == nullptr) return ExpressionStatement(statement);
+    handler(statement);
 }
