@@ -373,10 +373,6 @@ void ExpressionTranslator::WriteName(const IdentifierLookup& lookup, TokenKind k
 
 }  // namespace
 
-std::string WithoutLeadingZeros(const std::string& number) {
-    return std::string(TrimLeadingZeros(number));
-}
-
 std::string ExpressionText::Joined() && {
     if (!comment.empty()) {
         code += comment;

@@ -31,6 +31,3 @@ std::string MainParse(TokenSpan tokens);
 // without code (empty, or a comment only) is reported as "Unexpected end of line", since the
 // PHP around it could not run.
 std::string MainParseRequired(TokenSpan tokens);
-
-// A decimal number token written without its leading zeros; any other token stays as it is.
-std::string WithoutLeadingZeros(const std::string& number);
