@@ -96,13 +96,6 @@ std::string StatementText(std::span<const std::string> tokens) {
     return text;
 }
 
-// Words, numbers and operators lex again as themselves; string literals and comments may not.
-bool LexesAgainAsItself(std::span<const std::string> tokens) {
-    return std::none_of(tokens.begin(), tokens.end(), [](const std::string& token) {
-        return token[0] == '"' || token[0] == '\'';
-    });
-}
-
 // The statement's tokens moved into the lexer and made what lexing the statement's text again
 // with "//" comments gives; the text itself is lexed again only where that differs.
 TokenSpan RelexedStatement(std::span<std::string> tokens, CLexer& lexer, std::string& text) {
@@ -120,7 +113,9 @@ void TranslateStatement(std::span<std::string> tokens, CLexer& lexer, std::ostre
                         FileState& state) {
     std::string text = doTrace == 1 ? StatementText(tokens) : std::string();
     TokenSpan statementTokens = tokens;
-    if (!LexesAgainAsItself(tokens)) statementTokens = RelexedStatement(tokens, lexer, text);
+    if (std::any_of(tokens.begin(), tokens.end(), CLexer::IsLiteralOrComment)) {
+        statementTokens = RelexedStatement(tokens, lexer, text);
+    }
     if (doTrace == 1) traceLine = std::move(text);
     if (statementTokens.empty()) return;
     Statement statement{statementTokens, out, state};

@@ -73,8 +73,6 @@ bool ClosesAtEnd(const std::string& literal) {
     return end != std::string_view::npos && end + 1 == literal.size();
 }
 
-bool IsLiteralOrComment(const std::string& token) { return token[0] == '"' || token[0] == '\''; }
-
 // A sign after "+", "-", "&" or "|" belongs to the operand that follows: joined, "2--1" would
 // read as a decrement and "a&-b" as a bitwise and.
 bool StartsOperand(char first, char second) {
@@ -120,7 +118,7 @@ std::string CLexer::RewriteEscapes(std::string_view raw) const {
 // Words, numbers and operators lex again as themselves, so most statements are ready as they
 // are.
 bool CLexer::RelexTokens() {
-    auto first = std::find_if(tokens.begin(), tokens.end(), IsLiteralOrComment);
+    auto first = std::find_if(tokens.begin(), tokens.end(), CLexer::IsLiteralOrComment);
     return first == tokens.end() || RelexLiterals(static_cast<std::size_t>(first - tokens.begin()));
 }
 

@@ -38,6 +38,11 @@ public:
     // gains "//" and the spaces. Returns false and leaves the tokens alone when a string
     // literal would not lex again as one token; ends the run through Die on a bad escape.
     bool RelexTokens();
+    // Only a string literal or a comment may come out of RelexTokens changed; statements
+    // without one are ready as they are.
+    static bool IsLiteralOrComment(const std::string& token) {
+        return token[0] == '"' || token[0] == '\'';
+    }
     int TokenAmount() const { return static_cast<int>(tokens.size()); }
     // The token at index, or an empty text when index lies outside the list.
     std::string GetToken(int index) const;
