@@ -43,7 +43,12 @@ const PathCase kPathCases[] = {
     {"ExtractExtension", ExtractExtension, "name.", ""},
     {"ExtractExtension", ExtractExtension, "header.HOL", "HOL"},
     {"LowerString", LowerString, "MiXeD_09 \xC3\x89", "mixed_09 \xC3\x89"},
-    {"UpperString", UpperString, "MiXeD_09 \xC3\xA9", "MIXED_09 \xC3\xA9"},
+    {"UpperInPlace",
+     [](std::string text) {
+         UpperInPlace(text);
+         return text;
+     },
+     "MiXeD_09 \xC3\xA9", "MIXED_09 \xC3\xA9"},
 };
 
 TEST(PathHelpers, GiveTheTextAroundTheLastSeparatorOrDot) {

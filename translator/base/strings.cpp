@@ -9,21 +9,8 @@ constexpr const char* kSeparators = "/\\";
 
 }  // namespace
 
-void LowerInPlace(std::string& text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-}
-
 std::string LowerString(std::string text) {
     LowerInPlace(text);
-    return text;
-}
-
-std::string UpperString(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
     return text;
 }
 

@@ -2,12 +2,23 @@
 // separator is a slash or a backslash, and paths are joined with "/".
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
-std::string LowerString(std::string text);  // ASCII letters only
-void LowerInPlace(std::string& text);       // ASCII letters only
-std::string UpperString(std::string text);  // ASCII letters only
+// Case changes of ASCII letters only, so UTF-8 text survives. Inline: the lexer lowers every
+// word that holds a capital, the expression translator raises every constant it writes.
+std::string LowerString(std::string text);
+inline void LowerInPlace(std::span<char> text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+}
+inline void UpperInPlace(std::span<char> text) {
+    for (char& c : text) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+}
 
 // Every oldChar becomes newChar; a newChar of NUL removes oldChar altogether. Nothing else is
 // touched, so UTF-8 text survives.

@@ -3,6 +3,7 @@
 #include "engine/expression.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
 
 #include "base/die.h"
@@ -365,10 +366,7 @@ void ExpressionTranslator::WriteName(const IdentifierLookup& lookup, TokenKind k
     std::size_t start = code_.size();
     code_ += lookup.text;
     written_ = WrittenForm(lookup, kind);
-    if (!lookup.isConstant) return;
-    for (std::size_t i = start; i < code_.size(); ++i) {
-        if (code_[i] >= 'a' && code_[i] <= 'z') code_[i] = static_cast<char>(code_[i] - 'a' + 'A');
-    }
+    if (lookup.isConstant) UpperInPlace(std::span(code_).subspan(start));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "base/die.h"
+#include "base/strings.h"
 
 using namespace lexer_chars;
 
@@ -49,13 +50,6 @@ Span SpanOf(std::string_view line, std::size_t start, Class flag) {
 }
 
 constexpr unsigned char kWordNumberOrOperator = kIdentStart | kNumber | kOperator;
-
-// Names and keywords are compared without regard to case, so words are kept lower-cased.
-void LowerWord(std::string& word) {
-    for (char& c : word) {
-        if (ClassOf(c) & kUpper) c = static_cast<char>(c - 'A' + 'a');
-    }
-}
 
 // The double quote that closes the literal opened at open, or npos: a double quote closes it
 // unless a backslash stands right before it.
@@ -164,7 +158,8 @@ int CLexer::LexLine(const std::string& text, bool slashComments, bool countLine)
         } else if (charClass & kWordNumberOrOperator) {
             Span token = PlainTokenSpan(line, p, charClass);
             std::string& lexeme = tokens.emplace_back(line.data() + p, token.end - p);
-            if (token.classes & kUpper) LowerWord(lexeme);
+            // Names and keywords are compared without regard to case.
+            if (token.classes & kUpper) LowerInPlace(lexeme);
             p = token.end;
         } else if (line[p] == '"') {
             p = LexString(line, p);
