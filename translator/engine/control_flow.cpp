@@ -192,7 +192,7 @@ void DefaultStatement(Statement& statement) {
     ExpressionText rest = TranslateExpression(statement.TokensFrom(1));
     if (!rest.code.empty()) Die("Unexpected '" + ReportedText(statement.Token(1)) + "' token");
     std::string& line = StartPhpLine("default ");
-    AppendJoined(line, rest);
+    rest.AppendTo(line);
     line += ":";
     WritePHP(statement.out, line);
 }

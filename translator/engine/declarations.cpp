@@ -268,7 +268,7 @@ void PrintStatement(Statement& statement) {
     ExpressionText value = TranslateExpression(PrintTokens(statement.TokensFrom(1), joined), true);
     if (value.code.empty()) value.code = value.comment.empty() ? "\"\"" : "\"\" ";
     std::string& line = StartPhpLine("echo ");
-    AppendJoined(line, value);
+    value.AppendTo(line);
     line += ";";
     WritePHP(statement.out, line);
 }

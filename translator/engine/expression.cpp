@@ -369,14 +369,23 @@ void ExpressionTranslator::WriteName(const IdentifierLookup& lookup, TokenKind k
     if (lookup.isConstant) UpperInPlace(std::span(code_).subspan(start));
 }
 
+// A kept comment follows the code with one space after it.
+void AppendComment(std::string& line, const std::string& comment) {
+    if (comment.empty()) return;
+    line += comment;
+    line += ' ';
+}
+
 }  // namespace
 
 std::string ExpressionText::Joined() && {
-    if (!comment.empty()) {
-        code += comment;
-        code += ' ';
-    }
+    AppendComment(code, comment);
     return std::move(code);
+}
+
+void ExpressionText::AppendTo(std::string& line) const {
+    line += code;
+    AppendComment(line, comment);
 }
 
 ExpressionText TranslateExpression(TokenSpan tokens, bool listAllowed) {

@@ -17,6 +17,8 @@ struct ExpressionText {
     std::string comment;  // a block comment (only under "-c"), or ""
     // The code followed by the comment and one space, as MainParse gives them.
     std::string Joined() &&;  // moves the code out
+    // Appends what Joined gives to line.
+    void AppendTo(std::string& line) const;
 };
 
 // Ends the run with "Identifier not found - " for a name it cannot resolve, and with

@@ -207,7 +207,7 @@ void ReturnStatement(Statement& statement) {
         WritePHP(statement.out, line);
     } else {
         std::string& line = StartPhpLine("return (");
-        AppendJoined(line, value);
+        value.AppendTo(line);
         line += ");";
         WritePHP(statement.out, line);
     }

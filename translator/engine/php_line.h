@@ -6,12 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/expression.h"
-
 inline std::string phpLine;  // use through StartPhpLine
 
 // The buffer, emptied and holding start.
 inline std::string& StartPhpLine(std::string_view start) { return phpLine.assign(start); }
-
-// Appends the expression's code and kept comment as ExpressionText::Joined gives them.
-void AppendJoined(std::string& line, const ExpressionText& text);
