@@ -3,6 +3,8 @@
 
 #include <iostream>
 
+#include "base/strings.h"
+
 namespace {
 
 ErrorPosition position;
@@ -25,4 +27,8 @@ void Die(const std::string& message) {
                          "\nLine: " + std::to_string(position.line) + "\n";
     std::cout << report << std::flush;
     throw FatalError(report);
+}
+
+void DieUnexpectedToken(const std::string& token) {
+    Die("Unexpected '" + ReportedText(token) + "' token");
 }

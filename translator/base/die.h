@@ -26,3 +26,5 @@ const ErrorPosition& CurrentErrorPosition();
 void ResetErrorPosition();
 
 [[noreturn]] void Die(const std::string& message);
+// Die with "Unexpected 'token' token", the report of a token that cannot stand where it stands.
+[[noreturn]] void DieUnexpectedToken(const std::string& token);

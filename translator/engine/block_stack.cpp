@@ -59,7 +59,7 @@ bool BlockStack::InnermostIs(BlockKind kind) const {
 }
 
 SourceBlock BlockStack::Close(BlockKind kind, const std::string& keyword) {
-    if (!InnermostIs(kind)) Die("Unexpected '" + ReportedText(keyword) + "' token");
+    if (!InnermostIs(kind)) DieUnexpectedToken(keyword);
     if (IsControl(kind)) --controlBlocks_;
     SourceBlock closed = std::move(blocks_.back());
     blocks_.pop_back();

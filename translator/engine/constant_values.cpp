@@ -2,7 +2,6 @@
 #include "engine/constant_values.h"
 
 #include "base/die.h"
-#include "base/strings.h"
 #include "engine/symbols.h"
 
 void RequireConstantValue(TokenSpan value) {
@@ -12,7 +11,7 @@ void RequireConstantValue(TokenSpan value) {
         bool call = facts != nullptr &&
                     (facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0);
         if (call || token == "this" || CurrentScope().Contains(name)) {
-            Die("Unexpected '" + ReportedText(token) + "' token");
+            DieUnexpectedToken(token);
         }
     }
 }

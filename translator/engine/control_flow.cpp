@@ -18,9 +18,7 @@
 
 namespace {
 
-[[noreturn]] void Unexpected(const Statement& statement) {
-    Die("Unexpected '" + ReportedText(statement.Token(0)) + "' token");
-}
+[[noreturn]] void Unexpected(const Statement& statement) { DieUnexpectedToken(statement.Token(0)); }
 
 void OpenBlock(Statement& statement, BlockKind kind) {
     statement.state.blocks.Open(kind);
@@ -73,9 +71,7 @@ TokenSpan Slice(TokenSpan tokens, std::size_t from, std::size_t to) {
 // name cannot be assigned in PHP.
 // A loop writes its variables as "$name", where PHP takes only a name.
 void RequireVariableName(const std::string& name) {
-    if (name.empty() || !CLexer::IsIdentStartChar(name[0])) {
-        Die("Unexpected '" + ReportedText(name) + "' token");
-    }
+    if (name.empty() || !CLexer::IsIdentStartChar(name[0])) DieUnexpectedToken(name);
 }
 
 void RequireLoopVariable(const std::string& name) {
@@ -190,7 +186,7 @@ void DefaultStatement(Statement& statement) {
     if (select.hasDefault) Unexpected(statement);
     select.hasCase = select.hasDefault = true;
     ExpressionText rest = TranslateExpression(statement.TokensFrom(1));
-    if (!rest.code.empty()) Die("Unexpected '" + ReportedText(statement.Token(1)) + "' token");
+    if (!rest.code.empty()) DieUnexpectedToken(statement.Token(1));
     std::string& line = StartPhpLine("default ");
     rest.AppendTo(line);
     line += ":";

@@ -20,10 +20,6 @@ namespace {
 
 [[noreturn]] void UnexpectedEnd() { Die("Unexpected end of line"); }
 
-[[noreturn]] void UnexpectedToken(const std::string& token) {
-    Die("Unexpected '" + ReportedText(token) + "' token");
-}
-
 bool IsConstKind(int kind) { return kind == DEF_TYPE_CONST || kind == DEF_TYPE_CONST_CLASS; }
 
 // A comment is always the last token of a statement, and so of its last item.
@@ -31,7 +27,7 @@ bool IsComment(const std::string& token) { return token.rfind("//", 0) == 0; }
 
 // Nothing but a comment may follow the form that ends before index end.
 void RequireEndAt(TokenSpan item, std::size_t end) {
-    if (end < item.size() && !IsComment(item[end])) UnexpectedToken(item[end]);
+    if (end < item.size() && !IsComment(item[end])) DieUnexpectedToken(item[end]);
 }
 
 // The index after the bracket or parenthesis that closes the one at open; the statement has
@@ -68,7 +64,7 @@ void AppendNewObject(std::string& line, TokenSpan item, std::size_t as) {
     std::size_t at = as + 1;
     if (at >= item.size() || item[at] == "(" || IsComment(item[at])) UnexpectedEnd();
     const std::string& className = item[at];
-    if (!CLexer::IsIdentStartChar(className[0])) UnexpectedToken(className);
+    if (!CLexer::IsIdentStartChar(className[0])) DieUnexpectedToken(className);
     std::string arguments;
     if (at + 1 < item.size() && item[at + 1] == "(") {
         RequireEndAt(item, AfterClosing(item, at + 1));
@@ -87,7 +83,7 @@ void RequireOneIndexEach(TokenSpan dimensions) {
     for (const std::string& token : dimensions) {
         if (token == "(" || token == "[") ++depth;
         if (token == ")" || token == "]") --depth;
-        if (token == "," && depth == 1) UnexpectedToken(token);
+        if (token == "," && depth == 1) DieUnexpectedToken(token);
     }
 }
 
@@ -115,7 +111,7 @@ void AppendDimensioned(std::string& line, TokenSpan item) {
         AppendNewObject(line, item, end);
         return;
     }
-    if (!IsAssignment(item[end])) UnexpectedToken(item[end]);
+    if (!IsAssignment(item[end])) DieUnexpectedToken(item[end]);
     line += "= ";
     AppendValue(line, item, end);
     DropFinalSpace(line);
@@ -156,8 +152,8 @@ void AppendPlainDeclaration(std::string& line, const std::string& name, int kind
 
 // A field's value is fixed when PHP reads the class: it has no size and holds no object yet.
 void RequireFieldForm(TokenSpan item) {
-    if (item[1] == "as") UnexpectedToken(item[1]);
-    if (item[1] == "[" && item[2] != "]") UnexpectedToken(item[2]);
+    if (item[1] == "as") DieUnexpectedToken(item[1]);
+    if (item[1] == "[" && item[2] != "]") DieUnexpectedToken(item[2]);
 }
 
 void AppendDefinitionText(std::string& line, TokenSpan item, int kind) {
@@ -171,7 +167,7 @@ void AppendDefinitionText(std::string& line, TokenSpan item, int kind) {
     }
     if (IsAssignment(item[1])) return AppendAssignment(line, item, kind);
     if (IsConstKind(kind)) Die("Constant must be initialized");
-    UnexpectedToken(item[1]);
+    DieUnexpectedToken(item[1]);
 }
 
 // A global re-declared inside a function also brings the class of a file-level object.
@@ -227,7 +223,7 @@ public:
 
 private:
     static void Close(int& open, const std::string& token) {
-        if (open == 0) UnexpectedToken(token);
+        if (open == 0) DieUnexpectedToken(token);
         --open;
     }
     int brackets_ = 0;
@@ -300,7 +296,7 @@ void CreateDefinition(TokenSpan item, int kind, std::string& line) {
     const std::string& name = item[0];
     HashedName hashed(name);
     if (IsDefined(hashed)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
-    if (!CLexer::IsIdentStartChar(name[0])) UnexpectedToken(name);
+    if (!CLexer::IsIdentStartChar(name[0])) DieUnexpectedToken(name);
     // The object of "this As Type" would be registered before the name is refused.
     if (name == "this") RejectReservedWord(name);
     if (kind == DEF_TYPE_FIELD) line.append(fieldAccess).append(" ");

@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "base/die.h"
-#include "base/strings.h"
 #include "engine/control_flow.h"
 #include "engine/declarations.h"
 #include "engine/expression.h"
@@ -110,7 +109,7 @@ bool MayStandIn(const SourceBlock* block, const std::string& keyword) {
 void CheckPlacement(const Statement& statement) {
     const std::string& keyword = statement.Token(0);
     if (!MayStandIn(statement.state.blocks.Innermost(), keyword)) {
-        Die("Unexpected '" + ReportedText(keyword) + "' token");
+        DieUnexpectedToken(keyword);
     }
 }
 

@@ -280,7 +280,7 @@ void ExpressionTranslator::ResolveProgramWide(IdentifierLookup& lookup) {
         MayBeKeyword(lookup.text) ? KindOfKeyword(lookup.name) : KeywordKind::kNone;
     if (keyword != KeywordKind::kNone) {
         if (!afterMember_ && keyword == KeywordKind::kStatementWord) {
-            Die("Unexpected '" + ReportedText(std::string(lookup.text)) + "' token");
+            DieUnexpectedToken(std::string(lookup.text));
         }
         Accept(lookup);
     }
@@ -331,7 +331,7 @@ bool ExpressionTranslator::IsLibraryFunction(const ProgramName& facts) const {
 void ExpressionTranslator::RequireArguments() const {
     if (NextIs("(")) return;
     if (index_ + 1 >= tokens_.size()) Die("Unexpected end of line");
-    Die("Unexpected '" + ReportedText(tokens_[index_ + 1]) + "' token");
+    DieUnexpectedToken(tokens_[index_ + 1]);
 }
 
 // Fields first, then methods, then constants, which are written in upper case. After ":" a

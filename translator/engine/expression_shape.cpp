@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "base/die.h"
-#include "base/strings.h"
 #include "lexer/lexer.h"
 
 namespace {
@@ -112,10 +111,6 @@ Role RoleOf(std::string_view piece) {
 
 bool IsSign(char c) { return c == '-' || c == '+'; }
 
-[[noreturn]] void Unexpected(const std::string& source) {
-    Die("Unexpected '" + ReportedText(source) + "' token");
-}
-
 }  // namespace
 
 // " = new " and a string literal are one piece each; other text is read word by word.
@@ -146,7 +141,7 @@ void ExpressionShape::TakeName(const std::string& source) { TakeOperand(source, 
 // A point alone is the operator that joins strings.
 void ExpressionShape::TakeNumber(std::string_view number, const std::string& source) {
     if (number == ".") return TakeWord(number, source);
-    if (!IsOneNumber(number)) Unexpected(source);
+    if (!IsOneNumber(number)) DieUnexpectedToken(source);
     TakeOperand(source, false);
 }
 
@@ -158,7 +153,7 @@ void ExpressionShape::TakeOperand(const std::string& source, bool isName) {
     } else if (expectOperand_ && !nameDue_) {
         mayClose_ = false;
     } else {
-        Unexpected(source);
+        DieUnexpectedToken(source);
     }
     expectOperand_ = false;
 }
@@ -170,7 +165,7 @@ void ExpressionShape::End() const {
 void ExpressionShape::TakePiece(std::string_view piece, const std::string& source) {
     started_ = true;
     if (nameDue_) {
-        if (!IsName(piece)) Unexpected(source);
+        if (!IsName(piece)) DieUnexpectedToken(source);
         nameDue_ = false;
         expectOperand_ = false;
         return;
@@ -192,7 +187,7 @@ void ExpressionShape::TakeBeforeOperand(std::string_view piece, const std::strin
     } else if (role == Role::kOpen) {
         nestings_.Push(Nesting{piece.front()});
     } else if (!IsPrefixOperator(piece)) {
-        Unexpected(source);
+        DieUnexpectedToken(source);
     }
 }
 
@@ -207,10 +202,10 @@ void ExpressionShape::TakeAfterOperand(std::string_view piece, const std::string
             expectOperand_ = true;
             return;
         case Role::kClose:
-            if (!Close(piece)) Unexpected(source);
+            if (!Close(piece)) DieUnexpectedToken(source);
             return;
         case Role::kComma:
-            if (nestings_.Size() == 1 && !listAllowed_) Unexpected(source);
+            if (nestings_.Size() == 1 && !listAllowed_) DieUnexpectedToken(source);
             nestings_.Back() = Nesting{nestings_.Back().opener};
             expectOperand_ = true;
             return;
@@ -218,7 +213,7 @@ void ExpressionShape::TakeAfterOperand(std::string_view piece, const std::string
             nameDue_ = true;
             expectOperand_ = true;
             return;
-        default: Unexpected(source);
+        default: DieUnexpectedToken(source);
     }
 }
 
@@ -228,11 +223,11 @@ void ExpressionShape::TakeOperator(std::string_view piece, const std::string& so
     Nesting& nesting = nestings_.Back();
     switch (OperatorOf(piece).level) {
         case Level::kRelational:
-            if (nesting.relational) Unexpected(source);
+            if (nesting.relational) DieUnexpectedToken(source);
             nesting.relational = true;
             break;
         case Level::kEquality:
-            if (nesting.equality) Unexpected(source);
+            if (nesting.equality) DieUnexpectedToken(source);
             nesting.equality = true;
             nesting.relational = false;
             break;
