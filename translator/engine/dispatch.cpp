@@ -1,6 +1,6 @@
 // The statement table: one row per statement keyword; a statement whose first token is in no
-// row is an expression statement. Before its handler, a statement is
-// checked against the block it stands in, where PHP takes only some statements.
+// row is an expression statement. Before its handler, a statement is checked against the
+// block it stands in, where PHP takes only some statements.
 #include "engine/dispatch.h"
 
 #include <algorithm>
