@@ -335,34 +335,38 @@ void OpenProgramScopes() {
     funcList.emplace_back();
 }
 
+namespace {
+
 // A closed scope keeps its buffers for the next body, so that opening a scope allocates
 // nothing once the buffers have grown.
+template <typename Scope>
+void OpenOne(std::vector<Scope>& open, std::vector<Scope>& spare) {
+    if (spare.empty()) {
+        open.emplace_back();
+        return;
+    }
+    open.push_back(std::move(spare.back()));
+    spare.pop_back();
+}
+
+template <typename Scope>
+void CloseOne(std::vector<Scope>& open, std::vector<Scope>& spare) {
+    if (open.empty()) return;
+    open.back().Clear();
+    spare.push_back(std::move(open.back()));
+    open.pop_back();
+}
+
+}  // namespace
+
 void OpenScope() {
-    if (spareScopes.empty()) {
-        localDefList.emplace_back();
-    } else {
-        localDefList.push_back(std::move(spareScopes.back()));
-        spareScopes.pop_back();
-    }
-    if (spareObjectScopes.empty()) {
-        localObjectList.emplace_back();
-    } else {
-        localObjectList.push_back(std::move(spareObjectScopes.back()));
-        spareObjectScopes.pop_back();
-    }
+    OpenOne(localDefList, spareScopes);
+    OpenOne(localObjectList, spareObjectScopes);
 }
 
 void CloseScope() {
-    if (!localDefList.empty()) {
-        localDefList.back().Clear();
-        spareScopes.push_back(std::move(localDefList.back()));
-        localDefList.pop_back();
-    }
-    if (!localObjectList.empty()) {
-        localObjectList.back().Clear();
-        spareObjectScopes.push_back(std::move(localObjectList.back()));
-        localObjectList.pop_back();
-    }
+    CloseOne(localDefList, spareScopes);
+    CloseOne(localObjectList, spareObjectScopes);
 }
 
 CVariableBranch& CurrentScope() { return CurrentOf(localDefList); }
