@@ -187,10 +187,7 @@ void DefaultStatement(Statement& statement) {
     select.hasCase = select.hasDefault = true;
     ExpressionText rest = TranslateExpression(statement.TokensFrom(1));
     if (!rest.code.empty()) DieUnexpectedToken(statement.Token(1));
-    std::string& line = StartPhpLine("default ");
-    rest.AppendTo(line);
-    line += ":";
-    WritePHP(statement.out, line);
+    WriteExpressionLine(statement.out, "default ", rest, ":");
 }
 
 // EndSelect

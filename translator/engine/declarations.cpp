@@ -263,10 +263,7 @@ void PrintStatement(Statement& statement) {
     static std::vector<std::string> joined;  // reused: its strings keep their capacity
     ExpressionText value = TranslateExpression(PrintTokens(statement.TokensFrom(1), joined), true);
     if (value.code.empty()) value.code = value.comment.empty() ? "\"\"" : "\"\" ";
-    std::string& line = StartPhpLine("echo ");
-    value.AppendTo(line);
-    line += ";";
-    WritePHP(statement.out, line);
+    WriteExpressionLine(statement.out, "echo ", value, ";");
 }
 
 // Local|Global|Field|Const item {, item} [comment]

@@ -206,10 +206,7 @@ void ReturnStatement(Statement& statement) {
         line.append(value.comment).append(" ;");
         WritePHP(statement.out, line);
     } else {
-        std::string& line = StartPhpLine("return (");
-        value.AppendTo(line);
-        line += ");";
-        WritePHP(statement.out, line);
+        WriteExpressionLine(statement.out, "return (", value, ");");
     }
 }
 
