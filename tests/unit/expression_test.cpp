@@ -127,6 +127,17 @@ TEST_F(Expressions, ResolvesANameByItsLastMatchingKind) {
     });
 }
 
+// Numbers and operators are looked up only while some table holds a name that does not start
+// like a word; these are states that registration refuses or that no one writes, set up here.
+TEST_F(Expressions, NumbersAndOperatorsAreFoundOnlyWhenATableHoldsThem) {
+    EXPECT_EQ(Translate("7 + 1"), "7 + 1 ");
+    AddFunctionToFuncList("tol_7");
+    EXPECT_EQ(Translate("7() + 1"), "tol_7( ) + 1 ");
+    EXPECT_EQ(Translate("1 + 7"), Report("Unexpected end of line"));
+    localDefList.back().AddVarLeaf("+");
+    EXPECT_EQ(Translate("1 + 1"), Report("Unexpected '+' token")) << "written as a variable";
+}
+
 TEST_F(Expressions, TheFirstRegisteredFunctionFormDecides) {
     AddFunctionToFuncList("tol_half");
     AddFunctionToFuncList("half");

@@ -307,6 +307,20 @@ TEST(NameTable, FindsEachNameByNumberThroughCollisionsAndGrowth) {
     }
 }
 
+TEST(NameTable, TellsWhetherEveryNameStartsLikeAWord) {
+    NameTable table;
+    for (const char* name : {"a", "Z9", "_x"}) table.Add(HashedName(name));
+    EXPECT_TRUE(table.HoldsOnlyWords());
+    for (const char* name : {"5", "+"}) {
+        table.Add(HashedName(name));
+        EXPECT_FALSE(table.HoldsOnlyWords()) << name;
+    }
+    table.Truncate(4);
+    EXPECT_FALSE(table.HoldsOnlyWords());
+    table.Truncate(3);
+    EXPECT_TRUE(table.HoldsOnlyWords()) << "the names that start otherwise have left";
+}
+
 TEST(NameTable, TruncatingRemovesTheLatestNamesAndKeepsTheOthersReachable) {
     std::vector<std::string> names;
     for (int i = 0; i < 30; ++i) names.push_back("n" + std::to_string(i));

@@ -48,6 +48,9 @@ enum class Written { kPieces, kWord, kName, kNumber };
 struct IdentifierLookup {
     explicit IdentifierLookup(std::string_view token)
         : text(token), name(token), facts(FindProgramName(name)) {}
+    // A name known to be in no table: neither hashed nor looked up.
+    IdentifierLookup(std::string_view token, std::nullptr_t)
+        : text(token), name(std::string_view()), facts(nullptr) {}
     // After the text is rewritten, it is looked up again.
     void Rehash(std::string_view rewritten) {
         text = rewritten;
@@ -86,6 +89,7 @@ private:
     void RewriteComparison(const std::string& token);
     void RegisterNewObject();
     void ResolveIdentifier(std::string_view token, TokenKind kind);
+    bool StandsForItself(std::string_view token, TokenKind kind) const;
     void ResolveProgramWide(IdentifierLookup& lookup);
     void ResolveInScope(IdentifierLookup& lookup);
     void Accept(IdentifierLookup& lookup);
@@ -252,6 +256,10 @@ void ExpressionTranslator::RegisterNewObject() {
 // Every step runs; a later match overrides how an earlier one wrote the name.
 void ExpressionTranslator::ResolveIdentifier(std::string_view token, TokenKind kind) {
     if (kind == TokenKind::kNumber) token = TrimLeadingZeros(token);
+    if (StandsForItself(token, kind)) {
+        spaceAfter_ = true;
+        return WriteName(IdentifierLookup(token, nullptr), kind);
+    }
     // One name, several tables: it is hashed once, and again only after a rewrite.
     IdentifierLookup lookup(token);
     // Numbers and operators stand for themselves, spaced, unless a table knows them.
@@ -271,6 +279,16 @@ void ExpressionTranslator::ResolveIdentifier(std::string_view token, TokenKind k
     if (!lookup.found) Die("Identifier not found - " + ReportedText(std::string(lookup.text)));
     if (lookup.isCall) RequireArguments();
     WriteName(lookup, kind);
+}
+
+// Most numbers and operators: no table could know them. Programs rarely declare a name that
+// starts otherwise than a word does (a function "tol_5" is one), and while none is declared, no
+// lookup of a number or an operator can find anything.
+bool ExpressionTranslator::StandsForItself(std::string_view token, TokenKind kind) const {
+    bool isValue = kind == TokenKind::kNumber || (kind == TokenKind::kOperator && !token.empty() &&
+                                                  CLexer::IsOperatorChar(token[0]));
+    return isValue && !afterMember_ && !MayBeKeyword(token) && programNameTable.HoldsOnlyWords() &&
+           (localDefList.empty() || localDefList.back().HoldsOnlyWords());
 }
 
 // Keywords, classes and functions: names the whole program shares, reached after a member

@@ -7,12 +7,19 @@ namespace {
 
 constexpr std::size_t kFirstSlotCount = 16;
 
+bool StartsLikeWord(std::string_view name) {
+    if (name.empty()) return false;
+    char first = name[0];
+    return (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z') || first == '_';
+}
+
 }  // namespace
 
 std::uint32_t NameTable::Add(const HashedName& name) {
     if (2 * (entries_.size() + 1) > slots_.size()) Grow();
     entries_.push_back(Entry{name.hash, text_.size(), name.text.size()});
     text_.append(name.text);
+    if (!StartsLikeWord(name.text)) ++otherNames_;
     std::uint32_t number = Size() - 1;
     Index(number);
     return number;
@@ -29,6 +36,7 @@ void NameTable::Truncate(std::uint32_t size) {
         std::size_t slot = FirstSlot(entries_[number].hash);
         while (slots_[slot] != number) slot = NextSlot(slot);
         slots_[slot] = kEmpty;
+        if (!StartsLikeWord(Name(number))) --otherNames_;
     }
     text_.resize(entries_[size].offset);
     entries_.resize(size);

@@ -35,6 +35,9 @@ public:
     void Clear() { Truncate(0); }
 
     std::uint32_t Size() const { return static_cast<std::uint32_t>(entries_.size()); }
+    // True when every name starts with a letter or "_": a number or an operator then cannot
+    // be one of them, and the expression translator need not look it up.
+    bool HoldsOnlyWords() const { return otherNames_ == 0; }
     std::string_view Name(std::uint32_t number) const {
         const Entry& entry = entries_[number];
         return std::string_view(text_).substr(entry.offset, entry.length);
@@ -56,4 +59,5 @@ private:
     std::string text_;                  // the names back to back
     std::vector<Entry> entries_;        // in order of arrival
     std::vector<std::uint32_t> slots_;  // numbers of entries, kEmpty where none; a power of 2
+    std::uint32_t otherNames_ = 0;      // names that do not start like a word
 };

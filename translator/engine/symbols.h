@@ -26,6 +26,7 @@ public:
     std::size_t NameCount() const { return declarations_; }
     bool Contains(const std::string& name) const { return Contains(HashedName(name)); }
     bool Contains(const HashedName& name) const { return names_.Find(name) != NameTable::kAbsent; }
+    bool HoldsOnlyWords() const { return names_.HoldsOnlyWords(); }
     // Order of the first registration of name among the names of this scope; -1 when absent.
     long long FirstPosition(const HashedName& name) const;
     // Empties the scope, keeping its buffers for the next one.
