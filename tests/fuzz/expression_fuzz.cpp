@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/die.h"
@@ -30,16 +31,18 @@ void PrepareTables() {
     AddObjectVarToScopeList(object);
 }
 
-std::vector<std::string> TokensOf(const std::uint8_t* data, std::size_t size) {
-    std::vector<std::string> tokens(1);
+// The texts between newlines; empty ones are left out, as the lexer never makes an empty token.
+std::vector<std::string> TextsOf(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> texts(1);
     for (std::size_t i = 0; i < size; ++i) {
         if (data[i] == '\n') {
-            tokens.emplace_back();
+            if (!texts.back().empty()) texts.emplace_back();
         } else {
-            tokens.back() += static_cast<char>(data[i]);
+            texts.back() += static_cast<char>(data[i]);
         }
     }
-    return tokens;
+    if (texts.back().empty()) texts.pop_back();
+    return texts;
 }
 
 }  // namespace
@@ -53,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     PrepareTables();
     try {
-        MainParse(TokensOf(data, size));
+        std::vector<std::string> texts = TextsOf(data, size);
+        MainParse(std::vector<std::string_view>(texts.begin(), texts.end()));
     } catch (const FatalError&) {
     }
     return 0;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "base/die.h"
 #include "fuzz_support.h"
@@ -13,7 +14,7 @@ namespace {
 
 void CheckTokens(const CLexer& lexer, const std::string& line) {
     for (std::size_t i = 0; i < lexer.tokens.size(); ++i) {
-        const std::string& token = lexer.tokens[i];
+        std::string_view token = lexer.tokens[i];
         if (token.empty()) FuzzFailure("empty token", line);
         bool comment = token[0] == '\'' || token.rfind("//", 0) == 0;
         if (comment && token[0] == '\'' && i + 1 != lexer.tokens.size()) {

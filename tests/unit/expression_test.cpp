@@ -174,7 +174,7 @@ class ExpressionsWithoutTypes : public TranslatorTablesTest {};
 TEST_F(ExpressionsWithoutTypes, FindNoMember) {
     AddVarToScopeList("obj");
     EXPECT_EQ(ReportOf([] {
-                  MainParse(std::vector<std::string>{"obj", "\\", "field"});
+                  MainParse(std::vector<std::string_view>{"obj", "\\", "field"});
               }),
               Report("Identifier not found - field"));
 }

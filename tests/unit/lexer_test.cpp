@@ -15,11 +15,13 @@ namespace {
 using namespace std::string_literals;
 using Tokens = std::vector<std::string>;
 
+Tokens Texts(const CLexer& lexer) { return Tokens(lexer.tokens.begin(), lexer.tokens.end()); }
+
 Tokens Lex(const std::string& line, bool slashComments) {
     CLexer lexer;
     int amount = lexer.LexLine(line, slashComments, true);
     EXPECT_EQ(amount, lexer.TokenAmount());
-    return lexer.tokens;
+    return Texts(lexer);
 }
 
 struct LexCase {
@@ -142,11 +144,11 @@ TEST(RelexTokens, GivesWhatLexingTheJoinedTokensAgainGives) {
         CLexer first;
         first.LexLine(line, false, true);
         std::string text;
-        for (const std::string& token : first.tokens) text += token + " ";
+        for (std::string_view token : first.tokens) text.append(token).append(" ");
         CLexer again;
         again.LexLine(text, true, false);
-        ASSERT_TRUE(first.RelexTokens()) << line;
-        EXPECT_EQ(first.tokens, again.tokens) << line;
+        ASSERT_TRUE(first.RelexTokens(first.tokens)) << line;
+        EXPECT_EQ(Texts(first), Texts(again)) << line;
     }
 }
 
@@ -154,7 +156,7 @@ TEST(LexLine, LexesOneOfItsOwnTokens) {
     CLexer lexer;
     lexer.LexLine("' a longer comment \"b\"", false, true);
     lexer.LexLine(lexer.tokens[0], true, false);
-    EXPECT_EQ(lexer.tokens, Tokens{"// a longer comment \"b\"  "});
+    EXPECT_EQ(Texts(lexer), Tokens{"// a longer comment \"b\"  "});
 }
 
 TEST(GetToken, ReturnsEmptyTextOutsideTheTokens) {
@@ -197,7 +199,7 @@ TEST_F(LexicalError, AStatementLexedAgainNamesThePositionNotedBefore) {
     CLexer lexer;
     lexer.fileName = "site/main.tol";
     lexer.LexLine("\"~~x\"", false, true);
-    ASSERT_EQ(lexer.tokens, Tokens{"\"~x\""});
+    ASSERT_EQ(Texts(lexer), Tokens{"\"~x\""});
     EXPECT_EQ(ReportOf([&] { lexer.LexLine(lexer.tokens[0], true, false); }),
               Report("Unknown escape character", "noted.tol", 9));
 }
@@ -214,7 +216,7 @@ TEST_F(LexicalError, AStatementMadeReadyNamesThePositionNotedBefore) {
     CLexer lexer;
     lexer.fileName = "site/main.tol";
     lexer.LexLine("Print \"~~x\"", false, true);
-    EXPECT_EQ(ReportOf([&] { lexer.RelexTokens(); }),
+    EXPECT_EQ(ReportOf([&] { lexer.RelexTokens(lexer.tokens); }),
               Report("Unknown escape character", "noted.tol", 9));
 }
 

@@ -42,7 +42,7 @@ std::string Reserved(const std::string& name) {
 // Translates one identifier, or gives the report that ends the translation.
 std::string Resolve(const std::string& name) {
     std::string php;
-    std::string report = ReportOf([&] { php = MainParse(std::vector<std::string>{name}); });
+    std::string report = ReportOf([&] { php = MainParse(std::vector<std::string_view>{name}); });
     return report == "no error" ? php : report;
 }
 
@@ -230,18 +230,18 @@ TEST_F(SymbolTables, AFunctionBodySeesOnlyItsOwnVariablesAndObjects) {
     OpenScope();
     EXPECT_EQ(Resolve("total"), NotFound("total"));
     EXPECT_EQ(ReportOf([] {
-                  MainParse(std::vector<std::string>{"this", "\\", "field"});
+                  MainParse(std::vector<std::string_view>{"this", "\\", "field"});
               }),
               NotFound("field"));
     EXPECT_EQ(Resolve("limit"), "LIMIT") << "constants are global";
-    EXPECT_EQ(MainParse(std::vector<std::string>{"tax", "(", ")"}), "tax( ) ")
+    EXPECT_EQ(MainParse(std::vector<std::string_view>{"tax", "(", ")"}), "tax( ) ")
         << "functions are global";
     EXPECT_EQ(ReportOf([] { AddVarToScopeList("total"); }), "no error");
     EXPECT_EQ(Resolve("total"), "$total");
     CloseScope();
 
     EXPECT_EQ(Resolve("total"), "$total");
-    EXPECT_EQ(MainParse(std::vector<std::string>{"this", "\\", "field"}), "$this->field");
+    EXPECT_EQ(MainParse(std::vector<std::string_view>{"this", "\\", "field"}), "$this->field");
 }
 
 // A closed body leaves its buffers to the next one, and nothing else: neither names, nor

@@ -29,6 +29,6 @@ void Die(const std::string& message) {
     throw FatalError(report);
 }
 
-void DieUnexpectedToken(const std::string& token) {
+void DieUnexpectedToken(std::string_view token) {
     Die("Unexpected '" + ReportedText(token) + "' token");
 }

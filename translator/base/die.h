@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // Thrown by Die once the report is printed; what() is the three-line report.
 class FatalError : public std::runtime_error {
@@ -27,4 +28,4 @@ void ResetErrorPosition();
 
 [[noreturn]] void Die(const std::string& message);
 // Die with "Unexpected 'token' token", the report of a token that cannot stand where it stands.
-[[noreturn]] void DieUnexpectedToken(const std::string& token);
+[[noreturn]] void DieUnexpectedToken(std::string_view token);

@@ -78,7 +78,8 @@ bool HasControlCharacter(const std::string& text) {
                        [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; });
 }
 
-std::string ReportedText(const std::string& text) {
+std::string ReportedText(std::string_view text) {
     constexpr std::size_t kMostQuoted = 200;
-    return text.size() <= kMostQuoted ? text : text.substr(0, kMostQuoted) + "...";
+    if (text.size() <= kMostQuoted) return std::string(text);
+    return std::string(text.substr(0, kMostQuoted)).append("...");
 }

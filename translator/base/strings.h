@@ -4,6 +4,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Case changes of ASCII letters only, so UTF-8 text survives. Inline: the lexer lowers every
@@ -43,4 +44,4 @@ std::string PhpStringText(const std::string& text);
 bool HasControlCharacter(const std::string& text);
 
 // Text quoted in an error report: at most its first 200 bytes, then "...".
-std::string ReportedText(const std::string& text);
+std::string ReportedText(std::string_view text);

@@ -58,7 +58,7 @@ bool BlockStack::InnermostIs(BlockKind kind) const {
     return !blocks_.empty() && blocks_.back().kind == kind;
 }
 
-SourceBlock BlockStack::Close(BlockKind kind, const std::string& keyword) {
+SourceBlock BlockStack::Close(BlockKind kind, std::string_view keyword) {
     if (!InnermostIs(kind)) DieUnexpectedToken(keyword);
     if (IsControl(kind)) --controlBlocks_;
     SourceBlock closed = std::move(blocks_.back());

@@ -5,7 +5,7 @@
 #include "engine/symbols.h"
 
 void RequireConstantValue(TokenSpan value) {
-    for (const std::string& token : value) {
+    for (std::string_view token : value) {
         HashedName name(token);
         const ProgramName* facts = FindProgramName(name);
         bool call = facts != nullptr &&

@@ -70,16 +70,16 @@ TokenSpan Slice(TokenSpan tokens, std::size_t from, std::size_t to) {
 // The loop variable must be a variable of the current scope, written with its "$": any other
 // name cannot be assigned in PHP.
 // A loop writes its variables as "$name", where PHP takes only a name.
-void RequireVariableName(const std::string& name) {
+void RequireVariableName(std::string_view name) {
     if (name.empty() || !CLexer::IsIdentStartChar(name[0])) DieUnexpectedToken(name);
 }
 
-void RequireLoopVariable(const std::string& name) {
+void RequireLoopVariable(std::string_view name) {
     if (!CurrentScope().Contains(name)) Die("Identifier not found - " + ReportedText(name));
 }
 
 // start To end [Step step]; without "To" the start tokens are also the end.
-void CountingLoop(std::string& header, TokenSpan parts, std::size_t p, const std::string& name) {
+void CountingLoop(std::string& header, TokenSpan parts, std::size_t p, std::string_view name) {
     std::size_t to = Find(parts, p, "to");
     std::size_t step = Find(parts, p, "step");
     std::string start = MainParseRequired(Slice(parts, p, std::min(to, step)));
@@ -109,7 +109,7 @@ void CountingLoop(std::string& header, TokenSpan parts, std::size_t p, const std
 // name of the scope holds) would stay a reference into the array after the loop, where a
 // later variable of the same name, or another EachIn over the array, would write into it: it
 // is unset after the loop and named in unsetAfter.
-void EachInLoop(std::string& header, TokenSpan parts, std::size_t p, const std::string& name,
+void EachInLoop(std::string& header, TokenSpan parts, std::size_t p, std::string_view name,
                 bool declares, std::string& unsetAfter) {
     std::size_t arrow = Find(parts, p, "=>");
     std::string collection = MainParseRequired(Slice(parts, p, arrow));
@@ -119,8 +119,8 @@ void EachInLoop(std::string& header, TokenSpan parts, std::size_t p, const std::
         header.append("foreach (").append(collection).append(" as &$").append(name).append(")");
         return;
     }
-    const std::string& beforeLast = parts[parts.size() - 2];
-    const std::string& value = parts.back();
+    std::string_view beforeLast = parts[parts.size() - 2];
+    std::string_view value = parts.back();
     if (beforeLast != "local" && beforeLast != "=>") Die("Unknown end of EachIn loop");
     if (value == "this") RejectReservedWord(value);  // a method's object cannot be assigned
     RequireVariableName(value);
@@ -246,9 +246,9 @@ void CreateForLoopBody(TokenSpan parts, std::string& header, std::string& unsetA
     bool declares = !parts.empty() && parts[0] == "local";
     std::size_t p = declares ? 2 : 1;
     if (parts.size() < p) Die("Unexpected end of line");
-    std::vector<std::string> apart;
+    std::vector<std::string_view> apart;
     parts = WithSignApart(parts, p, apart);  // "i=-1" starts at -1
-    const std::string& name = parts[p - 1];
+    std::string_view name = parts[p - 1];
     if (name == "this") RejectReservedWord(name);  // a method's object cannot be assigned
     RequireVariableName(name);
     if (declares) AddVarToScopeList(name);

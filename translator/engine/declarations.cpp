@@ -23,7 +23,7 @@ namespace {
 bool IsConstKind(int kind) { return kind == DEF_TYPE_CONST || kind == DEF_TYPE_CONST_CLASS; }
 
 // A comment is always the last token of a statement, and so of its last item.
-bool IsComment(const std::string& token) { return token.rfind("//", 0) == 0; }
+bool IsComment(std::string_view token) { return token.rfind("//", 0) == 0; }
 
 // Nothing but a comment may follow the form that ends before index end.
 void RequireEndAt(TokenSpan item, std::size_t end) {
@@ -46,7 +46,7 @@ std::size_t AfterClosing(TokenSpan item, std::size_t open) {
 // it must be there.
 void AppendValue(std::string& line, TokenSpan item, std::size_t at) {
     if (at + 1 == item.size() || IsComment(item[at + 1])) UnexpectedEnd();
-    std::vector<std::string> apart;
+    std::vector<std::string_view> apart;
     line += MainParseRequired(WithSignApart(item, at, apart).subspan(at + 1));
 }
 
@@ -55,7 +55,7 @@ void DropFinalSpace(std::string& line) {
 }
 
 // PHP constants are written in upper case (ASCII letters only).
-void AppendUpper(std::string& line, const std::string& name) {
+void AppendUpper(std::string& line, std::string_view name) {
     for (char c : name) line += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
@@ -63,7 +63,7 @@ void AppendUpper(std::string& line, const std::string& name) {
 void AppendNewObject(std::string& line, TokenSpan item, std::size_t as) {
     std::size_t at = as + 1;
     if (at >= item.size() || item[at] == "(" || IsComment(item[at])) UnexpectedEnd();
-    const std::string& className = item[at];
+    std::string_view className = item[at];
     if (!CLexer::IsIdentStartChar(className[0])) DieUnexpectedToken(className);
     std::string arguments;
     if (at + 1 < item.size() && item[at + 1] == "(") {
@@ -80,14 +80,14 @@ void AppendNewObject(std::string& line, TokenSpan item, std::size_t as) {
 // PHP reads one index between brackets: "$a[2, 3]" does not parse.
 void RequireOneIndexEach(TokenSpan dimensions) {
     int depth = 0;
-    for (const std::string& token : dimensions) {
+    for (std::string_view token : dimensions) {
         if (token == "(" || token == "[") ++depth;
         if (token == ")" || token == "]") --depth;
         if (token == "," && depth == 1) DieUnexpectedToken(token);
     }
 }
 
-std::string& AppendVariable(std::string& line, const std::string& name) {
+std::string& AppendVariable(std::string& line, std::string_view name) {
     return line.append(" $").append(name);
 }
 
@@ -121,7 +121,7 @@ void AppendDimensioned(std::string& line, TokenSpan item) {
 void AppendAssignment(std::string& line, TokenSpan item, int kind) {
     if (kind == DEF_TYPE_FIELD || kind == DEF_TYPE_CONST_CLASS)
         RequireConstantValue(item.subspan(2));
-    const std::string& name = item[0];
+    std::string_view name = item[0];
     if (kind == DEF_TYPE_CONST) {
         line += " define(\"";
         AppendUpper(line, name);
@@ -144,7 +144,7 @@ void AppendAssignment(std::string& line, TokenSpan item, int kind) {
 }
 
 // A name alone: constants need a value, variables start out empty.
-void AppendPlainDeclaration(std::string& line, const std::string& name, int kind) {
+void AppendPlainDeclaration(std::string& line, std::string_view name, int kind) {
     if (IsConstKind(kind)) Die("Constant must be initialized");
     if (kind == DEF_TYPE_GLOBAL) return;  // its announcement declares it
     AppendVariable(line, name).append(" = NULL;");
@@ -157,7 +157,7 @@ void RequireFieldForm(TokenSpan item) {
 }
 
 void AppendDefinitionText(std::string& line, TokenSpan item, int kind) {
-    const std::string& name = item[0];
+    std::string_view name = item[0];
     if (item.size() == 1 || IsComment(item[1])) return AppendPlainDeclaration(line, name, kind);
     if (kind == DEF_TYPE_FIELD) RequireFieldForm(item);
     if (item[1] == "[") return AppendDimensioned(line, item);
@@ -171,13 +171,13 @@ void AppendDefinitionText(std::string& line, TokenSpan item, int kind) {
 }
 
 // A global re-declared inside a function also brings the class of a file-level object.
-void RegisterGlobal(const std::string& name, const HashedName& hashed) {
+void RegisterGlobal(std::string_view name, const HashedName& hashed) {
     RegisterVariable(hashed);
     const CVariableObject* object = localObjectList.front().FindObject(name);
     if (object != nullptr) AddObjectVarToScopeList(CVariableObject(*object));
 }
 
-void Register(const std::string& name, const HashedName& hashed, int kind) {
+void Register(std::string_view name, const HashedName& hashed, int kind) {
     switch (kind) {
         case DEF_TYPE_CONST: AddConstToConstList(name); break;
         case DEF_TYPE_CONST_CLASS: AddConstToClassList(name); break;
@@ -197,7 +197,7 @@ int ConstKind(const FileState& state) {
 }
 
 int DeclarationKind(const Statement& statement) {
-    const std::string& keyword = statement.Token(0);
+    std::string_view keyword = statement.Token(0);
     if (keyword == "field") {
         // Its line would stand outside a class body.
         const FileState& state = statement.state;
@@ -213,7 +213,7 @@ int DeclarationKind(const Statement& statement) {
 // Brackets and parentheses opened and not yet closed while a statement is read.
 class Nesting {
 public:
-    void Count(const std::string& token) {
+    void Count(std::string_view token) {
         if (token == "[") ++brackets_;
         if (token == "(") ++parentheses_;
         if (token == "]") Close(brackets_, token);
@@ -222,7 +222,7 @@ public:
     bool IsOutside() const { return brackets_ == 0 && parentheses_ == 0; }
 
 private:
-    static void Close(int& open, const std::string& token) {
+    static void Close(int& open, std::string_view token) {
         if (open == 0) DieUnexpectedToken(token);
         --open;
     }
@@ -238,12 +238,12 @@ void DeclareItem(const Statement& statement, TokenSpan item, int kind) {
 
 // The tokens of a Print with "&" written as "." outside parentheses; they are copied into
 // joined only when there is such an "&". Two "&" in a row stay a logical and.
-TokenSpan PrintTokens(TokenSpan source, std::vector<std::string>& joined) {
+TokenSpan PrintTokens(TokenSpan source, std::vector<std::string_view>& joined) {
     if (std::find(source.begin(), source.end(), "&") == source.end()) return source;
     joined.assign(source.begin(), source.end());
     bool inParentheses = false;
     for (std::size_t i = 0; i < joined.size(); ++i) {
-        std::string& token = joined[i];
+        std::string_view& token = joined[i];
         if (token == "(") inParentheses = true;
         if (token == ")") inParentheses = false;
         if (token == "&" && i + 1 < joined.size() && joined[i + 1] == "&") {
@@ -260,7 +260,7 @@ TokenSpan PrintTokens(TokenSpan source, std::vector<std::string>& joined) {
 // Print [expression {, expression}]   ("&" joins strings, except inside parentheses)
 // Without an expression, an empty string is written, and a kept comment follows it.
 void PrintStatement(Statement& statement) {
-    static std::vector<std::string> joined;  // reused: its strings keep their capacity
+    static std::vector<std::string_view> joined;  // reused: it keeps its capacity
     ExpressionText value = TranslateExpression(PrintTokens(statement.TokensFrom(1), joined), true);
     if (value.code.empty()) value.code = value.comment.empty() ? "\"\"" : "\"\" ";
     WriteExpressionLine(statement.out, "echo ", value, ";");
@@ -290,7 +290,7 @@ void DeclarationStatement(Statement& statement) {
 // value.
 void CreateDefinition(TokenSpan item, int kind, std::string& line) {
     if (item.empty()) UnexpectedEnd();
-    const std::string& name = item[0];
+    std::string_view name = item[0];
     HashedName hashed(name);
     if (IsDefined(hashed)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
     if (!CLexer::IsIdentStartChar(name[0])) DieUnexpectedToken(name);

@@ -92,11 +92,11 @@ constexpr std::string_view kTypeBodyKeywords[] = {
 constexpr std::string_view kSelectHeadKeywords[] = {"case", "default", "endselect"};
 
 template <std::size_t N>
-bool IsOneOf(const std::string& keyword, const std::string_view (&keywords)[N]) {
+bool IsOneOf(std::string_view keyword, const std::string_view (&keywords)[N]) {
     return std::find(std::begin(keywords), std::end(keywords), keyword) != std::end(keywords);
 }
 
-bool MayStandIn(const SourceBlock* block, const std::string& keyword) {
+bool MayStandIn(const SourceBlock* block, std::string_view keyword) {
     if (keyword == "field") return block != nullptr && block->kind == BlockKind::kType;
     if (block == nullptr || keyword.rfind("//", 0) == 0) return true;
     if (block->kind == BlockKind::kType) return IsOneOf(keyword, kTypeBodyKeywords);
@@ -107,7 +107,7 @@ bool MayStandIn(const SourceBlock* block, const std::string& keyword) {
 }
 
 void CheckPlacement(const Statement& statement) {
-    const std::string& keyword = statement.Token(0);
+    std::string_view keyword = statement.Token(0);
     if (!MayStandIn(statement.state.blocks.Innermost(), keyword)) {
         DieUnexpectedToken(keyword);
     }

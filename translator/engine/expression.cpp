@@ -80,13 +80,13 @@ private:
     }
     std::size_t ExpectedLength() const;
     std::string KeptComment() const;
-    void TranslateToken(const std::string& token);
-    void TranslateWord(const std::string& token);
-    void TranslateOperator(const std::string& token);
+    void TranslateToken(std::string_view token);
+    void TranslateWord(std::string_view token);
+    void TranslateOperator(std::string_view token);
     void WriteMemberAccess(bool isStatic);
     void RewriteAmpersand();
     void RewriteBar();
-    void RewriteComparison(const std::string& token);
+    void RewriteComparison(std::string_view token);
     void RegisterNewObject();
     void ResolveIdentifier(std::string_view token, TokenKind kind);
     bool StandsForItself(std::string_view token, TokenKind kind) const;
@@ -97,7 +97,7 @@ private:
     void RequireArguments() const;
     void ResolveMember(IdentifierLookup& lookup);
     void WriteName(const IdentifierLookup& lookup, TokenKind kind);
-    void TakeShape(std::string_view php, const std::string& token);
+    void TakeShape(std::string_view php, std::string_view token);
     void Write(std::string_view php, bool spaceAfter) {
         code_ += php;
         spaceAfter_ = spaceAfter;
@@ -120,7 +120,7 @@ ExpressionText ExpressionTranslator::Translate() {
     ExpressionText text;
     code_.reserve(ExpectedLength());
     for (index_ = 0; index_ < tokens_.size(); ++index_) {
-        const std::string& token = tokens_[index_];
+        std::string_view token = tokens_[index_];
         if (token.rfind("//", 0) == 0) {
             text.comment = KeptComment();
             break;
@@ -139,7 +139,7 @@ ExpressionText ExpressionTranslator::Translate() {
 
 // Names, numbers and operators are written without blanks as a rule: the shape check need
 // not look for them.
-void ExpressionTranslator::TakeShape(std::string_view php, const std::string& token) {
+void ExpressionTranslator::TakeShape(std::string_view php, std::string_view token) {
     switch (written_) {
         case Written::kName: shape_.TakeName(token); break;
         case Written::kWord: shape_.TakeWord(php, token); break;
@@ -151,21 +151,22 @@ void ExpressionTranslator::TakeShape(std::string_view php, const std::string& to
 // Room for the tokens with a separator and a "$" each: one allocation for most expressions.
 std::size_t ExpressionTranslator::ExpectedLength() const {
     std::size_t length = 0;
-    for (const std::string& token : tokens_) length += token.size() + 2;
+    for (std::string_view token : tokens_) length += token.size() + 2;
     return length;
 }
 
 // Under "-c", the comment from index_ on, as a block comment; otherwise "".
 std::string ExpressionTranslator::KeptComment() const {
     if (outputComments == 0) return std::string();
-    std::string comment = tokens_[index_];
-    for (std::size_t i = index_ + 1; i < tokens_.size(); ++i) comment += " " + tokens_[i];
+    std::string comment(tokens_[index_]);
+    for (std::size_t i = index_ + 1; i < tokens_.size(); ++i)
+        comment.append(" ").append(tokens_[i]);
     return BlockComment(comment);
 }
 
 // The first character tells the kind of token: a word, a string literal, a number, or an
 // operator (or a stray character). Numbers and most operators are looked up like names.
-void ExpressionTranslator::TranslateToken(const std::string& token) {
+void ExpressionTranslator::TranslateToken(std::string_view token) {
     char first = token[0];
     if (CLexer::IsIdentStartChar(first)) {
         TranslateWord(token);
@@ -178,7 +179,7 @@ void ExpressionTranslator::TranslateToken(const std::string& token) {
     }
 }
 
-void ExpressionTranslator::TranslateWord(const std::string& token) {
+void ExpressionTranslator::TranslateWord(std::string_view token) {
     if (token == "this") {
         if (NextIs("=")) Die("Unexpected '=' token");  // PHP never assigns a method's object
         Write("$this", false);
@@ -191,7 +192,7 @@ void ExpressionTranslator::TranslateWord(const std::string& token) {
 }
 
 // The operators the language writes differently from PHP; the others are looked up.
-void ExpressionTranslator::TranslateOperator(const std::string& token) {
+void ExpressionTranslator::TranslateOperator(std::string_view token) {
     std::string_view text = token;
     if (text == "\\" || text == ":") {
         WriteMemberAccess(text == ":");
@@ -234,7 +235,7 @@ void ExpressionTranslator::RewriteBar() {
 
 // "==" or "!=" before "=" is a strict comparison; otherwise the separator stays as it was.
 // Before "=-" or "=+" it is a strict comparison with a signed operand.
-void ExpressionTranslator::RewriteComparison(const std::string& token) {
+void ExpressionTranslator::RewriteComparison(std::string_view token) {
     code_ += token;
     bool signFollows = NextIs("=-") || NextIs("=+");
     if (!NextIs("=") && !signFollows) return;

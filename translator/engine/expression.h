@@ -6,9 +6,10 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 // A view of consecutive tokens of a statement.
-using TokenSpan = std::span<const std::string>;
+using TokenSpan = std::span<const std::string_view>;
 
 // An expression's PHP with its kept comment apart, so that a statement can place the comment
 // where it changes nothing: a comment alone is an empty expression plus the comment.

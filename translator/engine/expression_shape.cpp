@@ -114,7 +114,7 @@ bool IsSign(char c) { return c == '-' || c == '+'; }
 }  // namespace
 
 // " = new " and a string literal are one piece each; other text is read word by word.
-void ExpressionShape::Take(std::string_view php, const std::string& source) {
+void ExpressionShape::Take(std::string_view php, std::string_view source) {
     if (php == " = new ") return TakePiece("= new", source);
     if (!php.empty() && php.front() == '"') return TakePiece(php, source);
     while (!php.empty()) {
@@ -126,7 +126,7 @@ void ExpressionShape::Take(std::string_view php, const std::string& source) {
 
 // PHP reads "=== -" as a comparison and a sign, and so it reads a two-character operator
 // ending in a sign ("*-", "=-").
-void ExpressionShape::TakeWord(std::string_view word, const std::string& source) {
+void ExpressionShape::TakeWord(std::string_view word, std::string_view source) {
     if (word.empty()) return;
     if (word.size() == 2 && IsSign(word[1]) && RoleOf(word) == Role::kStray) {
         TakePiece(word.substr(0, 1), source);
@@ -136,17 +136,17 @@ void ExpressionShape::TakeWord(std::string_view word, const std::string& source)
     }
 }
 
-void ExpressionShape::TakeName(const std::string& source) { TakeOperand(source, true); }
+void ExpressionShape::TakeName(std::string_view source) { TakeOperand(source, true); }
 
 // A point alone is the operator that joins strings.
-void ExpressionShape::TakeNumber(std::string_view number, const std::string& source) {
+void ExpressionShape::TakeNumber(std::string_view number, std::string_view source) {
     if (number == ".") return TakeWord(number, source);
     if (!IsOneNumber(number)) DieUnexpectedToken(source);
     TakeOperand(source, false);
 }
 
 // A name or a number is an operand; only a name can be the member or class name that is due.
-void ExpressionShape::TakeOperand(const std::string& source, bool isName) {
+void ExpressionShape::TakeOperand(std::string_view source, bool isName) {
     started_ = true;
     if (nameDue_ && isName) {
         nameDue_ = false;
@@ -162,7 +162,7 @@ void ExpressionShape::End() const {
     if (started_ && (expectOperand_ || nestings_.Size() > 1)) Die("Unexpected end of line");
 }
 
-void ExpressionShape::TakePiece(std::string_view piece, const std::string& source) {
+void ExpressionShape::TakePiece(std::string_view piece, std::string_view source) {
     started_ = true;
     if (nameDue_) {
         if (!IsName(piece)) DieUnexpectedToken(source);
@@ -178,7 +178,7 @@ void ExpressionShape::TakePiece(std::string_view piece, const std::string& sourc
 }
 
 // An operand, a sign, an opening bracket, or the closer of brackets left empty.
-void ExpressionShape::TakeBeforeOperand(std::string_view piece, const std::string& source) {
+void ExpressionShape::TakeBeforeOperand(std::string_view piece, std::string_view source) {
     Role role = RoleOf(piece);
     bool closes = role == Role::kClose && mayClose_ && Close(piece);
     mayClose_ = role == Role::kOpen;
@@ -192,7 +192,7 @@ void ExpressionShape::TakeBeforeOperand(std::string_view piece, const std::strin
 }
 
 // An operator, a call or an index, a closer, a comma between items, or a member access.
-void ExpressionShape::TakeAfterOperand(std::string_view piece, const std::string& source) {
+void ExpressionShape::TakeAfterOperand(std::string_view piece, std::string_view source) {
     Role role = RoleOf(piece);
     mayClose_ = role == Role::kOpen || role == Role::kComma;
     switch (role) {
@@ -219,7 +219,7 @@ void ExpressionShape::TakeAfterOperand(std::string_view piece, const std::string
 
 // PHP reads no two comparisons of one level in a row ("a < b < c", "a == b != c"): an operator
 // that binds less tightly than they do must stand between them.
-void ExpressionShape::TakeOperator(std::string_view piece, const std::string& source) {
+void ExpressionShape::TakeOperator(std::string_view piece, std::string_view source) {
     Nesting& nesting = nestings_.Back();
     switch (OperatorOf(piece).level) {
         case Level::kRelational:

@@ -17,22 +17,22 @@ public:
 
     // Takes the PHP text that source became; reports "Unexpected 'source' token" when a piece
     // of it cannot stand where it stands.
-    void Take(std::string_view php, const std::string& source);
+    void Take(std::string_view php, std::string_view source);
     // Take for text known to hold no blank and no string literal.
-    void TakeWord(std::string_view word, const std::string& source);
+    void TakeWord(std::string_view word, std::string_view source);
     // Take for a piece known to be a name: a word of letters, digits and "_", maybe after "$".
-    void TakeName(const std::string& source);
+    void TakeName(std::string_view source);
     // Take for a number written as one word: digits and points.
-    void TakeNumber(std::string_view number, const std::string& source);
+    void TakeNumber(std::string_view number, std::string_view source);
     // Reports "Unexpected end of line" when an operand or a closing bracket is still due.
     void End() const;
 
 private:
-    void TakePiece(std::string_view piece, const std::string& source);
-    void TakeOperand(const std::string& source, bool isName);
-    void TakeBeforeOperand(std::string_view piece, const std::string& source);
-    void TakeAfterOperand(std::string_view piece, const std::string& source);
-    void TakeOperator(std::string_view piece, const std::string& source);
+    void TakePiece(std::string_view piece, std::string_view source);
+    void TakeOperand(std::string_view source, bool isName);
+    void TakeBeforeOperand(std::string_view piece, std::string_view source);
+    void TakeAfterOperand(std::string_view piece, std::string_view source);
+    void TakeOperator(std::string_view piece, std::string_view source);
     bool Close(std::string_view piece);
 
     // The expression itself, and every bracket or parenthesis open in it.

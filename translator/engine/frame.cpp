@@ -87,34 +87,33 @@ void JoinContinuedLines(SourceReader& in, CLexer& lexer, const std::string& firs
 }
 
 // The text a statement is traced by: its tokens, each followed by one space.
-std::string StatementText(std::span<const std::string> tokens) {
+std::string StatementText(TokenSpan tokens) {
     std::string text;
-    for (const std::string& token : tokens) {
+    for (std::string_view token : tokens) {
         text += token;
         text += ' ';
     }
     return text;
 }
 
-// The statement's tokens moved into the lexer and made what lexing the statement's text again
-// with "//" comments gives; the text itself is lexed again only where that differs.
-TokenSpan RelexedStatement(std::span<std::string> tokens, CLexer& lexer, std::string& text) {
-    lexer.tokens.assign(std::make_move_iterator(tokens.begin()),
-                        std::make_move_iterator(tokens.end()));
-    if (!lexer.RelexTokens()) {
-        if (text.empty()) text = StatementText(lexer.tokens);
-        lexer.LexLine(text, true, false);
+// The statement's tokens made what lexing the statement's text again with "//" comments gives;
+// the text itself is lexed again only where that differs. A lexer of its own does this, so
+// that the line's tokens stay as they are for the statements after this one.
+TokenSpan RelexedStatement(TokenSpan tokens, CLexer& statementLexer, std::string& text) {
+    if (!statementLexer.RelexTokens(tokens)) {
+        if (text.empty()) text = StatementText(tokens);
+        statementLexer.LexLine(text, true, false);
     }
-    return lexer.tokens;
+    return statementLexer.tokens;
 }
 
 // Most statements are handled where they stand in the line's tokens.
-void TranslateStatement(std::span<std::string> tokens, CLexer& lexer, std::ostream& out,
+void TranslateStatement(TokenSpan tokens, CLexer& statementLexer, std::ostream& out,
                         FileState& state) {
     std::string text = doTrace == 1 ? StatementText(tokens) : std::string();
     TokenSpan statementTokens = tokens;
     if (std::any_of(tokens.begin(), tokens.end(), CLexer::IsLiteralOrComment)) {
-        statementTokens = RelexedStatement(tokens, lexer, text);
+        statementTokens = RelexedStatement(tokens, statementLexer, text);
     }
     if (doTrace == 1) traceLine = std::move(text);
     if (statementTokens.empty()) return;
@@ -124,21 +123,19 @@ void TranslateStatement(std::span<std::string> tokens, CLexer& lexer, std::ostre
 
 // The statements of one line are the runs of tokens between ";" tokens; empty ones translate
 // to nothing.
-void TranslateStatements(std::vector<std::string>& lineTokens, CLexer& lexer, std::ostream& out,
+void TranslateStatements(TokenSpan lineTokens, CLexer& statementLexer, std::ostream& out,
                          FileState& state) {
     auto first = lineTokens.begin();
     while (first != lineTokens.end()) {
-        auto last = std::find_if(first, lineTokens.end(), [](const std::string& token) {
-            return token.size() == 1 && token[0] == ';';
-        });
-        if (last != first) TranslateStatement(std::span(first, last), lexer, out, state);
+        auto last = std::find(first, lineTokens.end(), ";");
+        if (last != first) TranslateStatement(TokenSpan(first, last), statementLexer, out, state);
         first = last == lineTokens.end() ? last : last + 1;
     }
 }
 
 void TranslateLines(SourceReader& in, CLexer& lexer, std::ostream& out) {
     FileState state;
-    std::vector<std::string> lineTokens;
+    CLexer statementLexer;
     // An include names its own file and names this one again when it returns.
     SetErrorPosition(lexer.fileName, lexer.lineCount);
     while (!in.Exhausted()) {
@@ -152,8 +149,7 @@ void TranslateLines(SourceReader& in, CLexer& lexer, std::ostream& out) {
         SetErrorLine(lexer.lineCount);
         tabbedAmount = tabs;
         if (EndsInDoubleTilde(lexer)) JoinContinuedLines(in, lexer, line);
-        std::swap(lineTokens, lexer.tokens);
-        TranslateStatements(lineTokens, lexer, out, state);
+        TranslateStatements(lexer.tokens, statementLexer, out, state);
     }
     ReportUnclosedBlock(state.blocks, lexer.fileName);
 }

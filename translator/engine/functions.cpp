@@ -22,14 +22,14 @@ constexpr std::size_t kFirstParameter = 3;  // after the name and its "("
 
 [[noreturn]] void UnexpectedEnd() { Die("Unexpected end of line."); }
 
-const std::string& ParameterName(const Statement& statement, std::size_t p) {
-    const std::string& name = statement.Token(p);
+std::string_view ParameterName(const Statement& statement, std::size_t p) {
+    std::string_view name = statement.Token(p);
     if (name.empty() || !CLexer::IsIdentStartChar(name[0])) UnexpectedEnd();
     AddVarToScopeList(name);
     return name;
 }
 
-void RegisterTypedParameter(const std::string& name, const std::string& className) {
+void RegisterTypedParameter(std::string_view name, std::string_view className) {
     if (className.empty()) UnexpectedEnd();
     RegisterObject(name, className);
 }
@@ -38,7 +38,7 @@ void RegisterTypedParameter(const std::string& name, const std::string& classNam
 std::size_t DefaultEnd(const Statement& statement, std::size_t from) {
     int depth = 0;
     for (std::size_t p = from; p < statement.Count(); ++p) {
-        const std::string& token = statement.Token(p);
+        std::string_view token = statement.Token(p);
         if (depth == 0 && (token == "," || token == ")")) return p;
         if (token == "(" || token == "[") ++depth;
         if (token == ")" || token == "]") --depth;
@@ -50,7 +50,7 @@ std::size_t DefaultEnd(const Statement& statement, std::size_t from) {
 // up to the "," or ")" at index end, translated as a value.
 void AppendDefaultValue(std::string& line, const Statement& statement, std::size_t equals,
                         std::size_t end) {
-    std::vector<std::string> apart;
+    std::vector<std::string_view> apart;
     TokenSpan assignment = statement.TokensFrom(equals).first(end - equals);
     TokenSpan value = WithSignApart(assignment, 0, apart).subspan(1);
     RequireConstantValue(value);
@@ -61,7 +61,7 @@ void AppendDefaultValue(std::string& line, const Statement& statement, std::size
 }
 
 // PHP warns, into the page, of an optional parameter before a required one.
-void RequireDefaultAfterDefault(const std::string& name, bool afterDefault) {
+void RequireDefaultAfterDefault(std::string_view name, bool afterDefault) {
     if (afterDefault) Die("Parameter '" + ReportedText(name) + "' must have a default value");
 }
 
@@ -74,8 +74,8 @@ void AppendParameters(std::string& line, const Statement& statement) {
     bool afterDefault = false;
     while (p < statement.Count()) {
         if (statement.Token(p) == ")") break;
-        const std::string& name = ParameterName(statement, p);
-        const std::string& next = statement.Token(p + 1);
+        std::string_view name = ParameterName(statement, p);
+        std::string_view next = statement.Token(p + 1);
         if (IsAssignment(next)) {
             std::size_t end = DefaultEnd(statement, p + 2);
             line.append(" $").append(name).append(" = ");
@@ -119,7 +119,7 @@ bool DeclaredConditionally(const FileState& state) {
     return !state.inExtern && state.blocks.HasControlBlock();
 }
 
-std::string_view MethodPhpName(const std::string& name) {
+std::string_view MethodPhpName(std::string_view name) {
     if (name == "constructor") {
         if (fieldAccess == "private") Die("Constructor access must be public");
         return "__construct";
@@ -142,7 +142,7 @@ void FunctionStatement(Statement& statement) {
         state.inFunction = true;
         state.blocks.Open(BlockKind::kFunction);
     }
-    const std::string& name = statement.Token(1);
+    std::string_view name = statement.Token(1);
     if (IsDefined(name)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
     std::string& header = StartPhpLine("function ");
     header.append(name).append(" ");
@@ -215,12 +215,12 @@ void TypeStatement(Statement& statement) {
     FileState& state = statement.state;
     if (statement.Count() != 2 || state.inType) Die("Obscure type declaration");
     if (DeclaredConditionally(state)) Die("Unexpected 'type' token");
-    const std::string& name = statement.Token(1);
+    std::string_view name = statement.Token(1);
     state.currentType = name;
     if (IsDefined(name)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
     if (IsReservedPhpWord(name)) DieReservedWord(name);
     AddClass(name);
-    WriteUnlessExtern(statement, {"class " + name, "{"});
+    WriteUnlessExtern(statement, {std::string("class ").append(name), "{"});
     state.inType = true;
     state.blocks.Open(BlockKind::kType);
 }

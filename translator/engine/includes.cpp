@@ -44,7 +44,7 @@ void CheckIncludePath(const std::string& path) {
 }
 
 // Library and module names become folder and file names: plain words only.
-void CheckLibraryName(const std::string& name) {
+void CheckLibraryName(std::string_view name) {
     bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
         return CLexer::identChars.find(c) != std::string_view::npos;
     });
@@ -54,7 +54,7 @@ void CheckLibraryName(const std::string& name) {
 // Include "folder/file.tol": paths are relative to the main source folder, also inside
 // included files; the output goes into the same folder below the current output folder.
 void IncludeSourceFile(const Statement& statement) {
-    std::string path = ReplaceChar(statement.Token(1), '"', '\0');
+    std::string path = ReplaceChar(std::string(statement.Token(1)), '"', '\0');
     CheckIncludePath(path);
     std::string folder = StripFilename(path);
     std::string name = StripExtension(StripDirectory(path));
@@ -75,7 +75,7 @@ void IncludeSourceFile(const Statement& statement) {
     outputPath = savedOutputPath;
 }
 
-bool IsIncluded(const std::string& library, const std::string& module) {
+bool IsIncluded(std::string_view library, std::string_view module) {
     return std::any_of(vLibList.begin(), vLibList.end(), [&](const CLibrary& included) {
         return included.moduleName == module && included.libraryName == library;
     });
@@ -111,12 +111,12 @@ void IncludeWholeLibrary(const Statement& statement, const std::string& library)
 // Include library.* | Include library.module
 void IncludeLibrary(const Statement& statement) {
     if (statement.Count() < 4) Die("Include needs a library and a module: library.module");
-    const std::string& library = statement.Token(1);
+    std::string library(statement.Token(1));
     CheckLibraryName(library);
-    if (statement.Token(2) + statement.Token(3) == ".*") {
+    if (statement.Token(2) == "." && statement.Token(3) == "*") {
         IncludeWholeLibrary(statement, library);
     } else {
-        IncludeModule(statement, library, statement.Token(3));
+        IncludeModule(statement, library, std::string(statement.Token(3)));
     }
 }
 

@@ -1,11 +1,11 @@
 // Splitting "=-" and "=+" into "=" and the sign of the value after it.
 #include "engine/signed_values.h"
 
-bool IsSignedAssignment(const std::string& token) { return token == "=-" || token == "=+"; }
+bool IsSignedAssignment(std::string_view token) { return token == "=-" || token == "=+"; }
 
-bool IsAssignment(const std::string& token) { return token == "=" || IsSignedAssignment(token); }
+bool IsAssignment(std::string_view token) { return token == "=" || IsSignedAssignment(token); }
 
-TokenSpan WithSignApart(TokenSpan tokens, std::size_t at, std::vector<std::string>& storage) {
+TokenSpan WithSignApart(TokenSpan tokens, std::size_t at, std::vector<std::string_view>& storage) {
     if (at >= tokens.size() || !IsSignedAssignment(tokens[at])) return tokens;
     storage.assign(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(at));
     storage.push_back("=");

@@ -9,11 +9,11 @@
 #include "engine/expression.h"
 
 // True for "=-" and "=+".
-bool IsSignedAssignment(const std::string& token);
+bool IsSignedAssignment(std::string_view token);
 
 // True for "=", "=-" and "=+": the tokens that may start a value.
-bool IsAssignment(const std::string& token);
+bool IsAssignment(std::string_view token);
 
 // tokens with the token at index `at`, when it is "=-" or "=+", written as "=" and the sign
 // apart; the copy lives in storage. Any other tokens are returned as they are.
-TokenSpan WithSignApart(TokenSpan tokens, std::size_t at, std::vector<std::string>& storage);
+TokenSpan WithSignApart(TokenSpan tokens, std::size_t at, std::vector<std::string_view>& storage);

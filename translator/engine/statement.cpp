@@ -4,14 +4,8 @@
 #include "base/settings.h"
 #include "engine/frame.h"
 
-namespace {
-
-const std::string kNoToken;
-
-}  // namespace
-
-const std::string& Statement::Token(std::size_t index) const {
-    return index < tokens.size() ? tokens[index] : kNoToken;
+std::string_view Statement::Token(std::size_t index) const {
+    return index < tokens.size() ? tokens[index] : std::string_view();
 }
 
 TokenSpan Statement::TokensFrom(std::size_t index) const {

@@ -18,7 +18,7 @@ struct Statement {
 
     std::size_t Count() const { return tokens.size(); }
     // The token at index, or an empty text past the end of the statement.
-    const std::string& Token(std::size_t index) const;
+    std::string_view Token(std::size_t index) const;
     // The tokens from index to the end of the statement.
     TokenSpan TokensFrom(std::size_t index) const;
 };

@@ -42,7 +42,7 @@ CClassBranch& LastClass() {
 }
 
 // Members are only ever added to the last class, so its index ends every owner list it is in.
-void AddMember(const std::string& name, MemberKind kind, std::vector<std::string>& members) {
+void AddMember(std::string_view name, MemberKind kind, std::vector<std::string>& members) {
     HashedName hashed(name);
     RejectReservedWord(hashed);
     std::size_t last = classList.size() - 1;
@@ -50,7 +50,7 @@ void AddMember(const std::string& name, MemberKind kind, std::vector<std::string
     if (!owners.empty() && owners.back() == last) {
         Die("Definition '" + ReportedText(name) + "' already exists");
     }
-    members.push_back(name);
+    members.emplace_back(name);
     owners.push_back(last);
     HashedName owner(classList[last].name);
     for (CVariableObjectBranch& scope : localObjectList) {
@@ -101,15 +101,14 @@ bool IsOpenVariable(const HashedName& name) {
 
 }  // namespace
 
-void RejectReservedWord(const std::string& name) { RejectReservedWord(HashedName(name)); }
+void RejectReservedWord(std::string_view name) { RejectReservedWord(HashedName(name)); }
 
 void RejectReservedWord(const HashedName& name) {
     if (IsReservedPhpWord(name) || name.text == "this") DieReservedWord(name.text);
 }
 
 void DieReservedWord(std::string_view name) {
-    Die("This is a reserved PHP identifier '" + ReportedText(std::string(name)) +
-        "', use another identifier");
+    Die("This is a reserved PHP identifier '" + ReportedText(name) + "', use another identifier");
 }
 
 void CVariableBranch::AddVarLeaf(const HashedName& name) {
@@ -142,8 +141,7 @@ void CVariableBranch::Clear() {
     added_ = 0;
 }
 
-bool CVariableObjectBranch::AddObjectLeaf(const std::string& objectVar,
-                                          const HashedName& className) {
+bool CVariableObjectBranch::AddObjectLeaf(std::string_view objectVar, const HashedName& className) {
     bool firstOfClass = !HoldsObjectOf(className);
     // Copied before the list grows: the names may be those of an object already listed.
     CVariableObject object;
@@ -214,7 +212,7 @@ void ClassListsByName::Clear() {
 
 // Expressions write a name that is a variable too with its "$", so the function could never
 // be called.
-void AddFunctionToFuncList(const std::string& name) {
+void AddFunctionToFuncList(std::string_view name) {
     HashedName hashed(name);
     RejectReservedWord(hashed);
     if (IsOpenVariable(hashed)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
@@ -224,7 +222,7 @@ void AddFunctionToFuncList(const std::string& name) {
     NoteFunction(hashed, scope.FirstPosition(hashed));
 }
 
-void AddConstToConstList(const std::string& name) {
+void AddConstToConstList(std::string_view name) {
     HashedName hashed(name);
     RejectReservedWord(hashed);
     CVariableBranch& scope = CurrentOf(constList);
@@ -235,14 +233,14 @@ void AddConstToConstList(const std::string& name) {
     FactsOf(hashed).isConstant = true;
 }
 
-void AddVarToScopeList(const std::string& name) { RegisterVariable(HashedName(name)); }
+void AddVarToScopeList(std::string_view name) { RegisterVariable(HashedName(name)); }
 
 // Every variable passes here: its name is hashed once for the checks.
 void RegisterVariable(const HashedName& name) {
     if (!IsMethodObject(name)) RejectReservedWord(name);
     CVariableBranch& scope = CurrentOf(localDefList);
     if (scope.Contains(name)) {
-        Die("Definition '" + ReportedText(std::string(name.text)) + "' already exists");
+        Die("Definition '" + ReportedText(name.text) + "' already exists");
     }
     // A call of the function would be written as a call of the variable, and a library
     // function's name as the function; parameters and loop variables come here without the
@@ -250,25 +248,25 @@ void RegisterVariable(const HashedName& name) {
     const ProgramName* facts = FindProgramName(name);
     if (facts != nullptr &&
         (facts->functionPosition >= 0 || facts->prefixedFunctionPosition >= 0)) {
-        Die("Identifier '" + ReportedText(std::string(name.text)) + "' is already defined.");
+        Die("Identifier '" + ReportedText(name.text) + "' is already defined.");
     }
     scope.AddVarLeaf(name);
 }
 
-void AddFieldToClassList(const std::string& name) {
+void AddFieldToClassList(std::string_view name) {
     AddMember(name, MemberKind::kField, LastClass().fields);
 }
 
-void AddMethodToClassList(const std::string& name) {
+void AddMethodToClassList(std::string_view name) {
     AddMember(name, MemberKind::kMethod, LastClass().methods);
 }
 
-void AddConstToClassList(const std::string& name) {
+void AddConstToClassList(std::string_view name) {
     AddMember(name, MemberKind::kConst, LastClass().consts);
 }
 
 // A class declared later, or members added to it later, reach the scope through AddMember.
-void RegisterObject(const std::string& variable, const std::string& className) {
+void RegisterObject(std::string_view variable, std::string_view className) {
     CVariableObjectBranch& scope = CurrentObjectScope();
     HashedName hashedClass(className);
     bool wasIndexed = scope.IsIndexed();
@@ -287,7 +285,7 @@ void AddObjectVarToScopeList(const CVariableObject& object) {
     RegisterObject(object.objectVar, object.className);
 }
 
-void AddClass(const std::string& name) {
+void AddClass(std::string_view name) {
     HashedName hashed(name);
     RejectReservedWord(hashed);
     CClassBranch& branch = classList.emplace_back();
@@ -296,7 +294,7 @@ void AddClass(const std::string& name) {
     FactsOf(hashed).isClass = true;
 }
 
-const ProgramName* FindProgramName(const std::string& name) {
+const ProgramName* FindProgramName(std::string_view name) {
     return FindProgramName(HashedName(name));
 }
 
@@ -314,7 +312,7 @@ bool IsMemberOfScopeObjects(const HashedName& name, MemberKind kind) {
         [&](const CVariableObject& held) { return OwnedByClassNamed(*owners, held.className); });
 }
 
-bool IsDefined(const std::string& name) { return IsDefined(HashedName(name)); }
+bool IsDefined(std::string_view name) { return IsDefined(HashedName(name)); }
 
 // Any keyword but the last one of the table is refused; the keyword set answers for all of
 // them with the hash at hand, so the declaration test runs for keywords alone.

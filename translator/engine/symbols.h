@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -18,13 +19,13 @@
 // stored once however often it is declared, and leaves with the block that declared it first.
 class CVariableBranch {
 public:
-    void AddVarLeaf(const std::string& name) { AddVarLeaf(HashedName(name)); }
+    void AddVarLeaf(std::string_view name) { AddVarLeaf(HashedName(name)); }
     void AddVarLeaf(const HashedName& name);
     void OpenBlock() { blocks_.push_back(Block{declarations_, names_.Size()}); }
     void CloseBlock();  // the innermost block opened by OpenBlock, never the scope's own
     // The names declared in the open blocks, a name declared in two blocks twice.
     std::size_t NameCount() const { return declarations_; }
-    bool Contains(const std::string& name) const { return Contains(HashedName(name)); }
+    bool Contains(std::string_view name) const { return Contains(HashedName(name)); }
     bool Contains(const HashedName& name) const { return names_.Find(name) != NameTable::kAbsent; }
     bool HoldsOnlyWords() const { return names_.HoldsOnlyWords(); }
     // Order of the first registration of name among the names of this scope; -1 when absent.
@@ -48,8 +49,8 @@ private:
 struct CVariableObject {
     std::string className;
     std::string objectVar;
-    void AddClassName(const std::string& s) { className = s; }
-    void AddObjectVar(const std::string& s) { objectVar = s; }
+    void AddClassName(std::string_view s) { className = s; }
+    void AddObjectVar(std::string_view s) { objectVar = s; }
 };
 
 enum class MemberKind { kField, kMethod, kConst };
@@ -64,7 +65,7 @@ public:
     std::vector<CVariableObject> objects;
 
     // True when the object is the first of its class in this scope.
-    bool AddObjectLeaf(const std::string& objectVar, const HashedName& className);
+    bool AddObjectLeaf(std::string_view objectVar, const HashedName& className);
     bool HoldsObjectOf(const HashedName& className) const;
     const CVariableObject* FindObject(std::string_view objectVar) const;
     // Empties the scope, keeping its buffers for the next one.
@@ -102,7 +103,7 @@ struct CClassBranch {
     std::vector<std::string> methods;
     std::vector<std::string> consts;
 
-    void NewClassName(const std::string& s) { name = s; }
+    void NewClassName(std::string_view s) { name = s; }
     void AddFieldLeaf(const std::string& s) { fields.push_back(s); }
     void AddMethodLeaf(const std::string& s) { methods.push_back(s); }
     void AddConstLeaf(const std::string& s) { consts.push_back(s); }
@@ -124,27 +125,27 @@ inline std::vector<CLibrary> vLibList;                      // library modules a
 
 // Ends the run when name is a reserved PHP word or "this", which PHP keeps for the object of
 // a method.
-void RejectReservedWord(const std::string& name);
+void RejectReservedWord(std::string_view name);
 void RejectReservedWord(const HashedName& name);
 // The report for a reserved PHP word taken as a name.
 [[noreturn]] void DieReservedWord(std::string_view name);
 
-void AddFunctionToFuncList(const std::string& name);
-void AddConstToConstList(const std::string& name);
-void AddVarToScopeList(const std::string& name);
+void AddFunctionToFuncList(std::string_view name);
+void AddConstToConstList(std::string_view name);
+void AddVarToScopeList(std::string_view name);
 // AddVarToScopeList of a name already hashed.
 void RegisterVariable(const HashedName& name);
-void AddFieldToClassList(const std::string& name);
-void AddMethodToClassList(const std::string& name);
-void AddConstToClassList(const std::string& name);
+void AddFieldToClassList(std::string_view name);
+void AddMethodToClassList(std::string_view name);
+void AddConstToClassList(std::string_view name);
 void AddObjectVarToScopeList(const CVariableObject& object);
 // Makes variable an object of className in the current object scope.
-void RegisterObject(const std::string& variable, const std::string& className);
-void AddClass(const std::string& name);
+void RegisterObject(std::string_view variable, std::string_view className);
+void AddClass(std::string_view name);
 
 // True when name cannot be declared: it starts like a number or an operator, is a keyword,
 // a class, or a function (also one registered with the "tol_" prefix).
-bool IsDefined(const std::string& name);
+bool IsDefined(std::string_view name);
 bool IsDefined(const HashedName& name);
 
 // What the program-wide tables (functions, constants, classes) know of one name, so that an
@@ -156,7 +157,7 @@ struct ProgramName {
     bool isClass = false;
 };
 // Nullptr when no program-wide table holds the name (defined below, beside the tables).
-const ProgramName* FindProgramName(const std::string& name);
+const ProgramName* FindProgramName(std::string_view name);
 inline const ProgramName* FindProgramName(const HashedName& name);
 
 // Indexes derived from the program-wide tables: the facts about each name, the classes

@@ -75,7 +75,7 @@ KeywordKind KindOfKeyword(const HashedName& word) {
 bool IsDeclarationKeyword(const std::string& word) {
     return declarationKeywordSet.count(word) != 0;
 }
-bool IsReservedPhpWord(const std::string& word) { return IsReservedPhpWord(HashedName(word)); }
+bool IsReservedPhpWord(std::string_view word) { return IsReservedPhpWord(HashedName(word)); }
 bool IsReservedPhpWord(const HashedName& word) {
     return phpKeywordSet.find(word) != phpKeywordSet.end();
 }

@@ -48,7 +48,7 @@ inline bool MayBeKeyword(std::string_view word) {
 }
 // The declaration test leaves out the last slot of the keyword table.
 bool IsDeclarationKeyword(const std::string& word);
-bool IsReservedPhpWord(const std::string& word);
+bool IsReservedPhpWord(std::string_view word);
 bool IsReservedPhpWord(const HashedName& word);
 
 void ClearWordLists();  // the tables, sets and starts above

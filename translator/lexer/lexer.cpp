@@ -1,6 +1,6 @@
 // Lexer: one source line to a token list, in one pass over the line as it stands. The character
 // at each position picks the rule: comment, string literal, identifier, number, operator, blank,
-// anything else (dropped). Each token is built once, in its place in the list.
+// anything else (dropped). Most tokens are views of the lexer's copy of the line.
 #include "lexer/lexer.h"
 
 #include <algorithm>
@@ -39,8 +39,8 @@ struct Span {
     unsigned char classes;
 };
 
-// The run of word or number characters that starts with the character at start. The line is
-// all of a std::string, so a NUL, which is neither, follows its last character.
+// The run of word or number characters that starts with the character at start. The lexer's
+// copy of the line has a NUL, which is neither, after its last character.
 Span SpanOf(std::string_view line, std::size_t start, Class flag) {
     Span span{start + 1, ClassOf(line[start])};
     for (unsigned char c; (c = ClassOf(line.data()[span.end])) & flag; ++span.end) {
@@ -62,7 +62,7 @@ std::size_t ClosingQuote(std::string_view text, std::size_t open) {
 }
 
 // A literal lexes again as itself when its first closing quote is its last character.
-bool ClosesAtEnd(const std::string& literal) {
+bool ClosesAtEnd(std::string_view literal) {
     std::size_t end = ClosingQuote(literal, 0);
     return end != std::string_view::npos && end + 1 == literal.size();
 }
@@ -110,27 +110,37 @@ std::string CLexer::RewriteEscapes(std::string_view raw) const {
 }
 
 // Words, numbers and operators lex again as themselves, so most statements are ready as they
-// are.
-bool CLexer::RelexTokens() {
+// are. The statement is copied first: it may be this lexer's own tokens, whose text then
+// lives on as the text before.
+bool CLexer::RelexTokens(std::span<const std::string_view> statement) {
+    statement_.assign(statement.begin(), statement.end());
+    tokens.swap(statement_);
+    StartText();
     auto first = std::find_if(tokens.begin(), tokens.end(), CLexer::IsLiteralOrComment);
     return first == tokens.end() || RelexLiterals(static_cast<std::size_t>(first - tokens.begin()));
+}
+
+void CLexer::StartText() {
+    current_ ^= 1;
+    Text& text = texts_[current_];
+    text.line.clear();
+    if (!text.made.empty()) text.made.clear();  // most lines make no token
 }
 
 // The tokens from the first literal or comment on; a comment is always the last token.
 bool CLexer::RelexLiterals(std::size_t first) {
     auto from = tokens.begin() + static_cast<std::ptrdiff_t>(first);
-    if (!std::all_of(from, tokens.end(), [](const std::string& token) {
+    if (!std::all_of(from, tokens.end(), [](std::string_view token) {
             return token[0] != '"' || ClosesAtEnd(token);
         })) {
         return false;
     }
     lineCounted_ = false;
     for (auto token = from; token != tokens.end(); ++token) {
-        if ((*token)[0] == '"' && token->find('~') != std::string::npos) {
-            *token = RewriteEscapes(*token);
+        if ((*token)[0] == '"' && token->find('~') != std::string_view::npos) {
+            *token = Made(RewriteEscapes(*token));
         } else if ((*token)[0] == '\'') {
-            token->replace(0, 1, "//");
-            *token += "  ";
+            *token = Made(std::string("//").append(token->substr(1)).append("  "));
         }
     }
     return true;
@@ -138,18 +148,22 @@ bool CLexer::RelexLiterals(std::size_t first) {
 
 std::string CLexer::GetToken(int index) const {
     if (index < 0 || index >= TokenAmount()) return std::string();
-    return tokens[static_cast<std::size_t>(index)];
+    return std::string(tokens[static_cast<std::size_t>(index)]);
 }
 
 // Blanks, words, numbers and operators make up most lines: they are lexed here, the rest by
-// the functions this one calls.
-int CLexer::LexLine(const std::string& text, bool slashComments, bool countLine) {
+// the functions this one calls. Words are lowered in the lexer's copy of the line.
+int CLexer::LexLine(std::string_view text, bool slashComments, bool countLine) {
     if (countLine) ++lineCount;
     lineCounted_ = countLine;
     tabCount = 0;
-    previousTokens_.swap(tokens);  // kept until the line is lexed: text may be one of them
+    StartText();  // text may view the text before, which lives on
+    std::vector<char>& copied = texts_[current_].line;
+    copied.assign(text.begin(), text.end());
+    copied.push_back('\0');
     tokens.clear();
-    std::string_view line = text;
+    char* copy = copied.data();
+    std::string_view line(copy, text.size());
     std::size_t p = 0;
     while (p < line.size()) {
         unsigned char charClass = ClassOf(line[p]);
@@ -157,9 +171,9 @@ int CLexer::LexLine(const std::string& text, bool slashComments, bool countLine)
             p = SkipCharacters(line, p);
         } else if (charClass & kWordNumberOrOperator) {
             Span token = PlainTokenSpan(line, p, charClass);
-            std::string& lexeme = tokens.emplace_back(line.data() + p, token.end - p);
             // Names and keywords are compared without regard to case.
-            if (token.classes & kUpper) LowerInPlace(lexeme);
+            if (token.classes & kUpper) LowerInPlace(std::span(copy + p, token.end - p));
+            tokens.push_back(line.substr(p, token.end - p));
             p = token.end;
         } else if (line[p] == '"') {
             p = LexString(line, p);
@@ -184,23 +198,20 @@ std::size_t CLexer::LexString(std::string_view line, std::size_t start) {
     if (end == std::string_view::npos) LexicalError("String missing double quote");
     std::string_view literal = line.substr(start, end + 1 - start);
     tabCount += static_cast<int>(std::count(literal.begin(), literal.end(), '\t'));
-    if (literal.find('~') == std::string_view::npos) {
-        tokens.emplace_back(literal);
-    } else {
-        tokens.push_back(RewriteEscapes(literal));
-    }
+    tokens.push_back(literal.find('~') == std::string_view::npos ? literal
+                                                                 : Made(RewriteEscapes(literal)));
     return end + 1;
 }
 
 // A comment is the rest of the line and one space, the form the generated PHP has always shown.
-// Room is made at once for what RelexTokens adds to it.
 std::size_t CLexer::LexComment(std::string_view line, std::size_t start, bool slashComments) {
     std::string_view rest = line.substr(start + 1);
     tabCount += static_cast<int>(std::count(rest.begin(), rest.end(), '\t'));
-    std::string& comment = tokens.emplace_back();
-    comment.reserve(rest.size() + 5);
+    std::string comment;
+    comment.reserve(rest.size() + 3);
     comment += slashComments ? "//" : "'";
     comment += rest;
     comment += ' ';
+    tokens.push_back(Made(std::move(comment)));
     return line.size();
 }

@@ -2,9 +2,14 @@
 // of one or two characters, string literals rewritten into PHP double-quoted form, and at most
 // one trailing comment. It also counts the line's tabs (the frame indents by them) and, when
 // asked, the line itself (the frame reports errors by that count).
+// Tokens are views into text the lexer keeps: a copy of the line, its words lower-cased in
+// place, and the few tokens that are made anew. They stay valid until the second lexing after
+// the one that made them.
 #pragma once
 
 #include <array>
+#include <deque>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,19 +33,20 @@ public:
     int tabCount = 0;
     std::string fileName;  // kept for the frame's error reports; the lexer never reads it
     int lineCount = 0;
-    std::vector<std::string> tokens;
+    std::vector<std::string_view> tokens;
 
     // Replaces tokens and tabCount with those of line; countLine advances lineCount first.
     // Ends the run through Die on an unterminated string or an unknown "~" escape.
-    int LexLine(const std::string& text, bool slashComments, bool countLine);
-    // Turns the tokens of one statement into those that lexing them again, each followed by
-    // one space, with "//" comments would give: escapes are rewritten once more and a comment
-    // gains "//" and the spaces. Returns false and leaves the tokens alone when a string
-    // literal would not lex again as one token; ends the run through Die on a bad escape.
-    bool RelexTokens();
+    int LexLine(std::string_view text, bool slashComments, bool countLine);
+    // Takes the tokens of one statement (they may be this lexer's own) and turns them into
+    // those that lexing them again, each followed by one space, with "//" comments would give:
+    // escapes are rewritten once more and a comment gains "//" and the spaces. Returns false,
+    // with the statement's tokens as they were, when a string literal would not lex again as
+    // one token; ends the run through Die on a bad escape.
+    bool RelexTokens(std::span<const std::string_view> statement);
     // Only a string literal or a comment may come out of RelexTokens changed; statements
     // without one are ready as they are.
-    static bool IsLiteralOrComment(const std::string& token) {
+    static bool IsLiteralOrComment(std::string_view token) {
         return token[0] == '"' || token[0] == '\'';
     }
     int TokenAmount() const { return static_cast<int>(tokens.size()); }
@@ -49,7 +55,18 @@ public:
     int GetTabAmount() const { return tabCount; }
 
 private:
+    // What the tokens view. Neither part moves the characters it holds while tokens are
+    // made: the line is copied in once, and a deque keeps its strings where they are.
+    struct Text {
+        std::vector<char> line;        // words lower-cased, a NUL after the last character
+        std::deque<std::string> made;  // literals with escapes rewritten, comments
+    };
+
     [[noreturn]] void LexicalError(const std::string& message) const;
+    void StartText();
+    std::string_view Made(std::string token) {
+        return texts_[current_].made.emplace_back(std::move(token));
+    }
     std::string RewriteEscapes(std::string_view raw) const;
     bool RelexLiterals(std::size_t first);
     std::size_t SkipCharacters(std::string_view line, std::size_t start);
@@ -57,9 +74,11 @@ private:
     std::size_t LexComment(std::string_view line, std::size_t start, bool slashComments);
 
     bool lineCounted_ = false;  // the line being lexed was counted
-    // The tokens LexLine replaced last: the text being lexed may be one of them, so they live
-    // until the line is done. The two lists trade places at every line.
-    std::vector<std::string> previousTokens_;
+    // The text of the tokens, and the text before: the line being lexed may be one of its
+    // tokens, so it lives until the line is done. The two take turns.
+    Text texts_[2];
+    int current_ = 0;
+    std::vector<std::string_view> statement_;  // RelexTokens' copy of the statement's tokens
 };
 
 // The character classes as flags in one table, so that each test is a single lookup. The
