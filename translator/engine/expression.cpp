@@ -48,9 +48,6 @@ enum class Written { kPieces, kWord, kName, kNumber };
 struct IdentifierLookup {
     explicit IdentifierLookup(std::string_view token)
         : text(token), name(token), facts(FindProgramName(name)) {}
-    // A name known to be in no table: neither hashed nor looked up.
-    IdentifierLookup(std::string_view token, std::nullptr_t)
-        : text(token), name(std::string_view()), facts(nullptr) {}
     // After the text is rewritten, it is looked up again.
     void Rehash(std::string_view rewritten) {
         text = rewritten;
@@ -97,6 +94,7 @@ private:
     void RequireArguments() const;
     void ResolveMember(IdentifierLookup& lookup);
     void WriteName(const IdentifierLookup& lookup, TokenKind kind);
+    void WriteValue(std::string_view token, TokenKind kind);
     void TakeShape(std::string_view php, std::string_view token);
     void Write(std::string_view php, bool spaceAfter) {
         code_ += php;
@@ -257,10 +255,7 @@ void ExpressionTranslator::RegisterNewObject() {
 // Every step runs; a later match overrides how an earlier one wrote the name.
 void ExpressionTranslator::ResolveIdentifier(std::string_view token, TokenKind kind) {
     if (kind == TokenKind::kNumber) token = TrimLeadingZeros(token);
-    if (StandsForItself(token, kind)) {
-        spaceAfter_ = true;
-        return WriteName(IdentifierLookup(token, nullptr), kind);
-    }
+    if (StandsForItself(token, kind)) return WriteValue(token, kind);
     // One name, several tables: it is hashed once, and again only after a rewrite.
     IdentifierLookup lookup(token);
     // Numbers and operators stand for themselves, spaced, unless a table knows them.
@@ -370,9 +365,13 @@ void ExpressionTranslator::ResolveMember(IdentifierLookup& lookup) {
 
 // Names and numbers are written without blanks as a rule: the shape check can take them
 // without splitting and classifying them.
+bool HasBlank(std::string_view text) {
+    return std::find(text.begin(), text.end(), ' ') != text.end();
+}
+
 Written WrittenForm(const IdentifierLookup& lookup, TokenKind kind) {
     std::string_view text = lookup.text;
-    if (std::find(text.begin(), text.end(), ' ') != text.end()) return Written::kPieces;
+    if (HasBlank(text)) return Written::kPieces;
     if (kind == TokenKind::kWord || lookup.isLibrary || (lookup.isVariable && !text.empty())) {
         return Written::kName;
     }
@@ -386,6 +385,17 @@ void ExpressionTranslator::WriteName(const IdentifierLookup& lookup, TokenKind k
     code_ += lookup.text;
     written_ = WrittenForm(lookup, kind);
     if (lookup.isConstant) UpperInPlace(std::span(code_).subspan(start));
+}
+
+// A number or an operator that no table knows, as it stands, spaced.
+void ExpressionTranslator::WriteValue(std::string_view token, TokenKind kind) {
+    spaceAfter_ = true;
+    code_ += token;
+    if (HasBlank(token)) {
+        written_ = Written::kPieces;
+    } else {
+        written_ = kind == TokenKind::kNumber ? Written::kNumber : Written::kWord;
+    }
 }
 
 // A kept comment follows the code with one space after it.
