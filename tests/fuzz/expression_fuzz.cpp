@@ -1,4 +1,4 @@
-// Fuzz target: MainParse on arbitrary token lists, one token per line of the input, against
+// Fuzz target: MainParse on arbitrary token lists, one token per word of the input, against
 // symbol tables holding a variable, a constant, a function, a class with members and an
 // object of it. A list ends in PHP text or in the error report, never anything else.
 #include <cstddef>
@@ -31,11 +31,12 @@ void PrepareTables() {
     AddObjectVarToScopeList(object);
 }
 
-// The texts between newlines; empty ones are left out, as the lexer never makes an empty token.
+// The texts between newlines and blanks; empty ones are left out: the lexer never makes an empty
+// token, nor a word, number or operator with a blank.
 std::vector<std::string> TextsOf(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> texts(1);
     for (std::size_t i = 0; i < size; ++i) {
-        if (data[i] == '\n') {
+        if (data[i] == '\n' || data[i] == ' ') {
             if (!texts.back().empty()) texts.emplace_back();
         } else {
             texts.back() += static_cast<char>(data[i]);

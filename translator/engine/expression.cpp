@@ -2,7 +2,6 @@
 // by a separator; the separator a rule sets stays until another rule sets it again.
 #include "engine/expression.h"
 
-#include <algorithm>
 #include <span>
 #include <string_view>
 
@@ -85,6 +84,7 @@ private:
     void RewriteBar();
     void RewriteComparison(std::string_view token);
     void RegisterNewObject();
+    void ResolveValue(std::string_view token, TokenKind kind);
     void ResolveIdentifier(std::string_view token, TokenKind kind);
     bool StandsForItself(std::string_view token, TokenKind kind) const;
     void ResolveProgramWide(IdentifierLookup& lookup);
@@ -171,7 +171,7 @@ void ExpressionTranslator::TranslateToken(std::string_view token) {
     } else if (first == '"') {
         Write(token, false);
     } else if (CLexer::IsNumberChar(first)) {
-        ResolveIdentifier(token, TokenKind::kNumber);
+        ResolveValue(token, TokenKind::kNumber);
     } else {
         TranslateOperator(token);
     }
@@ -201,7 +201,7 @@ void ExpressionTranslator::TranslateOperator(std::string_view token) {
     } else if (text == "==" || text == "!=") {
         RewriteComparison(token);
     } else {
-        ResolveIdentifier(token, TokenKind::kOperator);
+        ResolveValue(token, TokenKind::kOperator);
     }
 }
 
@@ -252,10 +252,15 @@ void ExpressionTranslator::RegisterNewObject() {
     RegisterObject(tokens_[0], tokens_[index_ + 1]);
 }
 
-// Every step runs; a later match overrides how an earlier one wrote the name.
-void ExpressionTranslator::ResolveIdentifier(std::string_view token, TokenKind kind) {
+// Most numbers and operators stand for themselves; the others are resolved like names.
+void ExpressionTranslator::ResolveValue(std::string_view token, TokenKind kind) {
     if (kind == TokenKind::kNumber) token = TrimLeadingZeros(token);
     if (StandsForItself(token, kind)) return WriteValue(token, kind);
+    ResolveIdentifier(token, kind);
+}
+
+// Every step runs; a later match overrides how an earlier one wrote the name.
+void ExpressionTranslator::ResolveIdentifier(std::string_view token, TokenKind kind) {
     // One name, several tables: it is hashed once, and again only after a rewrite.
     IdentifierLookup lookup(token);
     // Numbers and operators stand for themselves, spaced, unless a table knows them.
@@ -363,15 +368,10 @@ void ExpressionTranslator::ResolveMember(IdentifierLookup& lookup) {
     }
 }
 
-// Names and numbers are written without blanks as a rule: the shape check can take them
-// without splitting and classifying them.
-bool HasBlank(std::string_view text) {
-    return std::find(text.begin(), text.end(), ' ') != text.end();
-}
-
+// Names and numbers are written without blanks: the shape check can take them without
+// splitting and classifying them.
 Written WrittenForm(const IdentifierLookup& lookup, TokenKind kind) {
     std::string_view text = lookup.text;
-    if (HasBlank(text)) return Written::kPieces;
     if (kind == TokenKind::kWord || lookup.isLibrary || (lookup.isVariable && !text.empty())) {
         return Written::kName;
     }
@@ -391,11 +391,7 @@ void ExpressionTranslator::WriteName(const IdentifierLookup& lookup, TokenKind k
 void ExpressionTranslator::WriteValue(std::string_view token, TokenKind kind) {
     spaceAfter_ = true;
     code_ += token;
-    if (HasBlank(token)) {
-        written_ = Written::kPieces;
-    } else {
-        written_ = kind == TokenKind::kNumber ? Written::kNumber : Written::kWord;
-    }
+    written_ = kind == TokenKind::kNumber ? Written::kNumber : Written::kWord;
 }
 
 // A kept comment follows the code with one space after it.

@@ -22,6 +22,7 @@ struct ExpressionText {
     void AppendTo(std::string& line) const;
 };
 
+// The tokens are as the lexer makes them: no word, number or operator holds a blank.
 // Ends the run with "Identifier not found - " for a name it cannot resolve, and with
 // "Unexpected 'x' token" or "Unexpected end of line" for an expression out of shape;
 // listAllowed lets commas separate items outside brackets too, as in a Print.
