@@ -1,12 +1,16 @@
-// The buffer in front of a PHP file: pieces of every size arrive whole and in order, nothing
-// reaches the file before a flush while the buffer has room, and a file that takes less than it
-// is given leaves the stream failed, so the run reports the file as unwritten.
+// The buffer in front of a PHP file: pieces of every size arrive whole and in order, generated
+// lines come out as on any other stream, nothing reaches the file before a flush while the
+// buffer has room, and a file that takes less than it is given leaves the stream failed, so the
+// run reports the file as unwritten.
 #include "engine/output_file_buffer.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <sstream>
 #include <string>
+
+#include "engine/frame.h"
 
 namespace {
 
@@ -43,6 +47,31 @@ TEST(OutputFileBuffer, PiecesOfEverySizeArriveInOrder) {
     EXPECT_EQ(file.written, expected);
 }
 
+// Generated lines are put into the buffer whole; one that finds too little room left, or more
+// tabs than are put at once, takes the general path.
+std::string WriteLines(std::ostream& out) {
+    std::ostringstream expected;
+    for (int i = 0; i < 6000; ++i) {
+        tabbedAmount = i % 21;
+        std::string line(static_cast<std::size_t>(i % 37), static_cast<char>('a' + i % 26));
+        WritePHP(out, line);
+        WritePHP(expected, line);
+    }
+    tabbedAmount = 0;
+    out.flush();
+    return expected.str();
+}
+
+TEST(OutputFileBuffer, GeneratedLinesArriveAsOnAnyOtherStream) {
+    LimitedFile file(std::string::npos / 2);
+    OutputFileBuffer buffer(file);
+    std::ostream out(&buffer);
+    std::string expected = WriteLines(out);
+    ASSERT_GT(expected.size(), 2u << 16) << "the lines cross the end of the buffer";
+    EXPECT_TRUE(out.good());
+    EXPECT_EQ(file.written, expected);
+}
+
 TEST(OutputFileBuffer, NothingReachesTheFileBeforeAFlush) {
     LimitedFile file(std::string::npos / 2);
     OutputFileBuffer buffer(file);
@@ -62,6 +91,11 @@ TEST(OutputFileBuffer, AFileThatTakesLessFailsTheStream) {
         out.flush();
         EXPECT_FALSE(out.good()) << written << " characters into a file of 50";
     }
+    LimitedFile file(50);
+    OutputFileBuffer buffer(file);
+    std::ostream out(&buffer);
+    WriteLines(out);
+    EXPECT_FALSE(out.good()) << "generated lines into a file of 50";
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include "engine/frame.h"
 
 #include <algorithm>
-#include <array>
 #include <fstream>
 #include <iterator>
 #include <span>
+#include <typeinfo>
 #include <vector>
 
 #include "base/console.h"
@@ -172,6 +172,16 @@ void WriteTabs(std::ostream& out, int amount) {
     }
 }
 
+// The generated files are written through an OutputFileBuffer, which takes a whole line in one
+// call without a virtual one; a test's stream, or the discarded one of a header, takes the
+// general path, as does a line the buffer has no room left for.
+bool PutLine(std::ostream& out, std::string_view line) {
+    std::streambuf* buffer = out.rdbuf();
+    if (buffer == nullptr || typeid(*buffer) != typeid(OutputFileBuffer)) return false;
+    auto tabs = static_cast<std::size_t>(std::max(tabbedAmount, 0));
+    return static_cast<OutputFileBuffer*>(buffer)->TryPutLine(tabs, line);
+}
+
 // In a line comment, "?>" would still end the PHP code.
 std::string WithoutClosingTag(std::string text) {
     for (std::size_t at; (at = text.find("?>")) != std::string::npos;) text.replace(at, 2, "? >");
@@ -180,18 +190,11 @@ std::string WithoutClosingTag(std::string text) {
 
 }  // namespace
 
-// Most lines are short and untraced: they are assembled on the stack and handed to the file's
-// buffer in one piece. Others go in pieces; no line is ever built in a string on the heap.
+// Most lines are untraced and go to a generated file: they are copied into the file's buffer
+// in one piece. Others go in pieces; no line is ever built in a string on the heap.
 void WritePHP(std::ostream& out, std::string_view line) {
     bool traced = doTrace == 1 && line != "<?php" && line != "?>";
-    std::array<char, 256> assembled;
-    auto tabs = static_cast<std::size_t>(std::max(tabbedAmount, 0));
-    if (!traced && tabs + line.size() < assembled.size()) {
-        std::fill_n(assembled.begin(), tabs, '\t');
-        std::copy(line.begin(), line.end(), assembled.begin() + tabs);
-        assembled[tabs + line.size()] = '\n';
-        return Write(out, std::string_view(assembled.data(), tabs + line.size() + 1));
-    }
+    if (!traced && PutLine(out, line)) return;
     WriteTabs(out, tabbedAmount);
     Write(out, line);
     if (traced) {

@@ -3,8 +3,10 @@
 // gathered goes to the file in large blocks, and nothing at all if the run ends before a flush.
 #pragma once
 
+#include <cstring>
 #include <memory>
 #include <streambuf>
+#include <string_view>
 
 class OutputFileBuffer : public std::streambuf {
 public:
@@ -12,6 +14,24 @@ public:
     explicit OutputFileBuffer(std::streambuf& file);
     OutputFileBuffer(const OutputFileBuffer&) = delete;
     OutputFileBuffer& operator=(const OutputFileBuffer&) = delete;
+
+    // Puts tabs, line and a line feed in one piece when the room left takes them; false, with
+    // nothing written, otherwise (the general path then drains the buffer and reports a
+    // failure). Inline: every generated line comes here.
+    bool TryPutLine(std::size_t tabs, std::string_view line) {
+        constexpr std::string_view kTabs = "\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t\t";
+        std::size_t size = tabs + line.size() + 1;
+        // The tabs go in as one fixed-size block, which needs room for all of them.
+        if (tabs > kTabs.size() || static_cast<std::streamsize>(size + kTabs.size()) > Room()) {
+            return false;
+        }
+        char* at = pptr();
+        std::memcpy(at, kTabs.data(), kTabs.size());
+        std::memcpy(at + tabs, line.data(), line.size());
+        at[size - 1] = '\n';
+        pbump(static_cast<int>(size));
+        return true;
+    }
 
 protected:
     std::streamsize xsputn(const char* text, std::streamsize size) override;
