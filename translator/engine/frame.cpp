@@ -24,7 +24,7 @@
 
 namespace {
 
-bool Is(const CLexer& lexer, int index, const char* text) {
+bool Is(const CLexer& lexer, int index, std::string_view text) {
     return index >= 0 && index < lexer.TokenAmount() && lexer.tokens[index] == text;
 }
 
