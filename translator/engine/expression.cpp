@@ -146,11 +146,11 @@ void ExpressionTranslator::TakeShape(std::string_view php, std::string_view toke
     }
 }
 
-// Room for the tokens with a separator and a "$" each: one allocation for most expressions.
+// About five characters of PHP per token (a short name, its "$" and a separator), guessed
+// without a pass over the tokens: none for the short expressions, which fit in the string
+// itself, and one allocation for most others.
 std::size_t ExpressionTranslator::ExpectedLength() const {
-    std::size_t length = 0;
-    for (std::string_view token : tokens_) length += token.size() + 2;
-    return length;
+    return tokens_.size() * 5;
 }
 
 // Under "-c", the comment from index_ on, as a block comment; otherwise "".
