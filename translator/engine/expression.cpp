@@ -149,9 +149,7 @@ void ExpressionTranslator::TakeShape(std::string_view php, std::string_view toke
 // About five characters of PHP per token (a short name, its "$" and a separator), guessed
 // without a pass over the tokens: none for the short expressions, which fit in the string
 // itself, and one allocation for most others.
-std::size_t ExpressionTranslator::ExpectedLength() const {
-    return tokens_.size() * 5;
-}
+std::size_t ExpressionTranslator::ExpectedLength() const { return tokens_.size() * 5; }
 
 // Under "-c", the comment from index_ on, as a block comment; otherwise "".
 std::string ExpressionTranslator::KeptComment() const {
