@@ -138,6 +138,20 @@ TEST_F(Expressions, NumbersAndOperatorsAreFoundOnlyWhenATableHoldsThem) {
     EXPECT_EQ(Translate("1 + 1"), Report("Unexpected '+' token")) << "written as a variable";
 }
 
+// A handler's line holds text before the expression: the PHP follows it, and only what the
+// expression added counts as its code.
+TEST_F(Expressions, AppendsToALineThatHoldsTextAlready) {
+    CLexer lexer;
+    lexer.LexLine("a + limit ' note", true, false);
+    std::string line = "echo ";
+    EXPECT_EQ(AppendExpressionCode(line, lexer.tokens), "");
+    EXPECT_EQ(line, "echo $a+ LIMIT");
+    lexer.LexLine("' note", true, false);
+    line = "while (";
+    EXPECT_EQ(ReportOf([&] { AppendRequiredExpression(line, lexer.tokens); }),
+              Report("Unexpected end of line"));
+}
+
 TEST_F(Expressions, TheFirstRegisteredFunctionFormDecides) {
     AddFunctionToFuncList("tol_half");
     AddFunctionToFuncList("half");

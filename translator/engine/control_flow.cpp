@@ -46,7 +46,7 @@ void RequireIfBeforeElse(const Statement& statement) {
 // Writes start, the condition after the keyword and end as one line.
 void WriteConditionLine(const Statement& statement, std::string_view start, std::string_view end) {
     std::string& line = StartPhpLine(start);
-    line += MainParseRequired(statement.TokensFrom(1));
+    AppendRequiredExpression(line, statement.TokensFrom(1));
     line += end;
     WritePHP(statement.out, line);
 }

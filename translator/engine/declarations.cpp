@@ -47,7 +47,7 @@ std::size_t AfterClosing(TokenSpan item, std::size_t open) {
 void AppendValue(std::string& line, TokenSpan item, std::size_t at) {
     if (at + 1 == item.size() || IsComment(item[at + 1])) UnexpectedEnd();
     std::vector<std::string_view> apart;
-    line += MainParseRequired(WithSignApart(item, at, apart).subspan(at + 1));
+    AppendRequiredExpression(line, WithSignApart(item, at, apart).subspan(at + 1));
 }
 
 void DropFinalSpace(std::string& line) {

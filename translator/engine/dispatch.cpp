@@ -14,6 +14,7 @@
 #include "engine/frame.h"
 #include "engine/functions.h"
 #include "engine/includes.h"
+#include "engine/php_line.h"
 
 namespace {
 
@@ -34,15 +35,16 @@ bool TakesNoStatement(const FileState& state) {
 // An assignment or a call: the whole statement is one expression. Where PHP takes no
 // statement, a kept comment alone is written without its ";".
 void ExpressionStatement(Statement& statement) {
-    ExpressionText text = TranslateExpression(statement.tokens);
-    if (text.code.empty() && TakesNoStatement(statement.state)) {
-        if (!text.comment.empty()) WritePHP(statement.out, text.comment);
+    std::string& line = StartPhpLine("");
+    std::string comment = AppendExpressionCode(line, statement.tokens);
+    if (line.empty() && TakesNoStatement(statement.state)) {
+        if (!comment.empty()) WritePHP(statement.out, comment);
         return;
     }
-    std::string php = std::move(text).Joined();
-    if (php.empty()) return;
-    php += ';';
-    WritePHP(statement.out, php);
+    AppendComment(line, comment);
+    if (line.empty()) return;
+    line += ';';
+    WritePHP(statement.out, line);
 }
 
 constexpr StatementRow kStatementTable[] = {

@@ -66,9 +66,11 @@ struct IdentifierLookup {
 
 class ExpressionTranslator {
 public:
-    ExpressionTranslator(TokenSpan tokens, bool listAllowed)
-        : tokens_(tokens), shape_(listAllowed) {}
-    ExpressionText Translate();
+    // The PHP is appended to code.
+    ExpressionTranslator(TokenSpan tokens, bool listAllowed, std::string& code)
+        : tokens_(tokens), shape_(listAllowed), code_(code), start_(code.size()) {}
+    // Appends the code and returns the kept comment.
+    std::string Translate();
 
 private:
     bool NextIs(std::string_view text) const {
@@ -104,7 +106,8 @@ private:
     TokenSpan tokens_;
     ExpressionShape shape_;
     std::size_t index_ = 0;
-    std::string code_;         // the PHP written so far
+    std::string& code_;  // the PHP written so far follows what it held at start_
+    std::size_t start_;
     std::string libraryName_;  // the "tol_" form of the name being resolved
     bool spaceAfter_ = false;  // stays until a rule sets it again
     Written written_ = Written::kPieces;
@@ -114,13 +117,13 @@ private:
 
 // A comment ends the expression: what follows a "//" written in the code is part of it. Each
 // token's PHP is written straight into the code and checked there by the shape.
-ExpressionText ExpressionTranslator::Translate() {
-    ExpressionText text;
-    code_.reserve(ExpectedLength());
+std::string ExpressionTranslator::Translate() {
+    std::string comment;
+    code_.reserve(start_ + ExpectedLength());
     for (index_ = 0; index_ < tokens_.size(); ++index_) {
         std::string_view token = tokens_[index_];
-        if (token.rfind("//", 0) == 0) {
-            text.comment = KeptComment();
+        if (token.starts_with("//")) {
+            comment = KeptComment();
             break;
         }
         std::size_t start = code_.size();
@@ -130,9 +133,8 @@ ExpressionText ExpressionTranslator::Translate() {
         if (spaceAfter_) code_ += ' ';
     }
     shape_.End();
-    if (!code_.empty() && code_[0] == ' ') code_.erase(0, 1);
-    text.code = std::move(code_);
-    return text;
+    if (code_.size() > start_ && code_[start_] == ' ') code_.erase(start_, 1);
+    return comment;
 }
 
 // Names, numbers and operators are written without blanks as a rule: the shape check need
@@ -392,14 +394,13 @@ void ExpressionTranslator::WriteValue(std::string_view token, TokenKind kind) {
     written_ = kind == TokenKind::kNumber ? Written::kNumber : Written::kWord;
 }
 
-// A kept comment follows the code with one space after it.
+}  // namespace
+
 void AppendComment(std::string& line, const std::string& comment) {
     if (comment.empty()) return;
     line += comment;
     line += ' ';
 }
-
-}  // namespace
 
 std::string ExpressionText::Joined() && {
     AppendComment(code, comment);
@@ -412,13 +413,26 @@ void ExpressionText::AppendTo(std::string& line) const {
 }
 
 ExpressionText TranslateExpression(TokenSpan tokens, bool listAllowed) {
-    return ExpressionTranslator(tokens, listAllowed).Translate();
+    ExpressionText text;
+    text.comment = AppendExpressionCode(text.code, tokens, listAllowed);
+    return text;
+}
+
+std::string AppendExpressionCode(std::string& line, TokenSpan tokens, bool listAllowed) {
+    return ExpressionTranslator(tokens, listAllowed, line).Translate();
+}
+
+void AppendRequiredExpression(std::string& line, TokenSpan tokens) {
+    std::size_t start = line.size();
+    std::string comment = AppendExpressionCode(line, tokens);
+    if (line.size() == start) Die("Unexpected end of line");
+    AppendComment(line, comment);
 }
 
 std::string MainParse(TokenSpan tokens) { return TranslateExpression(tokens).Joined(); }
 
 std::string MainParseRequired(TokenSpan tokens) {
-    ExpressionText text = TranslateExpression(tokens);
-    if (text.code.empty()) Die("Unexpected end of line");
-    return std::move(text).Joined();
+    std::string php;
+    AppendRequiredExpression(php, tokens);
+    return php;
 }

@@ -28,6 +28,16 @@ struct ExpressionText {
 // listAllowed lets commas separate items outside brackets too, as in a Print.
 ExpressionText TranslateExpression(TokenSpan tokens, bool listAllowed = false);
 
+// Appends the code of TranslateExpression(tokens, listAllowed) to line and returns its comment:
+// an expression's PHP needs no string of its own.
+std::string AppendExpressionCode(std::string& line, TokenSpan tokens, bool listAllowed = false);
+
+// Appends a kept comment to the code before it, with one space after it; nothing for "".
+void AppendComment(std::string& line, const std::string& comment);
+
+// Appends what MainParseRequired gives to line.
+void AppendRequiredExpression(std::string& line, TokenSpan tokens);
+
 // TranslateExpression(tokens).Joined().
 std::string MainParse(TokenSpan tokens);
 
