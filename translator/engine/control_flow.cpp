@@ -185,9 +185,9 @@ void DefaultStatement(Statement& statement) {
     SourceBlock& select = Innermost(statement, BlockKind::kSelect);
     if (select.hasDefault) Unexpected(statement);
     select.hasCase = select.hasDefault = true;
-    ExpressionText rest = TranslateExpression(statement.TokensFrom(1));
-    if (!rest.code.empty()) DieUnexpectedToken(statement.Token(1));
-    WriteExpressionLine(statement.out, "default ", rest, ":");
+    ExpressionLine rest = StartExpressionLine("default ", statement.TokensFrom(1));
+    if (rest.hasCode) DieUnexpectedToken(statement.Token(1));
+    EndExpressionLine(statement.out, rest.comment, ":");
 }
 
 // EndSelect

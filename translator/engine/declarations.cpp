@@ -261,9 +261,10 @@ TokenSpan PrintTokens(TokenSpan source, std::vector<std::string_view>& joined) {
 // Without an expression, an empty string is written, and a kept comment follows it.
 void PrintStatement(Statement& statement) {
     static std::vector<std::string_view> joined;  // reused: it keeps its capacity
-    ExpressionText value = TranslateExpression(PrintTokens(statement.TokensFrom(1), joined), true);
-    if (value.code.empty()) value.code = value.comment.empty() ? "\"\"" : "\"\" ";
-    WriteExpressionLine(statement.out, "echo ", value, ";");
+    ExpressionLine value =
+        StartExpressionLine("echo ", PrintTokens(statement.TokensFrom(1), joined), true);
+    if (!value.hasCode) phpLine += value.comment.empty() ? "\"\"" : "\"\" ";
+    EndExpressionLine(statement.out, value.comment, ";");
 }
 
 // Local|Global|Field|Const item {, item} [comment]

@@ -35,16 +35,13 @@ bool TakesNoStatement(const FileState& state) {
 // An assignment or a call: the whole statement is one expression. Where PHP takes no
 // statement, a kept comment alone is written without its ";".
 void ExpressionStatement(Statement& statement) {
-    std::string& line = StartPhpLine("");
-    std::string comment = AppendExpressionCode(line, statement.tokens);
-    if (line.empty() && TakesNoStatement(statement.state)) {
-        if (!comment.empty()) WritePHP(statement.out, comment);
+    ExpressionLine line = StartExpressionLine("", statement.tokens);
+    if (!line.hasCode && TakesNoStatement(statement.state)) {
+        if (!line.comment.empty()) WritePHP(statement.out, line.comment);
         return;
     }
-    AppendComment(line, comment);
-    if (line.empty()) return;
-    line += ';';
-    WritePHP(statement.out, line);
+    if (!line.hasCode && line.comment.empty()) return;
+    EndExpressionLine(statement.out, line.comment, ";");
 }
 
 constexpr StatementRow kStatementTable[] = {

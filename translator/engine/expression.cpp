@@ -407,11 +407,6 @@ std::string ExpressionText::Joined() && {
     return std::move(code);
 }
 
-void ExpressionText::AppendTo(std::string& line) const {
-    line += code;
-    AppendComment(line, comment);
-}
-
 ExpressionText TranslateExpression(TokenSpan tokens, bool listAllowed) {
     ExpressionText text;
     text.comment = AppendExpressionCode(text.code, tokens, listAllowed);

@@ -18,8 +18,6 @@ struct ExpressionText {
     std::string comment;  // a block comment (only under "-c"), or ""
     // The code followed by the comment and one space, as MainParse gives them.
     std::string Joined() &&;  // moves the code out
-    // Appends what Joined gives to line.
-    void AppendTo(std::string& line) const;
 };
 
 // The tokens are as the lexer makes them: no word, number or operator holds a blank.

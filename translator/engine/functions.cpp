@@ -198,15 +198,15 @@ void ReturnStatement(Statement& statement) {
     if (!statement.state.inFunction && !statement.state.inMethod) {
         Die("Unexpected 'return' token");
     }
-    ExpressionText value = TranslateExpression(statement.TokensFrom(1));
-    if (value.code.empty() && value.comment.empty()) {
+    ExpressionLine value = StartExpressionLine("return (", statement.TokensFrom(1));
+    if (value.hasCode) {
+        EndExpressionLine(statement.out, value.comment, ");");
+    } else if (value.comment.empty()) {
         WritePHP(statement.out, "return;");
-    } else if (value.code.empty()) {
+    } else {
         std::string& line = StartPhpLine("return ");
         line.append(value.comment).append(" ;");
         WritePHP(statement.out, line);
-    } else {
-        WriteExpressionLine(statement.out, "return (", value, ");");
     }
 }
 

@@ -3,10 +3,14 @@
 
 #include "engine/frame.h"
 
-void WriteExpressionLine(std::ostream& out, std::string_view start, const ExpressionText& text,
-                         std::string_view end) {
+ExpressionLine StartExpressionLine(std::string_view start, TokenSpan tokens, bool listAllowed) {
     std::string& line = StartPhpLine(start);
-    text.AppendTo(line);
-    line += end;
-    WritePHP(out, line);
+    std::string comment = AppendExpressionCode(line, tokens, listAllowed);
+    return ExpressionLine{line.size() > start.size(), std::move(comment)};
+}
+
+void EndExpressionLine(std::ostream& out, const std::string& comment, std::string_view end) {
+    AppendComment(phpLine, comment);
+    phpLine += end;
+    WritePHP(out, phpLine);
 }

@@ -14,6 +14,14 @@ inline std::string phpLine;  // use through StartPhpLine
 // The buffer, emptied and holding start.
 inline std::string& StartPhpLine(std::string_view start) { return phpLine.assign(start); }
 
-// Writes start, the expression as Joined gives it, and end, as one line.
-void WriteExpressionLine(std::ostream& out, std::string_view start, const ExpressionText& text,
-                         std::string_view end);
+// A line that wraps an expression, started: whether the expression gave code, and its kept
+// comment, which goes after the code.
+struct ExpressionLine {
+    bool hasCode;
+    std::string comment;
+};
+// Starts the buffer with start and the expression's code.
+ExpressionLine StartExpressionLine(std::string_view start, TokenSpan tokens,
+                                   bool listAllowed = false);
+// Ends the line in the buffer with the comment and end, and writes it.
+void EndExpressionLine(std::ostream& out, const std::string& comment, std::string_view end);
