@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 
 // FNV-1a, written out: names are a few characters long, and for them this inline loop costs
 // less than the call into the library's hash of arbitrary bytes.
@@ -43,4 +42,3 @@ struct NameEqual {
 
 template <typename Value>
 using NameMap = std::unordered_map<std::string, Value, NameHash, NameEqual>;
-using NameSet = std::unordered_set<std::string, NameHash, NameEqual>;

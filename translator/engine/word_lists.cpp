@@ -53,7 +53,7 @@ void LoadPhpWords() {
         std::string line = in.Next();
         if (!line.empty() && line.back() == '\r') line.pop_back();
         phpKeywords.push_back(line);
-        phpKeywordSet.insert(line);
+        phpKeywordTable.FindOrAdd(HashedName(phpKeywords.back()));
     }
 }
 
@@ -77,7 +77,7 @@ bool IsDeclarationKeyword(const std::string& word) {
 }
 bool IsReservedPhpWord(std::string_view word) { return IsReservedPhpWord(HashedName(word)); }
 bool IsReservedPhpWord(const HashedName& word) {
-    return phpKeywordSet.find(word) != phpKeywordSet.end();
+    return phpKeywordTable.Find(word) != NameTable::kAbsent;
 }
 
 void ClearWordLists() {
@@ -86,5 +86,5 @@ void ClearWordLists() {
     keywordSet.clear();
     keywordStarts = {};
     declarationKeywordSet.clear();
-    phpKeywordSet.clear();
+    phpKeywordTable.Clear();
 }

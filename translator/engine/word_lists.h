@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/hashed_name.h"
+#include "engine/name_table.h"
 
 inline constexpr std::size_t keywordAmount = 56;
 inline std::array<std::string, keywordAmount> sKeywords;  // lower case, file order
@@ -21,7 +22,7 @@ inline NameMap<bool> keywordSet;
 // most names, and every operator, before a lookup.
 inline std::array<std::bitset<256>, 16> keywordStarts;
 inline std::unordered_set<std::string> declarationKeywordSet;
-inline NameSet phpKeywordSet;
+inline NameTable phpKeywordTable;  // every declared name is looked up here
 
 void LoadKeywords();
 
