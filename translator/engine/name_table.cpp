@@ -36,7 +36,7 @@ void NameTable::Truncate(std::uint32_t size) {
         std::size_t slot = FirstSlot(entries_[number].hash);
         while (slots_[slot] != number) slot = NextSlot(slot);
         slots_[slot] = kEmpty;
-        if (!StartsLikeWord(Name(number))) --otherNames_;
+        if (otherNames_ > 0 && !StartsLikeWord(Name(number))) --otherNames_;
     }
     text_.resize(entries_[size].offset);
     entries_.resize(size);
