@@ -23,7 +23,7 @@ namespace {
 bool IsConstKind(int kind) { return kind == DEF_TYPE_CONST || kind == DEF_TYPE_CONST_CLASS; }
 
 // A comment is always the last token of a statement, and so of its last item.
-bool IsComment(std::string_view token) { return token.rfind("//", 0) == 0; }
+bool IsComment(std::string_view token) { return token.starts_with("//"); }
 
 // Nothing but a comment may follow the form that ends before index end.
 void RequireEndAt(TokenSpan item, std::size_t end) {

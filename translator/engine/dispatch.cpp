@@ -97,7 +97,7 @@ bool IsOneOf(std::string_view keyword, const std::string_view (&keywords)[N]) {
 
 bool MayStandIn(const SourceBlock* block, std::string_view keyword) {
     if (keyword == "field") return block != nullptr && block->kind == BlockKind::kType;
-    if (block == nullptr || keyword.rfind("//", 0) == 0) return true;
+    if (block == nullptr || keyword.starts_with("//")) return true;
     if (block->kind == BlockKind::kType) return IsOneOf(keyword, kTypeBodyKeywords);
     if (block->kind == BlockKind::kSelect && !block->hasCase) {
         return IsOneOf(keyword, kSelectHeadKeywords);
