@@ -157,8 +157,9 @@ std::size_t ExpressionTranslator::ExpectedLength() const { return tokens_.size()
 std::string ExpressionTranslator::KeptComment() const {
     if (outputComments == 0) return std::string();
     std::string comment(tokens_[index_]);
-    for (std::size_t i = index_ + 1; i < tokens_.size(); ++i)
+    for (std::size_t i = index_ + 1; i < tokens_.size(); ++i) {
         comment.append(" ").append(tokens_[i]);
+    }
     return BlockComment(comment);
 }
 
