@@ -6,10 +6,7 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
-#include <span>
 #include <typeinfo>
-#include <vector>
 
 #include "base/console.h"
 #include "base/die.h"
