@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,13 +28,17 @@ public:
     // Reports "Unexpected end of line" when an operand or a closing bracket is still due.
     void End() const;
 
+    // What a piece may do where it stands: each piece is classified once, by the unit's own
+    // helpers.
+    enum class Role : std::uint8_t;
+
 private:
-    void TakePiece(std::string_view piece, std::string_view source);
+    void TakePiece(std::string_view piece, Role role, std::string_view source);
     void TakeOperand(std::string_view source, bool isName);
-    void TakeBeforeOperand(std::string_view piece, std::string_view source);
-    void TakeAfterOperand(std::string_view piece, std::string_view source);
-    void TakeOperator(std::string_view piece, std::string_view source);
-    bool Close(std::string_view piece);
+    void TakeBeforeOperand(std::string_view piece, Role role, std::string_view source);
+    void TakeAfterOperand(std::string_view piece, Role role, std::string_view source);
+    void TakeOperator(Role role, std::string_view source);
+    bool Close(char closer);
 
     // The expression itself, and every bracket or parenthesis open in it.
     struct Nesting {
