@@ -154,14 +154,21 @@ void ExpressionShape::Take(std::string_view php, std::string_view source) {
     }
 }
 
-// PHP reads "=== -" as a comparison and a sign, and so it reads a two-character operator
-// ending in a sign ("*-", "=-").
+// Most words are one character: an operator. PHP reads "=== -" as a comparison and a sign,
+// and so it reads a two-character operator ending in a sign ("*-", "=-").
 void ExpressionShape::TakeWord(std::string_view word, std::string_view source) {
-    if (word.empty()) return;
+    if (word.size() == 1) {
+        TakePiece(word, kOneCharacterRoles[static_cast<unsigned char>(word.front())], source);
+    } else if (!word.empty()) {
+        TakeLongerWord(word, source);
+    }
+}
+
+void ExpressionShape::TakeLongerWord(std::string_view word, std::string_view source) {
     Role role = RoleOf(word);
     if (role == Role::kStray && word.size() == 2 && IsSign(word[1])) {
-        TakePiece(word.substr(0, 1), RoleOf(word.substr(0, 1)), source);
-        TakePiece(word.substr(1), RoleOf(word.substr(1)), source);
+        TakeWord(word.substr(0, 1), source);
+        TakeWord(word.substr(1), source);
     } else {
         TakePiece(word, role, source);
     }
@@ -178,53 +185,47 @@ void ExpressionShape::TakeNumber(std::string_view number, std::string_view sourc
 
 // A name or a number is an operand; only a name can be the member or class name that is due.
 void ExpressionShape::TakeOperand(std::string_view source, bool isName) {
-    started_ = true;
-    if (nameDue_ && isName) {
-        nameDue_ = false;
-    } else if (expectOperand_ && !nameDue_) {
-        mayClose_ = false;
-    } else {
-        DieUnexpectedToken(source);
-    }
-    expectOperand_ = false;
+    if (due_ == Due::kOperator || (due_ == Due::kName && !isName)) DieUnexpectedToken(source);
+    due_ = Due::kOperator;
 }
 
 void ExpressionShape::End() const {
-    if (started_ && (expectOperand_ || nestings_.Size() > 1)) Die("Unexpected end of line");
+    bool complete = due_ == Due::kFirst || due_ == Due::kOperator;
+    if (!complete || nestings_.Size() > 1) Die("Unexpected end of line");
 }
 
 void ExpressionShape::TakePiece(std::string_view piece, Role role, std::string_view source) {
-    started_ = true;
-    if (nameDue_) {
-        if (!IsName(piece)) DieUnexpectedToken(source);
-        nameDue_ = false;
-        expectOperand_ = false;
-        return;
-    }
-    if (expectOperand_) {
-        TakeBeforeOperand(piece, role, source);
-    } else {
-        TakeAfterOperand(piece, role, source);
+    switch (due_) {
+        case Due::kOperator: return TakeAfterOperand(piece, role, source);
+        case Due::kName:
+            if (!IsName(piece)) DieUnexpectedToken(source);
+            due_ = Due::kOperator;
+            return;
+        default: return TakeBeforeOperand(piece, role, source);
     }
 }
 
 // An operand, a sign, an opening bracket, or the closer of brackets left empty.
 void ExpressionShape::TakeBeforeOperand(std::string_view piece, Role role,
                                         std::string_view source) {
-    bool closes = role == Role::kClose && mayClose_ && Close(piece.front());
-    mayClose_ = role == Role::kOpen;
-    if (closes || role == Role::kOperand) {
-        expectOperand_ = false;
-    } else if (role == Role::kOpen) {
-        nestings_.Push(Nesting{piece.front()});
-    } else if (role != Role::kPrefix && role != Role::kSign) {
-        DieUnexpectedToken(source);
+    switch (role) {
+        case Role::kOperand: due_ = Due::kOperator; return;
+        case Role::kOpen:
+            nestings_.Push(Nesting{piece.front()});
+            due_ = Due::kOperandOrCloser;
+            return;
+        case Role::kPrefix:
+        case Role::kSign: due_ = Due::kOperand; return;
+        case Role::kClose:
+            if (due_ != Due::kOperandOrCloser || !Close(piece.front())) DieUnexpectedToken(source);
+            due_ = Due::kOperator;
+            return;
+        default: DieUnexpectedToken(source);
     }
 }
 
 // An operator, a call or an index, a closer, a comma between items, or a member access.
 void ExpressionShape::TakeAfterOperand(std::string_view piece, Role role, std::string_view source) {
-    mayClose_ = role == Role::kOpen || role == Role::kComma;
     switch (role) {
         case Role::kSign:
         case Role::kAboveComparisons:
@@ -234,7 +235,7 @@ void ExpressionShape::TakeAfterOperand(std::string_view piece, Role role, std::s
         case Role::kNewObject: TakeOperator(role, source); return;
         case Role::kOpen:
             nestings_.Push(Nesting{piece.front()});
-            expectOperand_ = true;
+            due_ = Due::kOperandOrCloser;
             return;
         case Role::kClose:
             if (!Close(piece.front())) DieUnexpectedToken(source);
@@ -242,12 +243,9 @@ void ExpressionShape::TakeAfterOperand(std::string_view piece, Role role, std::s
         case Role::kComma:
             if (nestings_.Size() == 1 && !listAllowed_) DieUnexpectedToken(source);
             nestings_.Back() = Nesting{nestings_.Back().opener};
-            expectOperand_ = true;
+            due_ = Due::kOperandOrCloser;
             return;
-        case Role::kMember:
-            nameDue_ = true;
-            expectOperand_ = true;
-            return;
+        case Role::kMember: due_ = Due::kName; return;
         default: DieUnexpectedToken(source);
     }
 }
@@ -255,23 +253,19 @@ void ExpressionShape::TakeAfterOperand(std::string_view piece, Role role, std::s
 // PHP reads no two comparisons of one level in a row ("a < b < c", "a == b != c"): an operator
 // that binds less tightly than they do must stand between them.
 void ExpressionShape::TakeOperator(Role role, std::string_view source) {
+    due_ = role == Role::kNewObject ? Due::kName : Due::kOperand;
+    if (role == Role::kSign || role == Role::kAboveComparisons) return;
     Nesting& nesting = nestings_.Back();
-    switch (role) {
-        case Role::kRelational:
-            if (nesting.relational) DieUnexpectedToken(source);
-            nesting.relational = true;
-            break;
-        case Role::kEquality:
-            if (nesting.equality) DieUnexpectedToken(source);
-            nesting.equality = true;
-            nesting.relational = false;
-            break;
-        case Role::kBelowComparisons:
-        case Role::kNewObject: nesting = Nesting{nesting.opener}; break;
-        default: break;  // binds more tightly than comparisons
+    if (role == Role::kRelational) {
+        if (nesting.relational) DieUnexpectedToken(source);
+        nesting.relational = true;
+    } else if (role == Role::kEquality) {
+        if (nesting.equality) DieUnexpectedToken(source);
+        nesting.equality = true;
+        nesting.relational = false;
+    } else {
+        nesting = Nesting{nesting.opener};
     }
-    nameDue_ = role == Role::kNewObject;
-    expectOperand_ = true;
 }
 
 bool ExpressionShape::Close(char closer) {
@@ -285,9 +279,14 @@ void ExpressionShape::NestingStack::Push(Nesting nesting) {
     if (size_ < kInline) {
         inline_[size_] = nesting;
     } else {
-        deeper_.push_back(nesting);
+        PushDeeper(nesting);
     }
     ++size_;
+}
+
+// Apart from Push, so that the pieces' common paths save no registers for a growing vector.
+[[gnu::noinline]] void ExpressionShape::NestingStack::PushDeeper(Nesting nesting) {
+    deeper_.push_back(nesting);
 }
 
 void ExpressionShape::NestingStack::Pop() {

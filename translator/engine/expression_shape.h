@@ -33,7 +33,18 @@ public:
     enum class Role : std::uint8_t;
 
 private:
+    // What may come next. An operand is due at the start, after an operator and inside a
+    // bracket just opened; a member or class name after "->", "::" and " = new ".
+    enum class Due : std::uint8_t {
+        kFirst,            // nothing taken yet: an operand, and the end is no fault
+        kOperand,          // an operand, a sign or an opening bracket
+        kOperandOrCloser,  // likewise, or the closer of brackets left empty ("()", "f(a, )")
+        kName,             // a member or class name
+        kOperator,         // an operator, a call or an index, a closer, a comma
+    };
+
     void TakePiece(std::string_view piece, Role role, std::string_view source);
+    void TakeLongerWord(std::string_view word, std::string_view source);
     void TakeOperand(std::string_view source, bool isName);
     void TakeBeforeOperand(std::string_view piece, Role role, std::string_view source);
     void TakeAfterOperand(std::string_view piece, Role role, std::string_view source);
@@ -58,6 +69,8 @@ private:
         std::size_t Size() const { return size_; }
 
     private:
+        void PushDeeper(Nesting nesting);
+
         static constexpr std::size_t kInline = 16;
         std::array<Nesting, kInline> inline_;
         std::vector<Nesting> deeper_;  // the levels beyond kInline
@@ -65,9 +78,6 @@ private:
     };
 
     bool listAllowed_;
-    bool started_ = false;
-    bool expectOperand_ = true;
-    bool nameDue_ = false;   // a member or class name must come next
-    bool mayClose_ = false;  // just after an opener or a comma inside brackets
+    Due due_ = Due::kFirst;
     NestingStack nestings_;
 };
