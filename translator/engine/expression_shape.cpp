@@ -211,8 +211,8 @@ void ExpressionShape::TakeBeforeOperand(std::string_view piece, Role role,
     switch (role) {
         case Role::kOperand: due_ = Due::kOperator; return;
         case Role::kOpen:
-            nestings_.Push(Nesting{piece.front()});
             due_ = Due::kOperandOrCloser;
+            nestings_.Push(Nesting{piece.front()});
             return;
         case Role::kPrefix:
         case Role::kSign: due_ = Due::kOperand; return;
@@ -234,8 +234,8 @@ void ExpressionShape::TakeAfterOperand(std::string_view piece, Role role, std::s
         case Role::kBelowComparisons:
         case Role::kNewObject: TakeOperator(role, source); return;
         case Role::kOpen:
-            nestings_.Push(Nesting{piece.front()});
             due_ = Due::kOperandOrCloser;
+            nestings_.Push(Nesting{piece.front()});
             return;
         case Role::kClose:
             if (!Close(piece.front())) DieUnexpectedToken(source);
@@ -277,16 +277,17 @@ bool ExpressionShape::Close(char closer) {
 
 void ExpressionShape::NestingStack::Push(Nesting nesting) {
     if (size_ < kInline) {
-        inline_[size_] = nesting;
+        inline_[size_++] = nesting;
     } else {
         PushDeeper(nesting);
     }
-    ++size_;
 }
 
-// Apart from Push, so that the pieces' common paths save no registers for a growing vector.
+// Apart from Push and called last, so that the pieces' common paths save no registers for a
+// growing vector.
 [[gnu::noinline]] void ExpressionShape::NestingStack::PushDeeper(Nesting nesting) {
     deeper_.push_back(nesting);
+    ++size_;
 }
 
 void ExpressionShape::NestingStack::Pop() {
