@@ -128,10 +128,9 @@ Role OperandRole(std::string_view piece) {
     return Role::kStray;
 }
 
-// The role of a piece that is not empty. A piece starting with a point and longer than one
-// character is a number (".5"), even if it looks like an operator.
-Role RoleOf(std::string_view piece) {
-    if (piece.size() == 1) return kOneCharacterRoles[static_cast<unsigned char>(piece.front())];
+// The role of a piece of two characters or more. One that starts with a point is a number
+// (".5"), even if it looks like an operator.
+Role LongerPieceRole(std::string_view piece) {
     if (piece.front() != '.') {
         Role role = OperatorRole(Key(piece));
         if (role != Role::kStray) return role;
@@ -165,7 +164,7 @@ void ExpressionShape::TakeWord(std::string_view word, std::string_view source) {
 }
 
 void ExpressionShape::TakeLongerWord(std::string_view word, std::string_view source) {
-    Role role = RoleOf(word);
+    Role role = LongerPieceRole(word);
     if (role == Role::kStray && word.size() == 2 && IsSign(word[1])) {
         TakeWord(word.substr(0, 1), source);
         TakeWord(word.substr(1), source);

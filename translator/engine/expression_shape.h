@@ -28,8 +28,8 @@ public:
     // Reports "Unexpected end of line" when an operand or a closing bracket is still due.
     void End() const;
 
-    // What a piece may do where it stands: each piece is classified once, by the unit's own
-    // helpers.
+    // What a piece may do where it stands; each piece is classified once. Named here only so
+    // that the helpers beside the class can classify pieces: callers have no use for it.
     enum class Role : std::uint8_t;
 
 private:
