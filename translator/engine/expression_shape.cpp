@@ -253,7 +253,7 @@ void ExpressionShape::TakeAfterOperand(std::string_view piece, Role role, std::s
 // that binds less tightly than they do must stand between them.
 void ExpressionShape::TakeOperator(Role role, std::string_view source) {
     due_ = role == Role::kNewObject ? Due::kName : Due::kOperand;
-    if (role == Role::kSign || role == Role::kAboveComparisons) return;
+    if (role == Role::kSign || role == Role::kAboveComparisons) return;  // no level changes
     Nesting& nesting = nestings_.Back();
     if (role == Role::kRelational) {
         if (nesting.relational) DieUnexpectedToken(source);
@@ -263,7 +263,7 @@ void ExpressionShape::TakeOperator(Role role, std::string_view source) {
         nesting.equality = true;
         nesting.relational = false;
     } else {
-        nesting = Nesting{nesting.opener};
+        nesting = Nesting{nesting.opener};  // a looser operator: comparisons may start anew
     }
 }
 
