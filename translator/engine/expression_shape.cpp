@@ -4,14 +4,33 @@
 #include "engine/expression_shape.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "base/die.h"
 #include "lexer/lexer.h"
 
+// Binary operators are told apart by how tightly they bind, as far as comparisons care: PHP
+// reads no two comparisons of one level in a row.
+enum class ExpressionShape::Role : std::uint8_t {
+    kOperand,
+    kPrefix,            // "!", "~", "$"
+    kSign,              // "-" and "+": binary, binding more tightly than comparisons, or a sign
+    kAboveComparisons,  // the other binary operators that bind more tightly than comparisons
+    kRelational,        // "<", ">", "<=", ">="
+    kEquality,          // "==", "!=", "===", "!==", "<>"
+    kBelowComparisons,  // binary operators that bind less tightly: logic, assignments
+    kNewObject,         // " = new " of "name As Class": binary, and a class name must follow it
+    kOpen,
+    kClose,
+    kComma,
+    kMember,
+    kStray,
+};
+
 namespace {
 
-enum class Role { kOperand, kPrefix, kBinary, kOpen, kClose, kComma, kMember, kStray };
+using Role = ExpressionShape::Role;
 
 // An operator piece as one number, so that each is classified by a single switch rather than by
 // comparing texts: its characters and its length, 0 for a piece longer than any operator.
@@ -22,46 +41,37 @@ constexpr std::uint64_t Key(std::string_view piece) {
     return key;
 }
 
-// How tightly a binary operator binds, as far as comparisons care.
-enum class Level { kRelational, kEquality, kAboveComparisons, kBelowComparisons };
-
-struct Operator {
-    Role role;
-    Level level = Level::kBelowComparisons;
-};
-
-// Operators that PHP reads between two operands; "-" and "+" are also signs. " = new " of
-// "name As Class" counts as one: a class name must follow it.
-Operator OperatorOf(std::string_view piece) {
-    switch (Key(piece)) {
+// The operators PHP reads in an expression; anything else is kStray here.
+constexpr Role OperatorRole(std::uint64_t key) {
+    switch (key) {
         case Key("("):
-        case Key("["): return {Role::kOpen};
+        case Key("["): return Role::kOpen;
         case Key(")"):
-        case Key("]"): return {Role::kClose};
-        case Key(","): return {Role::kComma};
+        case Key("]"): return Role::kClose;
+        case Key(","): return Role::kComma;
         case Key("->"):
-        case Key("::"): return {Role::kMember};
+        case Key("::"): return Role::kMember;
         case Key("!"):
         case Key("~"):
-        case Key("$"): return {Role::kPrefix};
+        case Key("$"): return Role::kPrefix;
+        case Key("+"):
+        case Key("-"): return Role::kSign;
         case Key("<"):
         case Key(">"):
         case Key("<="):
-        case Key(">="): return {Role::kBinary, Level::kRelational};
+        case Key(">="): return Role::kRelational;
         case Key("=="):
         case Key("!="):
         case Key("==="):
         case Key("!=="):
-        case Key("<>"): return {Role::kBinary, Level::kEquality};
-        case Key("+"):
-        case Key("-"):
+        case Key("<>"): return Role::kEquality;
         case Key("*"):
         case Key("/"):
         case Key("%"):
         case Key("."):
         case Key("**"):
         case Key("<<"):
-        case Key(">>"): return {Role::kBinary, Level::kAboveComparisons};
+        case Key(">>"): return Role::kAboveComparisons;
         case Key("^"):
         case Key("="):
         case Key("&&"):
@@ -76,14 +86,29 @@ Operator OperatorOf(std::string_view piece) {
         case Key("^="):
         case Key("|="):
         case Key("&="):
-        case Key("=>"): return {Role::kBinary};
-        default: return {piece == "= new" ? Role::kBinary : Role::kStray};
+        case Key("=>"): return Role::kBelowComparisons;
+        default: return Role::kStray;
     }
 }
 
-bool IsPrefixOperator(std::string_view piece) {
-    return piece.size() == 1 && std::string_view("-+!~$").find(piece.front()) != piece.npos;
+constexpr bool HasClass(char c, unsigned char flag) {
+    return lexer_chars::kClassTable[static_cast<unsigned char>(c)] & flag;
 }
+
+// A one-character piece is an operator, an operand (a letter, "_", a digit, a lone quote) or
+// stray: looked up in a table, as most pieces are one character.
+constexpr std::array<Role, 256> BuildOneCharacterRoles() {
+    std::array<Role, 256> roles{};
+    for (std::size_t code = 0; code < roles.size(); ++code) {
+        const char c = static_cast<char>(code);
+        Role role = OperatorRole(Key(std::string_view(&c, 1)));
+        bool operand = HasClass(c, lexer_chars::kIdentStart | lexer_chars::kNumber) || c == '"';
+        roles[code] = role != Role::kStray ? role : operand ? Role::kOperand : Role::kStray;
+    }
+    return roles;
+}
+
+constexpr std::array<Role, 256> kOneCharacterRoles = BuildOneCharacterRoles();
 
 // A name as PHP reads it, "$" included: "a->b" of the source names the member by a variable.
 bool IsName(std::string_view piece) {
@@ -95,18 +120,22 @@ bool IsOneNumber(std::string_view number) {
     return std::count(number.begin(), number.end(), '.') <= 1;
 }
 
-// Operators come first: names mostly come through TakeName. A piece starting with a point
-// and longer than one character is a number (".5"), even if it looks like an operator.
-Role RoleOf(std::string_view piece) {
-    if (piece.front() != '.' || piece.size() == 1) {
-        Role role = OperatorOf(piece).role;
-        if (role != Role::kStray) return role;
-    }
+Role OperandRole(std::string_view piece) {
     if (IsName(piece) || piece.front() == '"') return Role::kOperand;
     if (CLexer::IsNumberChar(piece.front())) {
         return IsOneNumber(piece) ? Role::kOperand : Role::kStray;
     }
     return Role::kStray;
+}
+
+// The role of a piece of two characters or more. One that starts with a point is a number
+// (".5"), even if it looks like an operator.
+Role LongerPieceRole(std::string_view piece) {
+    if (piece.front() != '.') {
+        Role role = OperatorRole(Key(piece));
+        if (role != Role::kStray) return role;
+    }
+    return OperandRole(piece);
 }
 
 bool IsSign(char c) { return c == '-' || c == '+'; }
@@ -115,8 +144,8 @@ bool IsSign(char c) { return c == '-' || c == '+'; }
 
 // " = new " and a string literal are one piece each; other text is read word by word.
 void ExpressionShape::Take(std::string_view php, std::string_view source) {
-    if (php == " = new ") return TakePiece("= new", source);
-    if (!php.empty() && php.front() == '"') return TakePiece(php, source);
+    if (php == " = new ") return TakePiece("= new", Role::kNewObject, source);
+    if (!php.empty() && php.front() == '"') return TakePiece(php, Role::kOperand, source);
     while (!php.empty()) {
         std::size_t blank = php.find(' ');
         TakeWord(php.substr(0, blank), source);
@@ -124,15 +153,23 @@ void ExpressionShape::Take(std::string_view php, std::string_view source) {
     }
 }
 
-// PHP reads "=== -" as a comparison and a sign, and so it reads a two-character operator
-// ending in a sign ("*-", "=-").
+// Most words are one character: an operator. PHP reads "=== -" as a comparison and a sign,
+// and so it reads a two-character operator ending in a sign ("*-", "=-").
 void ExpressionShape::TakeWord(std::string_view word, std::string_view source) {
-    if (word.empty()) return;
-    if (word.size() == 2 && IsSign(word[1]) && RoleOf(word) == Role::kStray) {
-        TakePiece(word.substr(0, 1), source);
-        TakePiece(word.substr(1), source);
+    if (word.size() == 1) {
+        TakePiece(word, kOneCharacterRoles[static_cast<unsigned char>(word.front())], source);
+    } else if (!word.empty()) {
+        TakeLongerWord(word, source);
+    }
+}
+
+void ExpressionShape::TakeLongerWord(std::string_view word, std::string_view source) {
+    Role role = LongerPieceRole(word);
+    if (role == Role::kStray && word.size() == 2 && IsSign(word[1])) {
+        TakeWord(word.substr(0, 1), source);
+        TakeWord(word.substr(1), source);
     } else {
-        TakePiece(word, source);
+        TakePiece(word, role, source);
     }
 }
 
@@ -147,99 +184,91 @@ void ExpressionShape::TakeNumber(std::string_view number, std::string_view sourc
 
 // A name or a number is an operand; only a name can be the member or class name that is due.
 void ExpressionShape::TakeOperand(std::string_view source, bool isName) {
-    started_ = true;
-    if (nameDue_ && isName) {
-        nameDue_ = false;
-    } else if (expectOperand_ && !nameDue_) {
-        mayClose_ = false;
-    } else {
-        DieUnexpectedToken(source);
-    }
-    expectOperand_ = false;
+    if (due_ == Due::kOperator || (due_ == Due::kName && !isName)) DieUnexpectedToken(source);
+    due_ = Due::kOperator;
 }
 
 void ExpressionShape::End() const {
-    if (started_ && (expectOperand_ || nestings_.Size() > 1)) Die("Unexpected end of line");
+    bool complete = due_ == Due::kFirst || due_ == Due::kOperator;
+    if (!complete || nestings_.Size() > 1) Die("Unexpected end of line");
 }
 
-void ExpressionShape::TakePiece(std::string_view piece, std::string_view source) {
-    started_ = true;
-    if (nameDue_) {
-        if (!IsName(piece)) DieUnexpectedToken(source);
-        nameDue_ = false;
-        expectOperand_ = false;
-        return;
-    }
-    if (expectOperand_) {
-        TakeBeforeOperand(piece, source);
-    } else {
-        TakeAfterOperand(piece, source);
+void ExpressionShape::TakePiece(std::string_view piece, Role role, std::string_view source) {
+    switch (due_) {
+        case Due::kOperator: return TakeAfterOperand(piece, role, source);
+        case Due::kName:
+            if (!IsName(piece)) DieUnexpectedToken(source);
+            due_ = Due::kOperator;
+            return;
+        default: return TakeBeforeOperand(piece, role, source);
     }
 }
 
 // An operand, a sign, an opening bracket, or the closer of brackets left empty.
-void ExpressionShape::TakeBeforeOperand(std::string_view piece, std::string_view source) {
-    Role role = RoleOf(piece);
-    bool closes = role == Role::kClose && mayClose_ && Close(piece);
-    mayClose_ = role == Role::kOpen;
-    if (closes || role == Role::kOperand) {
-        expectOperand_ = false;
-    } else if (role == Role::kOpen) {
-        nestings_.Push(Nesting{piece.front()});
-    } else if (!IsPrefixOperator(piece)) {
-        DieUnexpectedToken(source);
+void ExpressionShape::TakeBeforeOperand(std::string_view piece, Role role,
+                                        std::string_view source) {
+    switch (role) {
+        case Role::kOperand: due_ = Due::kOperator; return;
+        case Role::kOpen:
+            due_ = Due::kOperandOrCloser;
+            nestings_.Push(Nesting{piece.front()});
+            return;
+        case Role::kPrefix:
+        case Role::kSign: due_ = Due::kOperand; return;
+        case Role::kClose:
+            if (due_ != Due::kOperandOrCloser || !Close(piece.front())) DieUnexpectedToken(source);
+            due_ = Due::kOperator;
+            return;
+        default: DieUnexpectedToken(source);
     }
 }
 
 // An operator, a call or an index, a closer, a comma between items, or a member access.
-void ExpressionShape::TakeAfterOperand(std::string_view piece, std::string_view source) {
-    Role role = RoleOf(piece);
-    mayClose_ = role == Role::kOpen || role == Role::kComma;
+void ExpressionShape::TakeAfterOperand(std::string_view piece, Role role, std::string_view source) {
     switch (role) {
-        case Role::kBinary: TakeOperator(piece, source); return;
+        case Role::kSign:
+        case Role::kAboveComparisons:
+        case Role::kRelational:
+        case Role::kEquality:
+        case Role::kBelowComparisons:
+        case Role::kNewObject: TakeOperator(role, source); return;
         case Role::kOpen:
+            due_ = Due::kOperandOrCloser;
             nestings_.Push(Nesting{piece.front()});
-            expectOperand_ = true;
             return;
         case Role::kClose:
-            if (!Close(piece)) DieUnexpectedToken(source);
+            if (!Close(piece.front())) DieUnexpectedToken(source);
             return;
         case Role::kComma:
             if (nestings_.Size() == 1 && !listAllowed_) DieUnexpectedToken(source);
             nestings_.Back() = Nesting{nestings_.Back().opener};
-            expectOperand_ = true;
+            due_ = Due::kOperandOrCloser;
             return;
-        case Role::kMember:
-            nameDue_ = true;
-            expectOperand_ = true;
-            return;
+        case Role::kMember: due_ = Due::kName; return;
         default: DieUnexpectedToken(source);
     }
 }
 
 // PHP reads no two comparisons of one level in a row ("a < b < c", "a == b != c"): an operator
 // that binds less tightly than they do must stand between them.
-void ExpressionShape::TakeOperator(std::string_view piece, std::string_view source) {
+void ExpressionShape::TakeOperator(Role role, std::string_view source) {
+    due_ = role == Role::kNewObject ? Due::kName : Due::kOperand;
+    if (role == Role::kSign || role == Role::kAboveComparisons) return;  // no level changes
     Nesting& nesting = nestings_.Back();
-    switch (OperatorOf(piece).level) {
-        case Level::kRelational:
-            if (nesting.relational) DieUnexpectedToken(source);
-            nesting.relational = true;
-            break;
-        case Level::kEquality:
-            if (nesting.equality) DieUnexpectedToken(source);
-            nesting.equality = true;
-            nesting.relational = false;
-            break;
-        case Level::kAboveComparisons: break;
-        case Level::kBelowComparisons: nesting = Nesting{nesting.opener}; break;
+    if (role == Role::kRelational) {
+        if (nesting.relational) DieUnexpectedToken(source);
+        nesting.relational = true;
+    } else if (role == Role::kEquality) {
+        if (nesting.equality) DieUnexpectedToken(source);
+        nesting.equality = true;
+        nesting.relational = false;
+    } else {
+        nesting = Nesting{nesting.opener};  // a looser operator: comparisons may start anew
     }
-    nameDue_ = piece == "= new";
-    expectOperand_ = true;
 }
 
-bool ExpressionShape::Close(std::string_view piece) {
-    char opener = piece == ")" ? '(' : '[';
+bool ExpressionShape::Close(char closer) {
+    char opener = closer == ')' ? '(' : '[';
     if (nestings_.Size() == 1 || nestings_.Back().opener != opener) return false;
     nestings_.Pop();
     return true;
@@ -247,10 +276,16 @@ bool ExpressionShape::Close(std::string_view piece) {
 
 void ExpressionShape::NestingStack::Push(Nesting nesting) {
     if (size_ < kInline) {
-        inline_[size_] = nesting;
+        inline_[size_++] = nesting;
     } else {
-        deeper_.push_back(nesting);
+        PushDeeper(nesting);
     }
+}
+
+// Apart from Push and called last, so that the pieces' common paths save no registers for a
+// growing vector.
+[[gnu::noinline]] void ExpressionShape::NestingStack::PushDeeper(Nesting nesting) {
+    deeper_.push_back(nesting);
     ++size_;
 }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,13 +28,28 @@ public:
     // Reports "Unexpected end of line" when an operand or a closing bracket is still due.
     void End() const;
 
+    // What a piece may do where it stands; each piece is classified once. Named here only so
+    // that the helpers beside the class can classify pieces: callers have no use for it.
+    enum class Role : std::uint8_t;
+
 private:
-    void TakePiece(std::string_view piece, std::string_view source);
+    // What may come next. An operand is due at the start, after an operator and inside a
+    // bracket just opened; a member or class name after "->", "::" and " = new ".
+    enum class Due : std::uint8_t {
+        kFirst,            // nothing taken yet: an operand, and the end is no fault
+        kOperand,          // an operand, a sign or an opening bracket
+        kOperandOrCloser,  // likewise, or the closer of brackets left empty ("()", "f(a, )")
+        kName,             // a member or class name
+        kOperator,         // an operator, a call or an index, a closer, a comma
+    };
+
+    void TakePiece(std::string_view piece, Role role, std::string_view source);
+    void TakeLongerWord(std::string_view word, std::string_view source);
     void TakeOperand(std::string_view source, bool isName);
-    void TakeBeforeOperand(std::string_view piece, std::string_view source);
-    void TakeAfterOperand(std::string_view piece, std::string_view source);
-    void TakeOperator(std::string_view piece, std::string_view source);
-    bool Close(std::string_view piece);
+    void TakeBeforeOperand(std::string_view piece, Role role, std::string_view source);
+    void TakeAfterOperand(std::string_view piece, Role role, std::string_view source);
+    void TakeOperator(Role role, std::string_view source);
+    bool Close(char closer);
 
     // The expression itself, and every bracket or parenthesis open in it.
     struct Nesting {
@@ -53,6 +69,8 @@ private:
         std::size_t Size() const { return size_; }
 
     private:
+        void PushDeeper(Nesting nesting);
+
         static constexpr std::size_t kInline = 16;
         std::array<Nesting, kInline> inline_;
         std::vector<Nesting> deeper_;  // the levels beyond kInline
@@ -60,9 +78,6 @@ private:
     };
 
     bool listAllowed_;
-    bool started_ = false;
-    bool expectOperand_ = true;
-    bool nameDue_ = false;   // a member or class name must come next
-    bool mayClose_ = false;  // just after an opener or a comma inside brackets
+    Due due_ = Due::kFirst;
     NestingStack nestings_;
 };
