@@ -102,6 +102,11 @@ private:
         code_ += php;
         spaceAfter_ = spaceAfter;
     }
+    // An operator written as one word, which the shape check need not split.
+    void WriteOperator(std::string_view php, bool spaceAfter) {
+        Write(php, spaceAfter);
+        written_ = Written::kWord;
+    }
 
     TokenSpan tokens_;
     ExpressionShape shape_;
@@ -182,6 +187,7 @@ void ExpressionTranslator::TranslateWord(std::string_view token) {
     if (token == "this") {
         if (NextIs("=")) Die("Unexpected '=' token");  // PHP never assigns a method's object
         Write("$this", false);
+        written_ = Written::kName;
     } else if (token == "as") {
         RegisterNewObject();
         Write(" = new ", true);
@@ -210,25 +216,25 @@ void ExpressionTranslator::TranslateOperator(std::string_view token) {
 void ExpressionTranslator::WriteMemberAccess(bool isStatic) {
     afterStaticMember_ = isStatic;
     afterMember_ = true;
-    Write(isStatic ? "::" : "->", false);
+    WriteOperator(isStatic ? "::" : "->", false);
 }
 
 // "&" joins strings, "& &" is a logical and, and "& array" separates array arguments.
 void ExpressionTranslator::RewriteAmpersand() {
     if (NextIs("array")) {
-        Write(",", false);
+        WriteOperator(",", false);
     } else if (NextIs("&")) {
-        Write("&&", true);
+        WriteOperator("&&", true);
         ++index_;
     } else {
-        Write(".", true);
+        WriteOperator(".", true);
     }
 }
 
 // "| |" is a logical or.
 void ExpressionTranslator::RewriteBar() {
     bool doubled = NextIs("|");
-    Write(doubled ? "||" : "|", true);
+    WriteOperator(doubled ? "||" : "|", true);
     if (doubled) ++index_;
 }
 
@@ -236,12 +242,14 @@ void ExpressionTranslator::RewriteBar() {
 // Before "=-" or "=+" it is a strict comparison with a signed operand.
 void ExpressionTranslator::RewriteComparison(std::string_view token) {
     code_ += token;
+    written_ = Written::kWord;
     bool signFollows = NextIs("=-") || NextIs("=+");
     if (!NextIs("=") && !signFollows) return;
     code_ += '=';
     if (signFollows) {
         code_ += ' ';
         code_ += tokens_[index_ + 1][1];
+        written_ = Written::kPieces;
     }
     spaceAfter_ = true;
     ++index_;
