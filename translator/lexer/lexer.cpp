@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "base/die.h"
-#include "base/strings.h"
 
 using namespace lexer_chars;
 
@@ -33,23 +32,27 @@ const char* EscapeText(char c) {
     }
 }
 
-// A run of characters from the line: where it ends, and the classes of its characters or-ed.
-struct Span {
-    std::size_t end;
-    unsigned char classes;
-};
+// The lexer's copy of the line is followed by this character. It belongs to no word, number,
+// blank run or operator pair, so every scan stops at the line's end without counting: a double
+// quote opens a literal only where a rule starts at it, and no rule starts past the line.
+constexpr char kLineEnd = '"';
+static_assert(ClassOf(kLineEnd) == 0);
 
-// The run of word or number characters that starts with the character at start. The lexer's
-// copy of the line has a NUL, which is neither, after its last character.
-Span SpanOf(std::string_view line, std::size_t start, Class flag) {
-    Span span{start + 1, ClassOf(line[start])};
-    for (unsigned char c; (c = ClassOf(line.data()[span.end])) & flag; ++span.end) {
-        span.classes |= c;
+// The end of the word that starts at start, lowered on the way: names and keywords are
+// compared without regard to case.
+std::size_t LowerWord(char* line, std::size_t start) {
+    std::size_t end = start;
+    for (unsigned char c; (c = ClassOf(line[end])) & kIdent; ++end) {
+        if (c & kUpper) line[end] = static_cast<char>(line[end] - 'A' + 'a');
     }
-    return span;
+    return end;
 }
 
-constexpr unsigned char kWordNumberOrOperator = kIdentStart | kNumber | kOperator;
+std::size_t NumberEnd(const char* line, std::size_t start) {
+    std::size_t end = start + 1;
+    while (ClassOf(line[end]) & kNumber) ++end;
+    return end;
+}
 
 // The double quote that closes the literal opened at open, or npos: a double quote closes it
 // unless a backslash stands right before it.
@@ -74,15 +77,14 @@ bool StartsOperand(char first, char second) {
     return sign && (first == '+' || first == '-' || first == '&' || first == '|');
 }
 
-// The word, number or operator that starts at start. A "." starts a number.
-Span PlainTokenSpan(std::string_view line, std::size_t start, unsigned char charClass) {
-    if (charClass & kIdentStart) return SpanOf(line, start, kIdent);
-    if (charClass & kNumber) return SpanOf(line, start, kNumber);
+// An operator is one character, or two where the second may follow another and the first is
+// no bracket. A "." starts a number, never an operator.
+std::size_t OperatorEnd(const char* line, std::size_t start) {
     char c = line[start];
+    char next = line[start + 1];
     bool isBracket = c == '(' || c == ')' || c == '[' || c == ']';
-    bool pairs = !isBracket && start + 1 < line.size() &&
-                 (ClassOf(line[start + 1]) & kPairSecond) && !StartsOperand(c, line[start + 1]);
-    return Span{start + (pairs ? 2u : 1u), charClass};
+    bool pairs = (ClassOf(next) & kPairSecond) && !isBracket && !StartsOperand(c, next);
+    return start + (pairs ? 2 : 1);
 }
 
 }  // namespace
@@ -120,11 +122,24 @@ bool CLexer::RelexTokens(std::span<const std::string_view> statement) {
     return first == tokens.end() || RelexLiterals(static_cast<std::size_t>(first - tokens.begin()));
 }
 
+// The text of the lexing before last goes: no token views it any more.
 void CLexer::StartText() {
     current_ ^= 1;
     Text& text = texts_[current_];
-    text.line.clear();
     if (!text.made.empty()) text.made.clear();  // most lines make no token
+}
+
+// The copy is what the tokens view; the stop character after it ends every scan.
+char* CLexer::CopyLine(std::string_view text) {
+    Text& current = texts_[current_];
+    if (text.size() >= current.capacity) {
+        current.capacity = std::max(text.size() + 1, 2 * current.capacity);
+        current.line = std::make_unique_for_overwrite<char[]>(current.capacity);
+    }
+    char* copy = current.line.get();
+    std::copy(text.begin(), text.end(), copy);
+    copy[text.size()] = kLineEnd;
+    return copy;
 }
 
 // The tokens from the first literal or comment on; a comment is always the last token.
@@ -157,25 +172,22 @@ int CLexer::LexLine(std::string_view text, bool slashComments, bool countLine) {
     if (countLine) ++lineCount;
     lineCounted_ = countLine;
     tabCount = 0;
-    StartText();  // text may view the text before, which lives on
-    std::vector<char>& copied = texts_[current_].line;
-    copied.assign(text.begin(), text.end());
-    copied.push_back('\0');
     tokens.clear();
-    char* copy = copied.data();
+    StartText();  // text may view the text before, which lives on
+    char* copy = CopyLine(text);
     std::string_view line(copy, text.size());
     std::size_t p = 0;
     while (p < line.size()) {
-        unsigned char charClass = ClassOf(line[p]);
+        unsigned char charClass = ClassOf(copy[p]);
         if (charClass & kSkipped) {
-            p = SkipCharacters(line, p);
-        } else if (charClass & kWordNumberOrOperator) {
-            Span token = PlainTokenSpan(line, p, charClass);
-            // Names and keywords are compared without regard to case.
-            if (token.classes & kUpper) LowerInPlace(std::span(copy + p, token.end - p));
-            tokens.push_back(line.substr(p, token.end - p));
-            p = token.end;
-        } else if (line[p] == '"') {
+            p = SkipCharacters(copy, p);
+        } else if (charClass & kIdentStart) {
+            p = AddToken(copy, p, LowerWord(copy, p));
+        } else if (charClass & kNumber) {
+            p = AddToken(copy, p, NumberEnd(copy, p));
+        } else if (charClass & kOperator) {
+            p = AddToken(copy, p, OperatorEnd(copy, p));
+        } else if (copy[p] == '"') {
             p = LexString(line, p);
         } else {
             p = LexComment(line, p, slashComments);
@@ -184,12 +196,13 @@ int CLexer::LexLine(std::string_view text, bool slashComments, bool countLine) {
     return TokenAmount();
 }
 
-// Blanks separate tokens; every other character that starts no token is dropped.
-std::size_t CLexer::SkipCharacters(std::string_view line, std::size_t start) {
+// Blanks separate tokens; every other character that starts no token is dropped. The stop
+// character after the line is not skipped, so the run ends there at the latest.
+std::size_t CLexer::SkipCharacters(const char* line, std::size_t start) {
     std::size_t end = start;
-    for (; end < line.size() && (ClassOf(line[end]) & kSkipped); ++end) {
-        if (line[end] == '\t') ++tabCount;
-    }
+    int tabs = 0;
+    for (char c; ClassOf(c = line[end]) & kSkipped; ++end) tabs += c == '\t';
+    tabCount += tabs;
     return end;
 }
 

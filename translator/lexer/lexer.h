@@ -8,7 +8,8 @@
 #pragma once
 
 #include <array>
-#include <deque>
+#include <forward_list>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -56,20 +57,26 @@ public:
 
 private:
     // What the tokens view. Neither part moves the characters it holds while tokens are
-    // made: the line is copied in once, and a deque keeps its strings where they are.
+    // made: the line is copied in once, and a list keeps its strings where they are.
     struct Text {
-        std::vector<char> line;        // words lower-cased, a NUL after the last character
-        std::deque<std::string> made;  // literals with escapes rewritten, comments
+        std::unique_ptr<char[]> line;         // words lower-cased, a stop character after the last
+        std::size_t capacity = 0;             // of line; it only grows
+        std::forward_list<std::string> made;  // literals with escapes rewritten, comments
     };
 
     [[noreturn]] void LexicalError(const std::string& message) const;
     void StartText();
+    char* CopyLine(std::string_view text);
     std::string_view Made(std::string token) {
-        return texts_[current_].made.emplace_back(std::move(token));
+        return texts_[current_].made.emplace_front(std::move(token));
+    }
+    std::size_t AddToken(const char* line, std::size_t start, std::size_t end) {
+        tokens.emplace_back(line + start, end - start);
+        return end;
     }
     std::string RewriteEscapes(std::string_view raw) const;
     bool RelexLiterals(std::size_t first);
-    std::size_t SkipCharacters(std::string_view line, std::size_t start);
+    std::size_t SkipCharacters(const char* line, std::size_t start);
     std::size_t LexString(std::string_view line, std::size_t start);
     std::size_t LexComment(std::string_view line, std::size_t start, bool slashComments);
 
@@ -117,7 +124,7 @@ constexpr std::array<unsigned char, 256> BuildClassTable() {
 
 inline constexpr std::array<unsigned char, 256> kClassTable = BuildClassTable();
 
-inline unsigned char ClassOf(char c) { return kClassTable[static_cast<unsigned char>(c)]; }
+constexpr unsigned char ClassOf(char c) { return kClassTable[static_cast<unsigned char>(c)]; }
 
 }  // namespace lexer_chars
 
