@@ -32,11 +32,10 @@ const char* EscapeText(char c) {
     }
 }
 
-// The lexer's copy of the line is followed by this character. It belongs to no word, number,
-// blank run or operator pair, so every scan stops at the line's end without counting: a double
-// quote opens a literal only where a rule starts at it, and no rule starts past the line.
-constexpr char kLineEnd = '"';
-static_assert(ClassOf(kLineEnd) == 0);
+// The lexer's copy of the line is followed by a NUL. It continues no word or number and is
+// no second character of an operator, so those scans stop at the line's end without counting.
+constexpr char kLineEnd = '\0';
+static_assert(!(ClassOf(kLineEnd) & (kIdent | kNumber | kPairSecond)));
 
 // The end of the word that starts at start, lowered on the way: names and keywords are
 // compared without regard to case.
@@ -129,7 +128,7 @@ void CLexer::StartText() {
     if (!text.made.empty()) text.made.clear();  // most lines make no token
 }
 
-// The copy is what the tokens view; the stop character after it ends every scan.
+// The copy is what the tokens view; the NUL after it ends the scans of words and numbers.
 char* CLexer::CopyLine(std::string_view text) {
     Text& current = texts_[current_];
     if (text.size() >= current.capacity) {
@@ -176,11 +175,14 @@ int CLexer::LexLine(std::string_view text, bool slashComments, bool countLine) {
     StartText();  // text may view the text before, which lives on
     char* copy = CopyLine(text);
     std::string_view line(copy, text.size());
+    int tabs = 0;
     std::size_t p = 0;
     while (p < line.size()) {
         unsigned char charClass = ClassOf(copy[p]);
         if (charClass & kSkipped) {
-            p = SkipCharacters(copy, p);
+            // Blanks separate tokens; every other character that starts no token is dropped.
+            tabs += copy[p] == '\t';
+            ++p;
         } else if (charClass & kIdentStart) {
             p = AddToken(copy, p, LowerWord(copy, p));
         } else if (charClass & kNumber) {
@@ -193,17 +195,8 @@ int CLexer::LexLine(std::string_view text, bool slashComments, bool countLine) {
             p = LexComment(line, p, slashComments);
         }
     }
-    return TokenAmount();
-}
-
-// Blanks separate tokens; every other character that starts no token is dropped. The stop
-// character after the line is not skipped, so the run ends there at the latest.
-std::size_t CLexer::SkipCharacters(const char* line, std::size_t start) {
-    std::size_t end = start;
-    int tabs = 0;
-    for (char c; ClassOf(c = line[end]) & kSkipped; ++end) tabs += c == '\t';
     tabCount += tabs;
-    return end;
+    return TokenAmount();
 }
 
 std::size_t CLexer::LexString(std::string_view line, std::size_t start) {

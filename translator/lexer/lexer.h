@@ -76,7 +76,6 @@ private:
     }
     std::string RewriteEscapes(std::string_view raw) const;
     bool RelexLiterals(std::size_t first);
-    std::size_t SkipCharacters(const char* line, std::size_t start);
     std::size_t LexString(std::string_view line, std::size_t start);
     std::size_t LexComment(std::string_view line, std::size_t start, bool slashComments);
 
