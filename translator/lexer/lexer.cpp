@@ -32,17 +32,31 @@ const char* EscapeText(char c) {
     }
 }
 
+// Every word character lowered, and NUL for every other character, so that one lookup per
+// character both finds a word's end and lowers the word.
+constexpr std::array<char, 256> BuildLoweredWordChars() {
+    std::array<char, 256> table{};
+    for (char c : CLexer::identChars) {
+        bool upper = c >= 'A' && c <= 'Z';
+        table[static_cast<unsigned char>(c)] = upper ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return table;
+}
+
+constexpr std::array<char, 256> kLoweredWordChars = BuildLoweredWordChars();
+
 // The lexer's copy of the line is followed by a NUL. It continues no word or number and is
 // no second character of an operator, so those scans stop at the line's end without counting.
 constexpr char kLineEnd = '\0';
-static_assert(!(ClassOf(kLineEnd) & (kIdent | kNumber | kPairSecond)));
+static_assert(kLoweredWordChars[static_cast<unsigned char>(kLineEnd)] == '\0');
+static_assert(!(ClassOf(kLineEnd) & (kNumber | kPairSecond)));
 
 // The end of the word that starts at start, lowered on the way: names and keywords are
 // compared without regard to case.
 std::size_t LowerWord(char* line, std::size_t start) {
     std::size_t end = start;
-    for (unsigned char c; (c = ClassOf(line[end])) & kIdent; ++end) {
-        if (c & kUpper) line[end] = static_cast<char>(line[end] - 'A' + 'a');
+    for (char c; (c = kLoweredWordChars[static_cast<unsigned char>(line[end])]) != '\0'; ++end) {
+        line[end] = c;
     }
     return end;
 }

@@ -94,11 +94,9 @@ namespace lexer_chars {
 enum Class : unsigned char {
     kOperator = 1,
     kIdentStart = 2,
-    kIdent = 4,
-    kNumber = 8,
-    kPairSecond = 16,  // may follow another operator character in a two-character operator
-    kUpper = 32,       // an upper-case letter: words are kept lower-cased
-    kSkipped = 64,     // a blank, or a character no rule takes
+    kNumber = 4,
+    kPairSecond = 8,  // may follow another operator character in a two-character operator
+    kSkipped = 16,    // a blank, or a character no rule takes
 };
 
 constexpr std::array<unsigned char, 256> BuildClassTable() {
@@ -109,9 +107,7 @@ constexpr std::array<unsigned char, 256> BuildClassTable() {
     mark(CLexer::operatorChars, kOperator);
     mark(CLexer::operatorChars.substr(0, CLexer::kOperatorPairSeconds), kPairSecond);
     mark(CLexer::identStartChars, kIdentStart);
-    mark(CLexer::identChars, kIdent);
     mark(CLexer::numberChars, kNumber);
-    mark("ABCDEFGHIJKLMNOPQRSTUVWXYZ", kUpper);
     // Every other character is skipped, but for the two that open a literal and a comment.
     for (unsigned char& flags : table) {
         if (flags == 0) flags = kSkipped;
