@@ -135,11 +135,18 @@ bool CLexer::RelexTokens(std::span<const std::string_view> statement) {
     return first == tokens.end() || RelexLiterals(static_cast<std::size_t>(first - tokens.begin()));
 }
 
-// The text of the lexing before last goes: no token views it any more.
+// The text of the lexing before last is taken over: no token views it any more. Its made
+// strings go only when a new one is made, since most lines make none.
 void CLexer::StartText() {
     current_ ^= 1;
+    texts_[current_].madeStale = true;
+}
+
+std::string_view CLexer::Made(std::string token) {
     Text& text = texts_[current_];
-    if (!text.made.empty()) text.made.clear();  // most lines make no token
+    if (text.madeStale) text.made.clear();
+    text.madeStale = false;
+    return text.made.emplace_back(std::move(token));
 }
 
 // The copy is what the tokens view; the NUL after it ends the scans of words and numbers.

@@ -8,7 +8,7 @@
 #pragma once
 
 #include <array>
-#include <forward_list>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
@@ -57,19 +57,18 @@ public:
 
 private:
     // What the tokens view. Neither part moves the characters it holds while tokens are
-    // made: the line is copied in once, and a list keeps its strings where they are.
+    // made: the line is copied in once, and a deque keeps its strings where they are.
     struct Text {
-        std::unique_ptr<char[]> line;         // words lower-cased, a stop character after the last
-        std::size_t capacity = 0;             // of line; it only grows
-        std::forward_list<std::string> made;  // literals with escapes rewritten, comments
+        std::unique_ptr<char[]> line;  // words lower-cased, a NUL after the last character
+        std::size_t capacity = 0;      // of line; it only grows
+        std::deque<std::string> made;  // literals with escapes rewritten, comments
+        bool madeStale = false;        // made still holds the strings of an earlier lexing
     };
 
     [[noreturn]] void LexicalError(const std::string& message) const;
     void StartText();
     char* CopyLine(std::string_view text);
-    std::string_view Made(std::string token) {
-        return texts_[current_].made.emplace_front(std::move(token));
-    }
+    std::string_view Made(std::string token);
     std::size_t AddToken(const char* line, std::size_t start, std::size_t end) {
         tokens.emplace_back(line + start, end - start);
         return end;
