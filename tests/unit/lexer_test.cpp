@@ -60,6 +60,8 @@ const LexCase kLines[] = {
     {"obj\\field", {"obj", "\\", "field"}},
     {"#$!%^", {"#", "$", "!%", "^"}},
     {"a;b", {"a", ";", "b"}},
+    {"x=", {"x", "="}},
+    {"MiXeD_Case9 ZZ", {"mixed_case9", "zz"}},
     {"a // b", {"a", "//", "b"}},
     {"x = \"a\\\"b\"", {"x", "=", "\"a\\\"b\""}},
     {"\"\"", {"\"\""}},
@@ -157,6 +159,18 @@ TEST(LexLine, LexesOneOfItsOwnTokens) {
     lexer.LexLine("' a longer comment \"b\"", false, true);
     lexer.LexLine(lexer.tokens[0], true, false);
     EXPECT_EQ(Texts(lexer), Tokens{"// a longer comment \"b\"  "});
+}
+
+// Tokens live until the second lexing after the one that made them, also when the line after
+// them is longer than any before.
+TEST(LexLine, KeepsTheTokensOfTheLineBefore) {
+    CLexer lexer;
+    lexer.LexLine("Alpha \"b~~\" ' c", false, true);
+    std::vector<std::string_view> before = lexer.tokens;
+    lexer.LexLine(std::string(5000, 'x') + " = Beta", false, true);
+    EXPECT_EQ(Tokens(before.begin(), before.end()), (Tokens{"alpha", "\"b~\"", "' c "}));
+    EXPECT_EQ(lexer.TokenAmount(), 3);
+    EXPECT_EQ(lexer.tokens[2], "beta");
 }
 
 TEST(GetToken, ReturnsEmptyTextOutsideTheTokens) {

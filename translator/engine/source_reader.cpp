@@ -14,7 +14,8 @@ static_assert(kBufferSize <= SourceReader::kMostLineBytes);
 }  // namespace
 
 // A device, pipe or folder is never opened: it could be read without end, or block the run.
-SourceReader::SourceReader(const std::string& path) : buffer_(kBufferSize) {
+SourceReader::SourceReader(const std::string& path)
+    : buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize)) {
     if (IsRegularFile(path)) OpenTextInput(in_, path);
     open_ = in_.is_open();
     exhausted_ = !open_;
@@ -25,14 +26,14 @@ SourceReader::SourceReader(const std::string& path) : buffer_(kBufferSize) {
 bool SourceReader::Fill() {
     begin_ = 0;
     std::streamsize got =
-        in_.rdbuf()->sgetn(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+        in_.rdbuf()->sgetn(buffer_.get(), static_cast<std::streamsize>(kBufferSize));
     end_ = got > 0 ? static_cast<std::size_t>(got) : 0;
     return end_ > 0;
 }
 
 // Most lines end inside the buffer: they are copied in one piece.
 const std::string& SourceReader::Next() {
-    const char* start = buffer_.data() + begin_;
+    const char* start = buffer_.get() + begin_;
     std::size_t available = end_ - begin_;
     const void* feed = available > 0 ? std::memchr(start, '\n', available) : nullptr;
     if (feed == nullptr) return NextAcrossPieces();
@@ -47,7 +48,7 @@ const std::string& SourceReader::Next() {
 const std::string& SourceReader::NextAcrossPieces() {
     line_.clear();
     while (begin_ < end_ || Fill()) {
-        const char* start = buffer_.data() + begin_;
+        const char* start = buffer_.get() + begin_;
         std::size_t available = end_ - begin_;
         const char* feed = static_cast<const char*>(std::memchr(start, '\n', available));
         std::size_t length = feed == nullptr ? available : static_cast<std::size_t>(feed - start);

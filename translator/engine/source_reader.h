@@ -7,8 +7,8 @@
 
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <string>
-#include <vector>
 
 class SourceReader {
 public:
@@ -32,8 +32,8 @@ private:
     bool Fill();  // the next piece of the file into buffer_; false at its end
     const std::string& NextAcrossPieces();
 
-    std::vector<char> buffer_;
-    std::size_t begin_ = 0;  // the unread part of buffer_
+    std::unique_ptr<char[]> buffer_;  // never zero-filled: only what Fill read is looked at
+    std::size_t begin_ = 0;           // the unread part of buffer_
     std::size_t end_ = 0;
     std::string line_;  // kept from line to line, so that reading allocates nothing
     std::ifstream in_;

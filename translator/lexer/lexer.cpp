@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "base/die.h"
-#include "base/strings.h"
 
 using namespace lexer_chars;
 
@@ -33,23 +32,40 @@ const char* EscapeText(char c) {
     }
 }
 
-// A run of characters from the line: where it ends, and the classes of its characters or-ed.
-struct Span {
-    std::size_t end;
-    unsigned char classes;
-};
-
-// The run of word or number characters that starts with the character at start. The lexer's
-// copy of the line has a NUL, which is neither, after its last character.
-Span SpanOf(std::string_view line, std::size_t start, Class flag) {
-    Span span{start + 1, ClassOf(line[start])};
-    for (unsigned char c; (c = ClassOf(line.data()[span.end])) & flag; ++span.end) {
-        span.classes |= c;
+// Every word character lowered, and NUL for every other character, so that one lookup per
+// character both finds a word's end and lowers the word.
+constexpr std::array<char, 256> BuildLoweredWordChars() {
+    std::array<char, 256> table{};
+    for (char c : CLexer::identChars) {
+        bool upper = c >= 'A' && c <= 'Z';
+        table[static_cast<unsigned char>(c)] = upper ? static_cast<char>(c - 'A' + 'a') : c;
     }
-    return span;
+    return table;
 }
 
-constexpr unsigned char kWordNumberOrOperator = kIdentStart | kNumber | kOperator;
+constexpr std::array<char, 256> kLoweredWordChars = BuildLoweredWordChars();
+
+// The lexer's copy of the line is followed by a NUL. It continues no word or number and is
+// no second character of an operator, so those scans stop at the line's end without counting.
+constexpr char kLineEnd = '\0';
+static_assert(kLoweredWordChars[static_cast<unsigned char>(kLineEnd)] == '\0');
+static_assert(!(ClassOf(kLineEnd) & (kNumber | kPairSecond)));
+
+// The end of the word that starts at start, lowered on the way: names and keywords are
+// compared without regard to case.
+std::size_t LowerWord(char* line, std::size_t start) {
+    std::size_t end = start;
+    for (char c; (c = kLoweredWordChars[static_cast<unsigned char>(line[end])]) != '\0'; ++end) {
+        line[end] = c;
+    }
+    return end;
+}
+
+std::size_t NumberEnd(const char* line, std::size_t start) {
+    std::size_t end = start + 1;
+    while (ClassOf(line[end]) & kNumber) ++end;
+    return end;
+}
 
 // The double quote that closes the literal opened at open, or npos: a double quote closes it
 // unless a backslash stands right before it.
@@ -74,15 +90,14 @@ bool StartsOperand(char first, char second) {
     return sign && (first == '+' || first == '-' || first == '&' || first == '|');
 }
 
-// The word, number or operator that starts at start. A "." starts a number.
-Span PlainTokenSpan(std::string_view line, std::size_t start, unsigned char charClass) {
-    if (charClass & kIdentStart) return SpanOf(line, start, kIdent);
-    if (charClass & kNumber) return SpanOf(line, start, kNumber);
+// An operator is one character, or two where the second may follow another and the first is
+// no bracket. A "." starts a number, never an operator.
+std::size_t OperatorEnd(const char* line, std::size_t start) {
     char c = line[start];
+    char next = line[start + 1];
     bool isBracket = c == '(' || c == ')' || c == '[' || c == ']';
-    bool pairs = !isBracket && start + 1 < line.size() &&
-                 (ClassOf(line[start + 1]) & kPairSecond) && !StartsOperand(c, line[start + 1]);
-    return Span{start + (pairs ? 2u : 1u), charClass};
+    bool pairs = (ClassOf(next) & kPairSecond) && !isBracket && !StartsOperand(c, next);
+    return start + (pairs ? 2 : 1);
 }
 
 }  // namespace
@@ -120,11 +135,31 @@ bool CLexer::RelexTokens(std::span<const std::string_view> statement) {
     return first == tokens.end() || RelexLiterals(static_cast<std::size_t>(first - tokens.begin()));
 }
 
+// The text of the lexing before last is taken over: no token views it any more. Its made
+// strings go only when a new one is made, since most lines make none.
 void CLexer::StartText() {
     current_ ^= 1;
+    texts_[current_].madeStale = true;
+}
+
+std::string_view CLexer::Made(std::string token) {
     Text& text = texts_[current_];
-    text.line.clear();
-    if (!text.made.empty()) text.made.clear();  // most lines make no token
+    if (text.madeStale) text.made.clear();
+    text.madeStale = false;
+    return text.made.emplace_back(std::move(token));
+}
+
+// The copy is what the tokens view; the NUL after it ends the scans of words and numbers.
+char* CLexer::CopyLine(std::string_view text) {
+    Text& current = texts_[current_];
+    if (text.size() >= current.capacity) {
+        current.capacity = std::max(text.size() + 1, 2 * current.capacity);
+        current.line = std::make_unique_for_overwrite<char[]>(current.capacity);
+    }
+    char* copy = current.line.get();
+    std::copy(text.begin(), text.end(), copy);
+    copy[text.size()] = kLineEnd;
+    return copy;
 }
 
 // The tokens from the first literal or comment on; a comment is always the last token.
@@ -157,40 +192,32 @@ int CLexer::LexLine(std::string_view text, bool slashComments, bool countLine) {
     if (countLine) ++lineCount;
     lineCounted_ = countLine;
     tabCount = 0;
-    StartText();  // text may view the text before, which lives on
-    std::vector<char>& copied = texts_[current_].line;
-    copied.assign(text.begin(), text.end());
-    copied.push_back('\0');
     tokens.clear();
-    char* copy = copied.data();
+    StartText();  // text may view the text before, which lives on
+    char* copy = CopyLine(text);
     std::string_view line(copy, text.size());
+    int tabs = 0;
     std::size_t p = 0;
     while (p < line.size()) {
-        unsigned char charClass = ClassOf(line[p]);
+        unsigned char charClass = ClassOf(copy[p]);
         if (charClass & kSkipped) {
-            p = SkipCharacters(line, p);
-        } else if (charClass & kWordNumberOrOperator) {
-            Span token = PlainTokenSpan(line, p, charClass);
-            // Names and keywords are compared without regard to case.
-            if (token.classes & kUpper) LowerInPlace(std::span(copy + p, token.end - p));
-            tokens.push_back(line.substr(p, token.end - p));
-            p = token.end;
-        } else if (line[p] == '"') {
+            // Blanks separate tokens; every other character that starts no token is dropped.
+            tabs += copy[p] == '\t';
+            ++p;
+        } else if (charClass & kIdentStart) {
+            p = AddToken(copy, p, LowerWord(copy, p));
+        } else if (charClass & kNumber) {
+            p = AddToken(copy, p, NumberEnd(copy, p));
+        } else if (charClass & kOperator) {
+            p = AddToken(copy, p, OperatorEnd(copy, p));
+        } else if (copy[p] == '"') {
             p = LexString(line, p);
         } else {
             p = LexComment(line, p, slashComments);
         }
     }
+    tabCount += tabs;
     return TokenAmount();
-}
-
-// Blanks separate tokens; every other character that starts no token is dropped.
-std::size_t CLexer::SkipCharacters(std::string_view line, std::size_t start) {
-    std::size_t end = start;
-    for (; end < line.size() && (ClassOf(line[end]) & kSkipped); ++end) {
-        if (line[end] == '\t') ++tabCount;
-    }
-    return end;
 }
 
 std::size_t CLexer::LexString(std::string_view line, std::size_t start) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <deque>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -58,18 +59,22 @@ private:
     // What the tokens view. Neither part moves the characters it holds while tokens are
     // made: the line is copied in once, and a deque keeps its strings where they are.
     struct Text {
-        std::vector<char> line;        // words lower-cased, a NUL after the last character
+        std::unique_ptr<char[]> line;  // words lower-cased, a NUL after the last character
+        std::size_t capacity = 0;      // of line; it only grows
         std::deque<std::string> made;  // literals with escapes rewritten, comments
+        bool madeStale = false;        // made still holds the strings of an earlier lexing
     };
 
     [[noreturn]] void LexicalError(const std::string& message) const;
     void StartText();
-    std::string_view Made(std::string token) {
-        return texts_[current_].made.emplace_back(std::move(token));
+    char* CopyLine(std::string_view text);
+    std::string_view Made(std::string token);
+    std::size_t AddToken(const char* line, std::size_t start, std::size_t end) {
+        tokens.emplace_back(line + start, end - start);
+        return end;
     }
     std::string RewriteEscapes(std::string_view raw) const;
     bool RelexLiterals(std::size_t first);
-    std::size_t SkipCharacters(std::string_view line, std::size_t start);
     std::size_t LexString(std::string_view line, std::size_t start);
     std::size_t LexComment(std::string_view line, std::size_t start, bool slashComments);
 
@@ -88,11 +93,9 @@ namespace lexer_chars {
 enum Class : unsigned char {
     kOperator = 1,
     kIdentStart = 2,
-    kIdent = 4,
-    kNumber = 8,
-    kPairSecond = 16,  // may follow another operator character in a two-character operator
-    kUpper = 32,       // an upper-case letter: words are kept lower-cased
-    kSkipped = 64,     // a blank, or a character no rule takes
+    kNumber = 4,
+    kPairSecond = 8,  // may follow another operator character in a two-character operator
+    kSkipped = 16,    // a blank, or a character no rule takes
 };
 
 constexpr std::array<unsigned char, 256> BuildClassTable() {
@@ -103,9 +106,7 @@ constexpr std::array<unsigned char, 256> BuildClassTable() {
     mark(CLexer::operatorChars, kOperator);
     mark(CLexer::operatorChars.substr(0, CLexer::kOperatorPairSeconds), kPairSecond);
     mark(CLexer::identStartChars, kIdentStart);
-    mark(CLexer::identChars, kIdent);
     mark(CLexer::numberChars, kNumber);
-    mark("ABCDEFGHIJKLMNOPQRSTUVWXYZ", kUpper);
     // Every other character is skipped, but for the two that open a literal and a comment.
     for (unsigned char& flags : table) {
         if (flags == 0) flags = kSkipped;
@@ -117,7 +118,7 @@ constexpr std::array<unsigned char, 256> BuildClassTable() {
 
 inline constexpr std::array<unsigned char, 256> kClassTable = BuildClassTable();
 
-inline unsigned char ClassOf(char c) { return kClassTable[static_cast<unsigned char>(c)]; }
+constexpr unsigned char ClassOf(char c) { return kClassTable[static_cast<unsigned char>(c)]; }
 
 }  // namespace lexer_chars
 
