@@ -37,6 +37,12 @@ std::string BlockComment(const std::string& comment) {
 // What a token is, by its first character. Numbers and operators are looked up too.
 enum class TokenKind { kWord, kNumber, kOperator };
 
+// Numbers and operators stand for themselves, spaced, unless a table knows them.
+bool IsValue(std::string_view token, TokenKind kind) {
+    return kind == TokenKind::kNumber ||
+           (kind == TokenKind::kOperator && !token.empty() && CLexer::IsOperatorChar(token[0]));
+}
+
 // What the shape check is given for a token: text to split into pieces, one word, one name, or
 // one number.
 enum class Written { kPieces, kWord, kName, kNumber };
@@ -198,14 +204,13 @@ void ExpressionTranslator::TranslateWord(std::string_view token) {
 
 // The operators the language writes differently from PHP; the others are looked up.
 void ExpressionTranslator::TranslateOperator(std::string_view token) {
-    std::string_view text = token;
-    if (text == "\\" || text == ":") {
-        WriteMemberAccess(text == ":");
-    } else if (text == "&") {
+    if (token == "\\" || token == ":") {
+        WriteMemberAccess(token == ":");
+    } else if (token == "&") {
         RewriteAmpersand();
-    } else if (text == "|") {
+    } else if (token == "|") {
         RewriteBar();
-    } else if (text == "==" || text == "!=") {
+    } else if (token == "==" || token == "!=") {
         RewriteComparison(token);
     } else {
         ResolveValue(token, TokenKind::kOperator);
@@ -272,10 +277,7 @@ void ExpressionTranslator::ResolveValue(std::string_view token, TokenKind kind) 
 void ExpressionTranslator::ResolveIdentifier(std::string_view token, TokenKind kind) {
     // One name, several tables: it is hashed once, and again only after a rewrite.
     IdentifierLookup lookup(token);
-    // Numbers and operators stand for themselves, spaced, unless a table knows them.
-    bool isValue = kind == TokenKind::kNumber || (kind == TokenKind::kOperator && !token.empty() &&
-                                                  CLexer::IsOperatorChar(token[0]));
-    if (isValue) {
+    if (IsValue(token, kind)) {
         spaceAfter_ = true;
         lookup.found = true;
     }
@@ -286,7 +288,7 @@ void ExpressionTranslator::ResolveIdentifier(std::string_view token, TokenKind k
         if (!classList.empty()) ResolveMember(lookup);
         afterMember_ = false;
     }
-    if (!lookup.found) Die("Identifier not found - " + ReportedText(std::string(lookup.text)));
+    if (!lookup.found) Die("Identifier not found - " + ReportedText(lookup.text));
     if (lookup.isCall) RequireArguments();
     WriteName(lookup, kind);
 }
@@ -295,9 +297,8 @@ void ExpressionTranslator::ResolveIdentifier(std::string_view token, TokenKind k
 // starts otherwise than a word does (a function "tol_5" is one), and while none is declared, no
 // lookup of a number or an operator can find anything.
 bool ExpressionTranslator::StandsForItself(std::string_view token, TokenKind kind) const {
-    bool isValue = kind == TokenKind::kNumber || (kind == TokenKind::kOperator && !token.empty() &&
-                                                  CLexer::IsOperatorChar(token[0]));
-    return isValue && !afterMember_ && !MayBeKeyword(token) && programNameTable.HoldsOnlyWords() &&
+    return IsValue(token, kind) && !afterMember_ && !MayBeKeyword(token) &&
+           programNameTable.HoldsOnlyWords() &&
            (localDefList.empty() || localDefList.back().HoldsOnlyWords());
 }
 
@@ -308,7 +309,7 @@ void ExpressionTranslator::ResolveProgramWide(IdentifierLookup& lookup) {
         MayBeKeyword(lookup.text) ? KindOfKeyword(lookup.name) : KeywordKind::kNone;
     if (keyword != KeywordKind::kNone) {
         if (!afterMember_ && keyword == KeywordKind::kStatementWord) {
-            DieUnexpectedToken(std::string(lookup.text));
+            DieUnexpectedToken(lookup.text);
         }
         Accept(lookup);
     }
@@ -411,17 +412,6 @@ void AppendComment(std::string& line, const std::string& comment) {
     line += ' ';
 }
 
-std::string ExpressionText::Joined() && {
-    AppendComment(code, comment);
-    return std::move(code);
-}
-
-ExpressionText TranslateExpression(TokenSpan tokens, bool listAllowed) {
-    ExpressionText text;
-    text.comment = AppendExpressionCode(text.code, tokens, listAllowed);
-    return text;
-}
-
 std::string AppendExpressionCode(std::string& line, TokenSpan tokens, bool listAllowed) {
     return ExpressionTranslator(tokens, listAllowed, line).Translate();
 }
@@ -433,7 +423,12 @@ void AppendRequiredExpression(std::string& line, TokenSpan tokens) {
     AppendComment(line, comment);
 }
 
-std::string MainParse(TokenSpan tokens) { return TranslateExpression(tokens).Joined(); }
+std::string MainParse(TokenSpan tokens) {
+    std::string php;
+    std::string comment = AppendExpressionCode(php, tokens);
+    AppendComment(php, comment);
+    return php;
+}
 
 std::string MainParseRequired(TokenSpan tokens) {
     std::string php;
