@@ -10,7 +10,9 @@ constexpr const char* kSeparators = "/\\";
 }  // namespace
 
 std::string LowerString(std::string text) {
-    LowerInPlace(text);
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
     return text;
 }
 

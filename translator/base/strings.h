@@ -7,14 +7,9 @@
 #include <string_view>
 #include <vector>
 
-// Case changes of ASCII letters only, so UTF-8 text survives. Inline: the lexer lowers every
-// word that holds a capital, the expression translator raises every constant it writes.
+// Case changes of ASCII letters only, so UTF-8 text survives. Inline: the expression
+// translator raises every constant it writes.
 std::string LowerString(std::string text);
-inline void LowerInPlace(std::span<char> text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-}
 inline void UpperInPlace(std::span<char> text) {
     for (char& c : text) {
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');

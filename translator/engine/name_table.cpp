@@ -3,14 +3,14 @@
 // names in their order of arrival, which keeps that true for every name.
 #include "engine/name_table.h"
 
+#include "lexer/lexer.h"
+
 namespace {
 
 constexpr std::size_t kFirstSlotCount = 16;
 
 bool StartsLikeWord(std::string_view name) {
-    if (name.empty()) return false;
-    char first = name[0];
-    return (first >= 'a' && first <= 'z') || (first >= 'A' && first <= 'Z') || first == '_';
+    return !name.empty() && CLexer::IsIdentStartChar(name[0]);
 }
 
 }  // namespace
