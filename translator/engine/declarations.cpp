@@ -4,6 +4,7 @@
 #include "engine/declarations.h"
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "base/die.h"
@@ -54,9 +55,11 @@ void DropFinalSpace(std::string& line) {
     if (!line.empty() && line.back() == ' ') line.pop_back();
 }
 
-// PHP constants are written in upper case (ASCII letters only).
+// PHP constants are written in upper case.
 void AppendUpper(std::string& line, std::string_view name) {
-    for (char c : name) line += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    std::size_t start = line.size();
+    line += name;
+    UpperInPlace(std::span(line).subspan(start));
 }
 
 // name As Class [( arguments )]
@@ -85,10 +88,6 @@ void RequireOneIndexEach(TokenSpan dimensions) {
         if (token == ")" || token == "]") --depth;
         if (token == "," && depth == 1) DieUnexpectedToken(token);
     }
-}
-
-std::string& AppendVariable(std::string& line, std::string_view name) {
-    return line.append(" $").append(name);
 }
 
 // name [ dimension ] {[ dimension ]} [= value | As Class]

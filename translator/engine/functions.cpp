@@ -78,18 +78,18 @@ void AppendParameters(std::string& line, const Statement& statement) {
         std::string_view next = statement.Token(p + 1);
         if (IsAssignment(next)) {
             std::size_t end = DefaultEnd(statement, p + 2);
-            line.append(" $").append(name).append(" = ");
+            AppendVariable(line, name).append(" = ");
             AppendDefaultValue(line, statement, p + 1, end);
             afterDefault = true;
             p = end;
         } else if (next == "as") {
             RequireDefaultAfterDefault(name, afterDefault);
             RegisterTypedParameter(name, statement.Token(p + 2));
-            line.append(" $").append(name);
+            AppendVariable(line, name);
             p += 3;
         } else {
             RequireDefaultAfterDefault(name, afterDefault);
-            line.append(" $").append(name);
+            AppendVariable(line, name);
             p += 1;
         }
         if (statement.Token(p) == ")") break;

@@ -14,6 +14,11 @@ inline std::string phpLine;  // use through StartPhpLine
 // The buffer, emptied and holding start.
 inline std::string& StartPhpLine(std::string_view start) { return phpLine.assign(start); }
 
+// A variable's name as PHP writes it, after a space.
+inline std::string& AppendVariable(std::string& line, std::string_view name) {
+    return line.append(" $").append(name);
+}
+
 // A line that wraps an expression, started: whether the expression gave code, and its kept
 // comment, which goes after the code.
 struct ExpressionLine {
