@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "edit_view.h"
-#include "editor_state.h"
+#include "documents/edit_view.h"
 #include "gtk_bench.h"
+#include "support/editor_state.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include <chrono>
 
-#include "error_reports.h"
+#include "build/error_reports.h"
+#include "build/translator_run.h"
 #include "gtk_bench.h"
-#include "translator_run.h"
 
 namespace {
 

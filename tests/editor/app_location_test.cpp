@@ -1,6 +1,6 @@
 // Finding the installation root through the executable's own path, and the two messages
 // printed when that path cannot be read or converted.
-#include "app_location.h"
+#include "support/app_location.h"
 
 #include <gtest/gtest.h>
 

@@ -11,15 +11,15 @@
 #include <filesystem>
 #include <functional>
 
+#include "build/translator_run.h"
 #include "command_fixture.h"
-#include "disk_version.h"
-#include "editor_state.h"
+#include "dialogs/project_settings_dialog.h"
 #include "key_events.h"
-#include "project.h"
-#include "project_settings_dialog.h"
+#include "project/project.h"
 #include "run_support.h"
 #include "site_server.h"
-#include "translator_run.h"
+#include "support/disk_version.h"
+#include "support/editor_state.h"
 
 namespace {
 

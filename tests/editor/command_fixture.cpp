@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "dialogs/new_project_dialog.h"
+#include "documents/tab_label.h"
 #include "editor_state_reset.h"
-#include "new_project_dialog.h"
-#include "tab_label.h"
 
 void CommandTest::SetUp() {
     ASSERT_NE(InstalledRoot(), "") << "TOLVA_EDITOR_STAGE names no staged installation";

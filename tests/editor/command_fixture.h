@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "edit_view.h"
+#include "documents/edit_view.h"
 #include "scripted_dialogs.h"
 #include "temp_layout.h"
-#include "tolva_editor.h"
+#include "window/tolva_editor.h"
 
 class CommandTest : public testing::Test {
 public:

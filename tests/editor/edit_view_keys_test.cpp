@@ -5,7 +5,7 @@
 #include <gtkmm/scrolledwindow.h>
 #include <gtkmm/window.h>
 
-#include "edit_view.h"
+#include "documents/edit_view.h"
 #include "editor_state_reset.h"
 #include "key_events.h"
 #include "temp_layout.h"

@@ -1,7 +1,7 @@
 // EditView on a real buffer: the view's set-up from the installation, the string and comment
 // test, the word left of the cursor, and re-casing as typing drives it, one character and
 // one key release at a time.
-#include "edit_view.h"
+#include "documents/edit_view.h"
 
 #include <gtest/gtest.h>
 

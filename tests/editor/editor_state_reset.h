@@ -2,9 +2,9 @@
 // started editor and leaves nothing behind for the next one.
 #pragma once
 
-#include "edit_view.h"
-#include "editor_state.h"
-#include "project.h"
+#include "documents/edit_view.h"
+#include "project/project.h"
+#include "support/editor_state.h"
 
 inline void ResetEditorState() {
     appPath.reset();

@@ -2,17 +2,17 @@
 // for a file in a sub-folder, in output that arrives line by line, in look-alikes that are
 // no reports, for clicks on each line of a report, for "next error" with wrap-around, and
 // the cursor place for a line beyond the end of the file.
-#include "error_reports.h"
+#include "build/error_reports.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm/window.h>
 
 #include <filesystem>
 
-#include "project.h"
+#include "build/translator_command.h"
+#include "build/translator_run.h"
+#include "project/project.h"
 #include "run_support.h"
-#include "translator_command.h"
-#include "translator_run.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <filesystem>
 
 #include "command_fixture.h"
-#include "editor_state.h"
-#include "project.h"
-#include "tab_label.h"
+#include "documents/tab_label.h"
+#include "project/project.h"
+#include "support/editor_state.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
+#include "app/editor_main.h"
 #include "command_fixture.h"
-#include "editor_main.h"
-#include "editor_state.h"
-#include "project.h"
+#include "project/project.h"
+#include "support/editor_state.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <filesystem>
 
 #include "command_fixture.h"
-#include "editor_state.h"
-#include "new_project_dialog.h"
-#include "project.h"
-#include "project_settings_dialog.h"
+#include "dialogs/new_project_dialog.h"
+#include "dialogs/project_settings_dialog.h"
+#include "project/project.h"
+#include "support/editor_state.h"
 
 namespace {
 

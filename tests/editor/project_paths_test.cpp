@@ -1,11 +1,11 @@
 // Project-relative names: what lies inside the project folder (not a sibling folder whose
 // name starts alike), the relative name that removes only the leading folder, and list
 // entries that name a full path.
-#include "project_paths.h"
+#include "project/project_paths.h"
 
 #include <gtest/gtest.h>
 
-#include "editor_state.h"
+#include "support/editor_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Build and Start of the open project: the settings read at each run, Start serving the site
 // before the translator runs, nothing started without an installation folder or a project,
 // and the whole road with the real translator: a site built, served and fetched.
-#include "project_runner.h"
+#include "build/project_runner.h"
 
 #include <glibmm/miscutils.h>
 #include <gtest/gtest.h>

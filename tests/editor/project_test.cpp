@@ -1,6 +1,6 @@
 // CProject and the ".tpr" file: the exact layout written, the tolerant reading of whatever
 // a file holds, and saves that never leave a half-written project file behind.
-#include "project.h"
+#include "project/project.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "user_dialogs.h"
+#include "support/user_dialogs.h"
 
 class ScriptedDialogs : public UserDialogs {
 public:

@@ -1,7 +1,7 @@
 // SourceView with the installed highlighting definition: found under the identifier "lua"
 // in the config folder alone, and marking keywords, library functions, numbers, strings with
 // their "~" escapes, comments and inline PHP blocks where the translator sees them.
-#include "source_view.h"
+#include "documents/source_view.h"
 
 #include <gtest/gtest.h>
 

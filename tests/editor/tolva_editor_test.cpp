@@ -1,7 +1,7 @@
 // The main window built on the staged installation: title, layout, welcome text, the
 // toolbar's buttons, icons and tooltips, Notify, the opening of tabs and their labels, and
 // the question before unsaved changes are lost.
-#include "tolva_editor.h"
+#include "window/tolva_editor.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm/box.h>
@@ -14,10 +14,10 @@
 
 #include <filesystem>
 
+#include "documents/find_bar.h"
+#include "documents/tab_label.h"
 #include "editor_state_reset.h"
-#include "find_bar.h"
 #include "scripted_dialogs.h"
-#include "tab_label.h"
 #include "temp_layout.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <functional>
 
 #include "command_fixture.h"
-#include "editor_state.h"
-#include "find_bar.h"
+#include "documents/find_bar.h"
 #include "key_events.h"
-#include "project.h"
+#include "project/project.h"
+#include "support/editor_state.h"
 
 namespace {
 

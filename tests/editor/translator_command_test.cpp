@@ -1,11 +1,11 @@
 // The translator's program and argument vector for Build and Start: every combination of
 // the project's three flags, values that hold spaces, "|" or nothing, and the paths the
 // translator resolves against its own folder.
-#include "translator_command.h"
+#include "build/translator_command.h"
 
 #include <gtest/gtest.h>
 
-#include "project.h"
+#include "project/project.h"
 
 namespace {
 

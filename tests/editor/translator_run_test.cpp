@@ -1,16 +1,16 @@
 // Running the stand-in translator into an output pane: the arguments as they arrive, the
 // closing line of each stream, a program that cannot be started, output that is not UTF-8,
 // output after the exit, stopping a run, a second run while one is going, and the scroll.
-#include "translator_run.h"
+#include "build/translator_run.h"
 
 #include <glibmm/main.h>
 #include <gtest/gtest.h>
 #include <gtkmm/scrolledwindow.h>
 #include <gtkmm/window.h>
 
-#include "project.h"
+#include "build/translator_command.h"
+#include "project/project.h"
 #include "run_support.h"
-#include "translator_command.h"
 
 namespace {
 
