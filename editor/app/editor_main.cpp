@@ -13,18 +13,20 @@
 #include "support/app_location.h"
 #include "window/tolva_editor.h"
 
+// An argument that names no local file (a remote URI) is refused under its own name.
 void OpenStartProject(TolvaEditor& window, const std::vector<std::string>& arguments) {
     if (arguments.empty()) return;
-    window.OpenProjectFile(Gio::File::create_for_commandline_arg(arguments.front())->get_path());
+    const std::string path = Gio::File::create_for_commandline_arg(arguments.front())->get_path();
+    window.Projects().OpenProjectFile(path.empty() ? arguments.front() : path);
 }
 
 int tolva_editor_main(int argc, char** argv) {
     gtk_init(&argc, &argv);
-    LocateApplication();
+    const Installation installation = LocateApplication();
     const Glib::RefPtr<Gtk::Application> application =
         Gtk::Application::create(Glib::ustring(), Gio::APPLICATION_NON_UNIQUE);
     GtkUserDialogs dialogs;
-    auto window = std::make_unique<TolvaEditor>(dialogs);
+    auto window = std::make_unique<TolvaEditor>(dialogs, installation);
     window->show_all();
     OpenStartProject(*window, std::vector<std::string>(argv + 1, argv + argc));
     application->run(*window);

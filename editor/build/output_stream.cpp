@@ -1,7 +1,9 @@
-// Reads a translator's pipe without blocking, in chunks of what is there, and shows whole
-// lines: a line the translator has not finished yet never holds up the window. A line that
-// is not UTF-8 ends the display of the stream with "ConvertError: ", a failing read with
-// "IOChannelError: "; the pipe is still drained afterwards so the translator can finish.
+// Reads a translator's pipe without blocking, as much as the pipe holds at a time, and shows
+// whole lines: a line the translator has not finished yet never holds up the window, and a
+// fast translator's output goes to the pane in few large pieces instead of line by line. A
+// line that is not UTF-8 ends the display of the stream with "ConvertError: ", after the
+// lines before it; a failing read ends it with "IOChannelError: ". The pipe is still drained
+// afterwards so the translator can finish.
 #include "build/output_stream.h"
 
 #include <glibmm/convert.h>
@@ -9,12 +11,11 @@
 
 namespace {
 
-constexpr gsize kChunkSize = 4096;
+// A pipe holds 64 KiB unless told otherwise: one read takes all that waits.
+constexpr gsize kChunkSize = 65536;
 
-// Why `line` cannot be shown, in the words of the character-set conversion, or "" when it
-// is valid UTF-8.
+// Why `line` cannot be shown, in the words of the character-set conversion.
 std::string Utf8Problem(const std::string& line) {
-    if (g_utf8_validate(line.data(), static_cast<gssize>(line.size()), nullptr)) return "";
     try {
         Glib::convert(line, "UTF-8", "UTF-8");
     } catch (const Glib::ConvertError& error) {
@@ -28,8 +29,8 @@ std::string Utf8Problem(const std::string& line) {
 
 }  // namespace
 
-OutputStream::OutputStream(int fd, Glib::RefPtr<Gtk::TextBuffer> pane)
-    : channel(Glib::IOChannel::create_from_fd(fd)), pane(std::move(pane)) {
+OutputStream::OutputStream(int fd, Sink show)
+    : channel(Glib::IOChannel::create_from_fd(fd)), show(std::move(show)) {
     channel->set_close_on_unref(true);
     channel->set_encoding("");
     channel->set_buffered(false);
@@ -55,40 +56,58 @@ bool OutputStream::OnReady(Glib::IOCondition condition) {
 }
 
 bool OutputStream::ReadChunk() {
-    char chunk[kChunkSize];
+    const std::size_t before = pending.size();
+    pending.resize(before + kChunkSize);
     gsize count = 0;
-    const Glib::IOStatus status = channel->read(chunk, kChunkSize, count);
+    const Glib::IOStatus status = channel->read(pending.data() + before, kChunkSize, count);
+    pending.resize(before + count);
     if (status == Glib::IO_STATUS_EOF) return Close();
-    pending.append(chunk, count);
     ShowCompleteLines();
     return true;
 }
 
+// Everything up to the last line end goes at once; the lines before one that is not UTF-8
+// are still shown.
 void OutputStream::ShowCompleteLines() {
-    std::size_t start = 0;
-    for (std::size_t end; (end = pending.find('\n', start)) != std::string::npos; start = end + 1) {
-        Show(pending.substr(start, end + 1 - start));
+    const std::size_t complete = pending.rfind('\n') + 1;
+    if (complete == 0) return;
+    const char* invalid = nullptr;
+    if (!muted && !g_utf8_validate(pending.data(), static_cast<gssize>(complete), &invalid)) {
+        const std::size_t bad = static_cast<std::size_t>(invalid - pending.data());
+        const std::size_t lineStart = pending.rfind('\n', bad) + 1;
+        const std::size_t lineEnd = pending.find('\n', bad) + 1;
+        if (lineStart > 0) Show(pending.substr(0, lineStart));
+        Fail("ConvertError: ", Utf8Problem(pending.substr(lineStart, lineEnd - lineStart)));
+    } else {
+        Show(pending.substr(0, complete));
     }
-    pending.erase(0, start);
+    pending.erase(0, complete);
 }
 
 void OutputStream::Show(const std::string& text) {
-    if (muted) return;
-    const std::string problem = Utf8Problem(text);
-    if (!problem.empty()) return Fail("ConvertError: ", problem);
-    pane->insert(pane->end(), text);
+    if (!muted) show(text);
 }
 
 // The last line may lack its line end; it is shown before the stream is said to be closed.
 bool OutputStream::Close() {
-    if (!pending.empty()) Show(pending);
+    if (!pending.empty() && !muted) {
+        const std::string problem =
+            g_utf8_validate(pending.data(), static_cast<gssize>(pending.size()), nullptr)
+                ? ""
+                : Utf8Problem(pending);
+        if (problem.empty()) {
+            Show(pending);
+        } else {
+            Fail("ConvertError: ", problem);
+        }
+    }
     pending.clear();
-    if (!muted) pane->insert(pane->end(), "[fd has been closed.]\n");
+    if (!muted) show("[fd has been closed.]\n");
     closed = true;
     return false;
 }
 
 void OutputStream::Fail(const std::string& kind, const std::string& message) {
-    pane->insert(pane->end(), kind + message);
+    show(kind + message);
     muted = true;
 }

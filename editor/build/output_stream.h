@@ -1,17 +1,19 @@
 // OutputStream: one output stream of a running translator. The read end of its pipe is
-// watched on the editor's main loop; every complete line is appended at the end of the
-// output pane as it arrives, and the end of the stream is announced once.
+// watched on the editor's main loop; the complete lines of what is read go to the stream's
+// sink as one piece, and the end of the stream is announced once.
 #pragma once
 
 #include <glibmm/iochannel.h>
-#include <gtkmm/textbuffer.h>
 
+#include <functional>
 #include <string>
 
 class OutputStream {
 public:
-    // Takes over `fd`, which is closed with the stream.
-    OutputStream(int fd, Glib::RefPtr<Gtk::TextBuffer> pane);
+    using Sink = std::function<void(const std::string& text)>;
+
+    // Takes over `fd`, which is closed with the stream, and hands what it shows to `show`.
+    OutputStream(int fd, Sink show);
     ~OutputStream();
     OutputStream(const OutputStream&) = delete;
     OutputStream& operator=(const OutputStream&) = delete;
@@ -32,9 +34,9 @@ private:
     void Fail(const std::string& kind, const std::string& message);
 
     Glib::RefPtr<Glib::IOChannel> channel;
-    Glib::RefPtr<Gtk::TextBuffer> pane;
+    Sink show;
     sigc::connection watch;
-    std::string pending;  // bytes after the last complete line
+    std::string pending;  // bytes read and not shown yet
     bool muted = false;
     bool closed = false;
 };

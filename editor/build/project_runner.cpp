@@ -1,27 +1,78 @@
-// Reads the open project and the installation folder from the editor-wide state at each
-// run, so that changed settings apply to the next Build or Start.
+// The plan of a run is made when the run starts, not when it is asked for, so a queued run
+// takes the settings and the saved text of that moment.
 #include "build/project_runner.h"
 
-#include "project/project.h"
-#include "support/editor_state.h"
+#include <filesystem>
+#include <system_error>
 
-ProjectRunner::ProjectRunner(Gtk::TextView& pane) : run(pane), reports(pane) {}
+#include "build/output_pane.h"
 
-std::optional<std::string> ProjectRunner::Run(RunMode mode) {
-    if (!currentProject) return std::nullopt;
-    if (!appDir) return kTranslatorNotFound;
-    std::string serverLine;
-    if (mode == RunMode::Start) {
-        run.WaitUntilIdle();
-        serverLine = server.ServeIfNeeded(currentProject->localURL,
-                                          AsTranslatorSees(currentProject->outputDir, *appDir));
+ProjectRunner::ProjectRunner(OutputPane& pane, Prepare prepare, Notify notify)
+    : pane(pane), prepare(std::move(prepare)), notify(std::move(notify)), run(pane) {}
+
+void ProjectRunner::Request(RunMode mode) {
+    if (run.IsRunning()) {
+        queued = mode;
+        changed.emit();
+    } else {
+        StartNow(mode);
     }
-    return run.CallTSG(TranslatorArguments(*currentProject, *appDir, projectPath, mode),
-                       serverLine);
 }
 
-TranslatorRun& ProjectRunner::Translator() { return run; }
+bool ProjectRunner::IsRunning() const { return run.IsRunning(); }
 
-ErrorReports& ProjectRunner::Reports() { return reports; }
+std::optional<RunMode> ProjectRunner::Queued() const { return queued; }
 
-void ProjectRunner::CloseProject() { server.StopServing(); }
+void ProjectRunner::Stop() {
+    queued.reset();
+    run.Stop();
+    changed.emit();
+}
+
+void ProjectRunner::EndEverything() {
+    queued.reset();
+    run.Kill();
+    server.StopServing();
+    changed.emit();
+}
+
+sigc::signal<void()>& ProjectRunner::signal_changed() { return changed; }
+
+void ProjectRunner::StartNow(RunMode mode) {
+    const std::optional<RunPlan> plan = prepare(mode);
+    if (!plan) return;
+    const std::string firstLines = FirstLines(*plan);
+    if (const std::optional<std::string> failure =
+            run.Start(plan->arguments, firstLines, [this] { OnFinished(); })) {
+        notify(*failure);
+    }
+    changed.emit();
+}
+
+// The folder is made before the server is started on it.
+std::string ProjectRunner::FirstLines(const RunPlan& plan) {
+    std::string lines = CreateMissingOutputFolder(plan.outputFolder);
+    if (plan.mode == RunMode::Start)
+        lines += server.ServeIfNeeded(plan.localURL, plan.outputFolder);
+    return lines;
+}
+
+void ProjectRunner::OnFinished() {
+    pane.ScrollToEnd();
+    if (const std::optional<RunMode> next = queued) {
+        queued.reset();
+        StartNow(*next);
+    } else {
+        changed.emit();
+    }
+}
+
+std::string CreateMissingOutputFolder(const std::string& folder) {
+    std::error_code problem;
+    if (folder.empty() || std::filesystem::exists(folder, problem)) return "";
+    std::filesystem::create_directories(folder, problem);
+    if (problem) {
+        return "Cannot create the output folder " + folder + ": " + problem.message() + "\n";
+    }
+    return "Created the output folder " + folder + "\n";
+}

@@ -1,37 +1,63 @@
-// ProjectRunner: Build and Start of the open project, as the main window's commands run them:
-// the translator's command line from the project's settings at the moment of the run, the
-// local server for Start, the run itself, and the error reports in the output pane.
-// Saving the documents before a run is left to the caller.
+// ProjectRunner: Build and Start of the open project, one translator at a time, never
+// waiting for one: a run starts, streams into the output pane and finishes in the callback
+// of its child's exit. A Build or Start asked for while a run goes on waits in a queue of one
+// place (a later request takes the place of an earlier one) and starts when the run ends.
+// Before each run the output folder is created when it is missing, and Start serves the
+// site with PHP's built-in server when its address needs one.
 #pragma once
 
-#include <gtkmm/textview.h>
+#include <sigc++/signal.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
-#include "build/error_reports.h"
 #include "build/local_site_server.h"
 #include "build/translator_command.h"
 #include "build/translator_run.h"
 
+class OutputPane;
+
 class ProjectRunner {
 public:
-    explicit ProjectRunner(Gtk::TextView& pane);
+    // Asked at the moment a run is to start (a queued one too): saves what must be saved
+    // and says what to run, or nothing when no run can happen now.
+    using Prepare = std::function<std::optional<RunPlan>(RunMode mode)>;
+    // Shows a problem to the user.
+    using Notify = std::function<void(const std::string& message)>;
 
-    // Runs the translator on the open project and returns when it has exited; nothing
-    // happens while no project is open. Returns the message for the user when no program
-    // could be started (the installation folder unknown, the translator missing).
-    std::optional<std::string> Run(RunMode mode);
+    ProjectRunner(OutputPane& pane, Prepare prepare, Notify notify);
 
-    // IsRunning(), Stop() and WaitUntilIdle() of the current run.
-    TranslatorRun& Translator();
-    ErrorReports& Reports();
+    // Starts a run now, or queues it while one is going.
+    void Request(RunMode mode);
 
-    // Ends the local server; for when the project closes.
-    void CloseProject();
+    bool IsRunning() const;
+    std::optional<RunMode> Queued() const;
+
+    // Stops the running translator and forgets the queued run.
+    void Stop();
+
+    // Ends the running translator, the queue and the local server at once, without a word:
+    // for when the project closes or the editor goes.
+    void EndEverything();
+
+    // Emitted when a run starts or ends, and when the queue changes.
+    sigc::signal<void()>& signal_changed();
 
 private:
+    void StartNow(RunMode mode);
+    void OnFinished();
+    std::string FirstLines(const RunPlan& plan);
+
+    OutputPane& pane;
+    Prepare prepare;
+    Notify notify;
     TranslatorRun run;
-    ErrorReports reports;
     LocalSiteServer server;
+    std::optional<RunMode> queued;
+    sigc::signal<void()> changed;
 };
+
+// Creates `folder` and the folders above it when it is missing, and returns the line for
+// the output pane that says so, or why it could not be; "" when there was nothing to do.
+std::string CreateMissingOutputFolder(const std::string& folder);

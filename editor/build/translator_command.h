@@ -1,12 +1,13 @@
-// The translator's command line for Build and Start: the program installed below the
-// editor's installation root, and the argument vector made from the open project's
-// settings, one item per argument, so that no character of a path or an address splits it.
+// What Build and Start run: the translator installed below the editor's installation root,
+// the argument vector made from the open project's settings, one item per argument so that
+// no character of a path or an address splits it, and the folders the run works with.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-class CProject;
+class OpenProject;
 
 enum class RunMode { Build, Start };
 
@@ -24,7 +25,17 @@ std::string TranslatorProgram(const std::string& appDir);
 // writing anything, so a relative path names a place below TranslatorFolder(appDir).
 std::string AsTranslatorSees(const std::string& path, const std::string& appDir);
 
-// The full argument vector, program first: "-s" main file, "-o" output folder, for Start
-// "-b" and the local address in double quotes, then "-httphead", "-t", "-c" as set.
-std::vector<std::string> TranslatorArguments(const CProject& project, const std::string& appDir,
-                                             const std::string& projectPath, RunMode mode);
+// One run of the translator on a project, as the settings were when it started.
+struct RunPlan {
+    RunMode mode = RunMode::Build;
+    // The full argument vector, program first: "-s" main file, "-o" output folder, for
+    // Start "-b" and the local address in double quotes, then "-httphead", "-t", "-c" as set.
+    std::vector<std::string> arguments;
+    std::string outputFolder;  // the project's, resolved; created before the run when missing
+    std::string localURL;      // served before a Start when it is an address of this machine
+};
+
+// The run of Build or Start on `project`; nothing while the installation folder is unknown,
+// since then no translator can be found.
+std::optional<RunPlan> PlanRun(const OpenProject& project, const std::optional<std::string>& appDir,
+                               RunMode mode);

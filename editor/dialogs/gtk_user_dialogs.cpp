@@ -138,7 +138,7 @@ std::optional<std::string> GtkUserDialogs::ChooseFolder(Gtk::Window& parent,
     return ChosenPath(*MakeFolderChooser(parent, title));
 }
 
-void GtkUserDialogs::RunDialog(Gtk::Dialog& dialog) {
+int GtkUserDialogs::RunDialog(Gtk::Dialog& dialog) {
     dialog.show_all();
-    dialog.run();
+    return dialog.run();
 }

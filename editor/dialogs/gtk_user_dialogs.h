@@ -21,7 +21,7 @@ public:
     std::optional<std::string> ChooseFile(Gtk::Window& parent,
                                           const FileChooserRequest& request) override;
     std::optional<std::string> ChooseFolder(Gtk::Window& parent, const std::string& title) override;
-    void RunDialog(Gtk::Dialog& dialog) override;
+    int RunDialog(Gtk::Dialog& dialog) override;
 };
 
 std::unique_ptr<Gtk::MessageDialog> MakeWarningBox(Gtk::Window& parent, const std::string& message);

@@ -1,21 +1,28 @@
-// The New Project dialog: its layout, the two folder choosers, and Apply, which replaces
-// the editor-wide project state with the new project.
+// The New Project dialog: its layout, the two folder choosers, and the checks Apply makes.
+// A name may not be empty (it would make hidden ".tpr" and ".tol" files) nor hold "/"; the
+// project folder is taken below the working folder when it is relative.
 #include "dialogs/new_project_dialog.h"
 
 #include <gtkmm/label.h>
-#include <gtkmm/notebook.h>
 
-#include <iostream>
+#include <filesystem>
+#include <system_error>
 
 #include "dialogs/project_dialog_frame.h"
-#include "project/project.h"
-#include "project/project_paths.h"
-#include "support/editor_state.h"
-#include "support/file_io.h"
-#include "window/tolva_editor.h"
 
-NewProjectDialog::NewProjectDialog(TolvaEditor& editor) : editor(editor) {
-    FrameProjectDialog(*this, editor, "New project...", 370);
+namespace {
+
+std::string FullFolderPath(const std::string& typed) {
+    if (typed.empty()) return typed;
+    std::string folder = std::filesystem::absolute(typed).lexically_normal().string();
+    if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    return folder;
+}
+
+}  // namespace
+
+NewProjectDialog::NewProjectDialog(Gtk::Window& parent, UserDialogs& dialogs) : dialogs(dialogs) {
+    FrameProjectDialog(*this, parent, "New project...", 370);
     CreateWidgets();
     ConnectSignals();
 }
@@ -48,39 +55,62 @@ void NewProjectDialog::ConnectSignals() {
 }
 
 void NewProjectDialog::BrowseProjectDirectory() {
-    BrowseFolderInto(*this, editor.Dialogs(), "Select project directory", projectDirEntry);
+    BrowseFolderInto(*this, dialogs, "Select project directory", projectDirEntry);
 }
 
 void NewProjectDialog::BrowseOutputDirectory() {
-    BrowseFolderInto(*this, editor.Dialogs(), "Select output directory", outputDirEntry);
+    BrowseFolderInto(*this, dialogs, "Select output directory", outputDirEntry);
 }
 
-void NewProjectDialog::on_response(int response) {
-    if (response == Gtk::RESPONSE_APPLY) UpdateNewProject();
+NewProjectEntries NewProjectDialog::Entries() const {
+    return {nameEntry.get_text(), authorEntry.get_text(),
+            FullFolderPath(projectDirEntry.get_text()), outputDirEntry.get_text(),
+            localURLEntry.get_text()};
 }
 
-void NewProjectDialog::UpdateNewProject() {
-    const std::string name = nameEntry.get_text();
-    projectPath = projectDirEntry.get_text();
-    projectFilePath = projectPath + "/" + name + ".tpr";
-    currentProject = std::make_shared<CProject>();
-    currentProject->CreateNewProject(name, authorEntry.get_text(), outputDirEntry.get_text(),
-                                     localURLEntry.get_text());
-    currentProject->editFiles.push_back(currentProject->mainFile);
-    currentProject->srcFiles.push_back(currentProject->mainFile);
-    currentProject->SaveProject();
-    CreateMainFile(FullPathOf(currentProject->mainFile));
-}
-
-// A main file that is already in the folder is kept as it is and opened like a new one.
-void NewProjectDialog::CreateMainFile(const std::string& mainPath) {
-    const CProject& project = *currentProject;
-    const FileCreation created = CreateNewFile(
-        mainPath, NewSourceText(project.appName, project.mainFile, project.companyName));
-    if (!created.error.empty() && !created.existed) {
-        std::cout << "Tolva Editor Error: " << created.error << "\n";
-        editor.Notify(created.error);
-        return;
+bool NewProjectDialog::Run(const Create& create) {
+    while (dialogs.RunDialog(*this) == Gtk::RESPONSE_APPLY) {
+        const NewProjectEntries entries = Entries();
+        if (!CanMakeAProject(entries)) continue;
+        const std::optional<std::string> problem = create(entries);
+        if (!problem) return true;
+        dialogs.ShowWarning(*this, *problem);
     }
-    editor.OpenTab(mainPath, project.mainFile, notebook->get_n_pages());
+    return false;
+}
+
+bool NewProjectDialog::CanMakeAProject(const NewProjectEntries& entries) {
+    if (entries.name.empty()) {
+        dialogs.ShowWarning(*this, "The project needs a name.");
+        return false;
+    }
+    if (entries.name.find('/') != std::string::npos) {
+        dialogs.ShowWarning(*this, "A project name cannot contain \"/\".");
+        return false;
+    }
+    if (entries.folder.empty()) {
+        dialogs.ShowWarning(*this, "Choose the folder to create the project in.");
+        return false;
+    }
+    return HasFolder(entries.folder);
+}
+
+// A missing folder is created, with the folders above it, when the user agrees.
+bool NewProjectDialog::HasFolder(const std::string& folder) {
+    std::error_code problem;
+    if (std::filesystem::is_directory(folder, problem)) return true;
+    if (std::filesystem::exists(folder, problem)) {
+        dialogs.ShowWarning(*this, "'" + folder + "' is not a folder.");
+        return false;
+    }
+    if (!dialogs.AskOkCancel(*this, "The folder '" + folder + "' does not exist.\n\nCreate it?")) {
+        return false;
+    }
+    std::filesystem::create_directories(folder, problem);
+    if (problem) {
+        dialogs.ShowWarning(*this,
+                            "Cannot create the folder '" + folder + "': " + problem.message());
+        return false;
+    }
+    return true;
 }

@@ -1,7 +1,8 @@
 // NewProjectDialog: asks for the name, author, folder, output folder and local address of a
-// new project and, on Apply, makes it the open project: it writes the project file, creates
-// the main source file in the chosen folder (or keeps the one already there) and opens it
-// in a tab. The folder must exist; nothing is validated.
+// new project. It checks its entries before anything is created (a name, and a project
+// folder that exists or that it creates when the user agrees), and hands entries that can
+// make a project to its caller, which makes it. Whatever stands in the way is shown over the
+// dialog, which stays open for a correction.
 #pragma once
 
 #include <gtkmm/box.h>
@@ -9,11 +10,27 @@
 #include <gtkmm/dialog.h>
 #include <gtkmm/entry.h>
 
-class TolvaEditor;
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "support/user_dialogs.h"
+
+// What the dialog asks for; the folder as a full path without a trailing "/".
+struct NewProjectEntries {
+    std::string name;
+    std::string author;
+    std::string folder;
+    std::string outputDir;
+    std::string localURL;
+};
 
 class NewProjectDialog : public Gtk::Dialog {
 public:
-    explicit NewProjectDialog(TolvaEditor& editor);
+    // Makes the project of the entries; returns why it could not.
+    using Create = std::function<std::optional<std::string>(const NewProjectEntries&)>;
+
+    NewProjectDialog(Gtk::Window& parent, UserDialogs& dialogs);
 
     Gtk::Entry nameEntry;
     Gtk::Entry authorEntry;
@@ -25,15 +42,18 @@ public:
     void ConnectSignals();
     void BrowseProjectDirectory();
     void BrowseOutputDirectory();
-    void UpdateNewProject();
 
-protected:
-    void on_response(int response) override;
+    NewProjectEntries Entries() const;
+
+    // Runs the dialog until it is closed, or until Apply found entries that can make a
+    // project and `create` made it; true in the latter case.
+    bool Run(const Create& create);
 
 private:
-    void CreateMainFile(const std::string& mainPath);
+    bool CanMakeAProject(const NewProjectEntries& entries);
+    bool HasFolder(const std::string& folder);
 
-    TolvaEditor& editor;
+    UserDialogs& dialogs;
     Gtk::Box box{Gtk::ORIENTATION_VERTICAL, 5};
     Gtk::Button browseOutputButton{"Browse"};
     Gtk::Button browseProjectButton{"Browse"};

@@ -1,30 +1,27 @@
 // The Project Settings dialog: its layout, the output folder chooser, the file list with
-// "Open Selected" and "Remove Selected", and Apply. Removing a file whose tab holds unsaved
-// text asks to save or discard it first.
+// "Open Selected" and "Remove Selected", and the settings it answers with. The main file
+// cannot be removed; what else opening and removing do is the window's.
 #include "dialogs/project_settings_dialog.h"
 
 #include <gtkmm/label.h>
-#include <gtkmm/notebook.h>
 
 #include "dialogs/project_dialog_frame.h"
-#include "documents/edit_view.h"
-#include "project/project.h"
-#include "project/project_paths.h"
-#include "support/editor_state.h"
-#include "window/tolva_editor.h"
+#include "project/open_project.h"
 
-ProjectSettingsDialog::ProjectSettingsDialog(TolvaEditor& editor) : editor(editor) {
-    FrameProjectDialog(*this, editor, "Project settings...", 420);
+ProjectSettingsDialog::ProjectSettingsDialog(Gtk::Window& parent, UserDialogs& dialogs,
+                                             const OpenProject& project, ProjectFileActions& files)
+    : dialogs(dialogs), project(project), files(files) {
+    FrameProjectDialog(*this, parent, "Project settings...", 420);
     CreateWidgets();
     ConnectSignals();
 }
 
 void ProjectSettingsDialog::CreateWidgets() {
-    outputDirEntry.set_text(currentProject->outputDir);
-    localURLEntry.set_text(currentProject->localURL);
-    headerCheck.set_active(currentProject->compileHeader);
-    traceCheck.set_active(currentProject->traceCode);
-    commentsCheck.set_active(currentProject->outputComments);
+    outputDirEntry.set_text(project.outputDir);
+    localURLEntry.set_text(project.localURL);
+    headerCheck.set_active(project.compileHeader);
+    traceCheck.set_active(project.traceCode);
+    commentsCheck.set_active(project.outputComments);
     CreateFileList();
     PackWidgets();
     FinishProjectDialog(*this, box);
@@ -42,10 +39,10 @@ void ProjectSettingsDialog::CreateFileList() {
 }
 
 void ProjectSettingsDialog::FillFileList() {
-    for (const std::string& entry : currentProject->srcFiles) {
+    for (const std::string& entry : project.srcFiles) {
         Gtk::TreeRow row = *fileStore->append();
         row[columns.name] = entry;
-        row[columns.path] = FullPathOf(entry);
+        row[columns.path] = project.FullPathOf(entry);
     }
 }
 
@@ -79,26 +76,23 @@ void ProjectSettingsDialog::ConnectSignals() {
 }
 
 void ProjectSettingsDialog::BrowseOutputDirectory() {
-    BrowseFolderInto(*this, editor.Dialogs(), "Select output directory", outputDirEntry);
+    BrowseFolderInto(*this, dialogs, "Select output directory", outputDirEntry);
 }
 
 void ProjectSettingsDialog::Notify(const std::string& message) {
-    editor.Dialogs().ShowWarning(*this, message);
+    dialogs.ShowWarning(*this, message);
 }
 
 Gtk::TreeView& ProjectSettingsDialog::FileList() { return fileView; }
 
-void ProjectSettingsDialog::on_response(int response) {
-    if (response == Gtk::RESPONSE_APPLY) UpdateProject();
+ProjectSettings ProjectSettingsDialog::Settings() const {
+    return {outputDirEntry.get_text(), localURLEntry.get_text(), headerCheck.get_active(),
+            traceCheck.get_active(), commentsCheck.get_active()};
 }
 
-void ProjectSettingsDialog::UpdateProject() {
-    currentProject->outputDir = outputDirEntry.get_text();
-    currentProject->localURL = localURLEntry.get_text();
-    currentProject->compileHeader = headerCheck.get_active();
-    currentProject->traceCode = traceCheck.get_active();
-    currentProject->outputComments = commentsCheck.get_active();
-    currentProject->SaveProject();
+std::optional<ProjectSettings> ProjectSettingsDialog::Run() {
+    if (dialogs.RunDialog(*this) != Gtk::RESPONSE_APPLY) return std::nullopt;
+    return Settings();
 }
 
 void ProjectSettingsDialog::OpenSourceFile() {
@@ -106,41 +100,24 @@ void ProjectSettingsDialog::OpenSourceFile() {
     if (!selected) return;
     const std::string name = Glib::ustring((*selected)[columns.name]);
     const std::string path = Glib::ustring((*selected)[columns.path]);
-    if (const std::shared_ptr<EditView> document = editor.DocumentWithPath(path)) {
-        Notify(name + " is already open in the editor.");
-        notebook->set_current_page(document->page);
-        return;
-    }
-    currentProject->editFiles.push_back(name);
-    currentProject->SaveProject();
-    editor.OpenTab(path, name, notebook->get_n_pages());
-    notebook->set_current_page(notebook->get_n_pages() - 1);
+    files.OpenListedFile(*this, name, path);
 }
 
 void ProjectSettingsDialog::RemoveClicked() {
     if (!fileView.get_selection()->get_selected()) return;
-    if (editor.Dialogs().AskOkCancel(*this,
-                                     "Do you really want to remove this file from the project?")) {
+    if (dialogs.AskOkCancel(*this, "Do you really want to remove this file from the project?")) {
         RemoveSourceFile();
     }
 }
 
-// The file stays on disk; only the project forgets it, and its tab closes.
+// The file stays on disk; only the project forgets it.
 void ProjectSettingsDialog::RemoveSourceFile() {
     const Gtk::TreeIter selected = fileView.get_selection()->get_selected();
     if (!selected) return;
     const std::string path = Glib::ustring((*selected)[columns.path]);
-    if (path == FullPathOf(currentProject->mainFile)) {
+    if (path == project.MainFilePath()) {
         Notify("Tolva Basic: You cannot remove the main source file.");
         return;
     }
-    if (const std::shared_ptr<EditView> document = editor.DocumentWithPath(path)) {
-        if (!editor.ConfirmDiscarding({document}, *this)) return;
-        editor.RemoveDocument(document->page);
-    }
-    RemoveFirstEntryNaming(currentProject->editFiles, path);
-    RemoveFirstEntryNaming(currentProject->srcFiles, path);
-    currentProject->SaveProject();
-    notebook->show_all();
-    fileStore->erase(selected);
+    if (files.RemoveListedFile(*this, path)) fileStore->erase(selected);
 }

@@ -8,8 +8,6 @@
 #include <algorithm>
 
 #include "documents/word_files.h"
-#include "support/app_location.h"
-#include "support/file_io.h"
 
 namespace {
 
@@ -17,37 +15,18 @@ bool IsAsciiLetterOrDigit(gunichar c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-// Text a buffer can hold: NUL bytes and invalid sequences become U+FFFD.
-std::string DisplayableText(const std::string& bytes) {
-    std::string withoutNul;
-    withoutNul.reserve(bytes.size());
-    for (const char c : bytes) {
-        if (c == '\0') {
-            withoutNul += "\xEF\xBF\xBD";
-        } else {
-            withoutNul += c;
-        }
-    }
-    gchar* valid = g_utf8_make_valid(withoutNul.data(), static_cast<gssize>(withoutNul.size()));
-    std::string text(valid);
-    g_free(valid);
-    return text;
-}
-
-bool IsUtf8Text(const std::string& bytes) {
-    return g_utf8_validate(bytes.data(), static_cast<gssize>(bytes.size()), nullptr);
-}
-
-const char* const kKeptReadOnly = "\nIt is opened read-only, so that saving cannot overwrite it.";
-
 }  // namespace
 
-EditView::EditView()
-    : source(ConfigFolder(), "lua"),
+EditView::EditView(Document& document, const std::optional<std::string>& configFolder)
+    : document(document),
+      source(document.Source()),
       view(source.Widget()),
-      buffer(source.Buffer()),
-      words(ReadKnownWords(ConfigFolder())),
+      buffer(document.Buffer()),
+      words(ReadKnownWords(configFolder)),
       wordIndex(words) {
+    view.set_editable(!document.IsReadOnly());
+    loadedConnection = document.signal_loaded().connect(
+        [this] { view.set_editable(!this->document.IsReadOnly()); });
     keyReleaseConnection =
         view.signal_key_release_event().connect(sigc::mem_fun(*this, &EditView::onKeyPress), false);
     buttonPressConnection = view.signal_button_press_event().connect(
@@ -68,6 +47,7 @@ EditView::~EditView() {
     keyReleaseConnection.disconnect();
     buttonPressConnection.disconnect();
     cursorMoveConnection.disconnect();
+    loadedConnection.disconnect();
 }
 
 void EditView::ForgetWord() {
@@ -141,47 +121,4 @@ void EditView::ReplaceWordEndingAt(int end, const std::string& spelling) {
     const auto [at, erased] = buffer->erase_interactive(from, to, view.get_editable());
     if (erased) buffer->insert_interactive(at, spelling, view.get_editable());
     buffer->end_user_action();
-}
-
-// The version is taken before reading, so a change made while the file is read counts as a
-// change made afterwards.
-std::optional<std::string> EditView::Load() {
-    diskVersion.Remember(filePath);
-    const FileRead file = ReadWholeFile(filePath);
-    // A missing file leaves the text and whether it is saved as they were.
-    if (file.missing) return file.error;
-    std::optional<std::string> problem;
-    if (!file.error.empty()) {
-        ShowReadOnly("");
-        problem = file.error + kKeptReadOnly;
-    } else if (!IsUtf8Text(file.contents)) {
-        ShowReadOnly(DisplayableText(file.contents));
-        problem = "'" + filePath + "' is not valid UTF-8 text." + kKeptReadOnly;
-    } else {
-        source.SetInitialText(file.contents);
-    }
-    buffer->set_modified(false);
-    return problem;
-}
-
-std::optional<std::string> EditView::Save() {
-    if (readOnly) return std::nullopt;
-    std::optional<std::string> error = ReplaceFileContents(filePath, buffer->get_text().raw());
-    if (!error) {
-        diskVersion.Remember(filePath);
-        buffer->set_modified(false);
-    }
-    return error;
-}
-
-bool EditView::IsReadOnly() const { return readOnly; }
-
-bool EditView::HasUnsavedChanges() const { return buffer->get_modified(); }
-
-bool EditView::ChangedOnDisk() const { return diskVersion.ChangedSince(filePath); }
-
-void EditView::ShowReadOnly(const std::string& text) {
-    readOnly = true;
-    view.set_editable(false);
-    source.SetInitialText(text);
 }

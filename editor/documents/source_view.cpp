@@ -22,38 +22,28 @@ void ScrollToCursor(GtkSourceView* view) {
 
 }  // namespace
 
-SourceView::SourceView(const std::optional<std::string>& languageFolder,
-                       const std::string& languageId)
+SourceBuffer::SourceBuffer(const std::optional<std::string>& languageFolder,
+                           const std::string& languageId)
     : languageManager(CreateLanguageManager(languageFolder)),
       language(gtk_source_language_manager_get_language(languageManager, languageId.c_str())),
-      buffer(gtk_source_buffer_new(nullptr)),
-      view(GTK_SOURCE_VIEW(gtk_source_view_new_with_buffer(buffer))) {
-    g_object_ref_sink(view);
+      buffer(gtk_source_buffer_new(nullptr)) {
     gtk_source_buffer_set_language(buffer, language);
     gtk_source_buffer_set_highlight_syntax(buffer, TRUE);
-    gtk_source_view_set_show_line_numbers(view, TRUE);
-    // The desktop's monospace font, and the habits of a code editor.
-    gtk_text_view_set_monospace(GTK_TEXT_VIEW(view), TRUE);
-    gtk_source_view_set_tab_width(view, 4);
-    gtk_source_view_set_auto_indent(view, TRUE);
-    gtk_source_view_set_highlight_current_line(view, TRUE);
     gtk_source_buffer_set_highlight_matching_brackets(buffer, TRUE);
 }
 
-SourceView::~SourceView() {
-    if (search != nullptr) g_object_unref(search);
-    g_object_unref(view);
+SourceBuffer::~SourceBuffer() {
     g_object_unref(buffer);
     g_object_unref(languageManager);
 }
 
-Gtk::TextView& SourceView::Widget() const { return *Glib::wrap(GTK_TEXT_VIEW(view)); }
-
-Glib::RefPtr<Gtk::TextBuffer> SourceView::Buffer() const {
+Glib::RefPtr<Gtk::TextBuffer> SourceBuffer::Buffer() const {
     return Glib::wrap(GTK_TEXT_BUFFER(buffer), true);
 }
 
-void SourceView::SetInitialText(const std::string& text) {
+GtkSourceBuffer* SourceBuffer::gobj() const { return buffer; }
+
+void SourceBuffer::SetInitialText(const std::string& text) {
     gtk_source_buffer_begin_not_undoable_action(buffer);
     gtk_text_buffer_set_text(GTK_TEXT_BUFFER(buffer), text.data(), static_cast<gint>(text.size()));
     gtk_source_buffer_end_not_undoable_action(buffer);
@@ -62,9 +52,9 @@ void SourceView::SetInitialText(const std::string& text) {
     gtk_text_buffer_place_cursor(GTK_TEXT_BUFFER(buffer), &start);
 }
 
-bool SourceView::HasLanguage() const { return language != nullptr; }
+bool SourceBuffer::HasLanguage() const { return language != nullptr; }
 
-std::vector<std::string> SourceView::LanguageSearchPath() const {
+std::vector<std::string> SourceBuffer::LanguageSearchPath() const {
     std::vector<std::string> folders;
     for (const gchar* const* folder = gtk_source_language_manager_get_search_path(languageManager);
          *folder != nullptr; ++folder) {
@@ -73,15 +63,39 @@ std::vector<std::string> SourceView::LanguageSearchPath() const {
     return folders;
 }
 
-bool SourceView::ShowsLineNumbers() const { return gtk_source_view_get_show_line_numbers(view); }
-
-bool SourceView::IsInContextClass(int offset, const std::string& contextClass) const {
+bool SourceBuffer::IsInContextClass(int offset, const std::string& contextClass) const {
     GtkTextIter start, end, at;
     gtk_text_buffer_get_bounds(GTK_TEXT_BUFFER(buffer), &start, &end);
     gtk_source_buffer_ensure_highlight(buffer, &start, &end);
     gtk_text_buffer_get_iter_at_offset(GTK_TEXT_BUFFER(buffer), &at, offset);
     return gtk_source_buffer_iter_has_context_class(buffer, &at, contextClass.c_str());
 }
+
+SourceView::SourceView(SourceBuffer& source)
+    : buffer(GTK_SOURCE_BUFFER(g_object_ref(source.gobj()))),
+      view(GTK_SOURCE_VIEW(gtk_source_view_new_with_buffer(buffer))) {
+    g_object_ref_sink(view);
+    gtk_source_view_set_show_line_numbers(view, TRUE);
+    // The desktop's monospace font, and the habits of a code editor.
+    gtk_text_view_set_monospace(GTK_TEXT_VIEW(view), TRUE);
+    gtk_source_view_set_tab_width(view, 4);
+    gtk_source_view_set_auto_indent(view, TRUE);
+    gtk_source_view_set_highlight_current_line(view, TRUE);
+}
+
+SourceView::~SourceView() {
+    if (search != nullptr) g_object_unref(search);
+    g_object_unref(view);
+    g_object_unref(buffer);
+}
+
+Gtk::TextView& SourceView::Widget() const { return *Glib::wrap(GTK_TEXT_VIEW(view)); }
+
+Glib::RefPtr<Gtk::TextBuffer> SourceView::Buffer() const {
+    return Glib::wrap(GTK_TEXT_BUFFER(buffer), true);
+}
+
+bool SourceView::ShowsLineNumbers() const { return gtk_source_view_get_show_line_numbers(view); }
 
 EditingSettings SourceView::Settings() const {
     return {static_cast<bool>(gtk_text_view_get_monospace(GTK_TEXT_VIEW(view))),

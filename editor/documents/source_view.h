@@ -1,7 +1,7 @@
-// SourceView: the one place that uses the source-view widget library, through its C
-// interface. It owns a highlighting buffer and the view on it, set up for editing code, the
-// language manager that found the buffer's language and the search over the buffer; the
-// rest of the editor sees them as an ordinary text view and text buffer.
+// SourceBuffer and SourceView: the one place that uses the source-view widget library,
+// through its C interface. A SourceBuffer is a document's text, highlighted in the language
+// its own language manager found; a SourceView shows such a buffer, set up for editing code,
+// and searches it. The rest of the editor sees them as an ordinary text buffer and view.
 #pragma once
 
 #include <gtkmm/textbuffer.h>
@@ -26,11 +26,39 @@ struct EditingSettings {
     bool currentLineHighlighted;
 };
 
-class SourceView {
+class SourceBuffer {
 public:
     // Looks up `languageId` in `languageFolder` alone (the system folders are not searched);
     // without the folder, or without a definition of that id in it, nothing is highlighted.
-    SourceView(const std::optional<std::string>& languageFolder, const std::string& languageId);
+    SourceBuffer(const std::optional<std::string>& languageFolder, const std::string& languageId);
+    ~SourceBuffer();
+    SourceBuffer(const SourceBuffer&) = delete;
+    SourceBuffer& operator=(const SourceBuffer&) = delete;
+
+    Glib::RefPtr<Gtk::TextBuffer> Buffer() const;
+    GtkSourceBuffer* gobj() const;
+
+    // Replaces the whole text as the document's starting point, with the cursor at its
+    // start: undo never goes back across it to the earlier text.
+    void SetInitialText(const std::string& text);
+
+    bool HasLanguage() const;
+    std::vector<std::string> LanguageSearchPath() const;
+
+    // Whether the character at `offset` was highlighted as part of a context of the
+    // given class ("string", "comment", ...), highlighting the whole buffer first if needed.
+    bool IsInContextClass(int offset, const std::string& contextClass) const;
+
+private:
+    GtkSourceLanguageManager* languageManager;
+    GtkSourceLanguage* language;  // owned by languageManager; null when none was found
+    GtkSourceBuffer* buffer;
+};
+
+class SourceView {
+public:
+    // A view on `buffer`, which must outlive it.
+    explicit SourceView(SourceBuffer& buffer);
     ~SourceView();
     SourceView(const SourceView&) = delete;
     SourceView& operator=(const SourceView&) = delete;
@@ -38,12 +66,6 @@ public:
     Gtk::TextView& Widget() const;
     Glib::RefPtr<Gtk::TextBuffer> Buffer() const;
 
-    // Replaces the whole text as the document's starting point, with the cursor at its
-    // start: undo never goes back across it to the empty buffer.
-    void SetInitialText(const std::string& text);
-
-    bool HasLanguage() const;
-    std::vector<std::string> LanguageSearchPath() const;
     bool ShowsLineNumbers() const;
     EditingSettings Settings() const;
 
@@ -56,14 +78,8 @@ public:
     // Puts the cursor at `at` and scrolls it into view.
     void PlaceCursor(const Gtk::TextIter& at);
 
-    // Whether the character at `offset` was highlighted as part of a context of the
-    // given class ("string", "comment", ...), highlighting the whole buffer first if needed.
-    bool IsInContextClass(int offset, const std::string& contextClass) const;
-
 private:
-    GtkSourceLanguageManager* languageManager;
-    GtkSourceLanguage* language;  // owned by languageManager; null when none was found
-    GtkSourceBuffer* buffer;
+    GtkSourceBuffer* buffer;  // referenced by the view as well
     GtkSourceView* view;
     GtkSourceSearchContext* search = nullptr;  // created by the first search
 };

@@ -11,11 +11,11 @@
 #include <functional>
 #include <string>
 
-class EditView;
+class Document;
 
 class TabLabel : public Gtk::Box {
 public:
-    TabLabel(const std::string& name, EditView& document, std::function<void()> close);
+    TabLabel(const std::string& name, Document& document, std::function<void()> close);
 
     std::string Text() const;
     Gtk::Button& CloseButton();
@@ -24,8 +24,7 @@ private:
     void Refresh();
 
     std::string name;
-    Glib::RefPtr<Gtk::TextBuffer> buffer;
-    bool readOnly;
+    Document& document;
     Gtk::Label label;
     Gtk::Button closeButton;
 };

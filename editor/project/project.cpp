@@ -3,11 +3,10 @@
 // missing, unknown lines are skipped, and a file cut short leaves the rest empty.
 #include "project/project.h"
 
-#include <fstream>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
-#include "support/editor_state.h"
 #include "support/file_io.h"
 
 namespace {
@@ -47,7 +46,10 @@ void AppendLines(std::string& text, const std::vector<std::string>& lines) {
     for (const std::string& line : lines) text += line + "\n";
 }
 
-std::string ProjectFileText(const CProject& project) {
+}  // namespace
+
+std::string CProject::ProjectFileText() const {
+    const CProject& project = *this;
     std::string text = "GENERAL\n";
     AppendLines(text, {project.appName, project.companyName, project.mainFile, project.outputDir,
                        project.localURL, FlagText(project.compileHeader),
@@ -59,8 +61,6 @@ std::string ProjectFileText(const CProject& project) {
     text += "SRCFILESEND\n";
     return text;
 }
-
-}  // namespace
 
 void CProject::CreateNewProject(const std::string& appName, const std::string& companyName,
                                 const std::string& outputDir, const std::string& localURL) {
@@ -74,23 +74,28 @@ void CProject::CreateNewProject(const std::string& appName, const std::string& c
     srcFiles.clear();
 }
 
-void CProject::SaveProject() const {
-    if (std::optional<std::string> error =
-            ReplaceFileContents(projectFilePath, ProjectFileText(*this))) {
-        std::cerr << "Tolva Warning: " << *error << "\n";
-    }
+std::optional<std::string> CProject::SaveProject(const std::string& projectFilePath) const {
+    std::optional<std::string> error = ReplaceFileContents(projectFilePath, ProjectFileText());
+    if (error) std::cerr << "Tolva Warning: " << *error << "\n";
+    return error;
 }
 
-void CProject::LoadProject(const std::string& existingProjectPath) {
-    projectFilePath = existingProjectPath;
-    projectPath = FolderOf(existingProjectPath);
+std::optional<std::string> CProject::LoadProject(const std::string& path) {
     editFiles.clear();
     srcFiles.clear();
-    std::ifstream in(existingProjectPath, std::ios::binary);
-    if (!in) {
+    const FileRead file = ReadWholeFile(path);
+    if (!file.error.empty()) {
         std::cerr << "Tolva Warning: Cannot open project file.\n";
-        return;
+        return file.error;
     }
+    ReadProjectText(file.contents);
+    return std::nullopt;
+}
+
+void CProject::ReadProjectText(const std::string& text) {
+    editFiles.clear();
+    srcFiles.clear();
+    std::istringstream in(text);
     while (std::optional<std::string> line = NextLine(in)) {
         if (*line == "GENERAL") {
             ReadGeneral(in, *this);

@@ -1,8 +1,10 @@
-// CProject: the open project's settings for the translator, its source files and the files
-// open in the editor, and the ".tpr" project file that keeps them between sessions.
-// The project folder is not stored: it is always the folder that holds the project file.
+// CProject: a project's settings for the translator, its source files and the files open in
+// the editor, and the ".tpr" project file that keeps them between sessions. The project
+// folder is not stored: it is always the folder that holds the project file, which the
+// caller names when the file is read or written.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,11 +25,19 @@ public:
     void CreateNewProject(const std::string& appName, const std::string& companyName,
                           const std::string& outputDir, const std::string& localURL);
 
-    // Writes the project to projectFilePath; a failure is reported on standard error only
-    // and leaves the previous project file intact.
-    void SaveProject() const;
+    // Writes the project to the file at `projectFilePath`, leaving the previous file intact
+    // when that fails. Returns the reason for a failure, which is also printed on standard
+    // error as a "Tolva Warning: " line.
+    std::optional<std::string> SaveProject(const std::string& projectFilePath) const;
 
-    // Points projectFilePath and projectPath at `existingProjectPath` and fills the project
-    // from that file, reporting on standard error when it cannot be opened.
-    void LoadProject(const std::string& existingProjectPath);
+    // Empties both lists and fills the project from the file at `path`; the other fields
+    // keep their values until the file sets them. Returns the reason when the file cannot be
+    // read, after a "Tolva Warning: " line on standard error.
+    std::optional<std::string> LoadProject(const std::string& path);
+
+    // Empties both lists and fills the project from the text of a project file.
+    void ReadProjectText(const std::string& text);
+
+    // The text SaveProject writes.
+    std::string ProjectFileText() const;
 };

@@ -8,7 +8,6 @@
 #include <iostream>
 #include <vector>
 
-#include "support/editor_state.h"
 #include "support/file_io.h"
 
 namespace {
@@ -37,30 +36,30 @@ std::optional<std::string> FileNameToUtf8(const std::string& fileName) {
 
 }  // namespace
 
-void LocateApplication(const std::string& exeLink) {
-    appPath.reset();
-    appDir.reset();
+Installation LocateApplication(const std::string& exeLink) {
+    Installation installation;
     const std::optional<std::string> target = ReadLinkTarget(exeLink);
     if (!target) {
         std::cout << "Error: Cannot aquire '/proc/self/exe' path" << std::flush;
-        return;
+        return installation;
     }
-    appPath = *target;
+    installation.appPath = *target;
     const std::optional<std::string> converted = FileNameToUtf8(*target);
     if (!converted) {
         std::cout << "Error: Cannot convert app path to utf-8" << std::flush;
-        return;
+        return installation;
     }
-    appPath = *converted;
-    appDir = FolderOf(*converted);
+    installation.appPath = *converted;
+    installation.appDir = FolderOf(*converted);
+    return installation;
 }
 
-std::optional<std::string> ConfigFolder() {
+std::optional<std::string> Installation::ConfigFolder() const {
     if (!appDir) return std::nullopt;
     return *appDir + "/config";
 }
 
-std::optional<std::string> ConfigFile(const std::string& fileName) {
+std::optional<std::string> Installation::ConfigFile(const std::string& fileName) const {
     const std::optional<std::string> folder = ConfigFolder();
     if (!folder) return std::nullopt;
     return *folder + "/" + fileName;

@@ -58,7 +58,7 @@ public:
     virtual std::optional<std::string> ChooseFolder(Gtk::Window& parent,
                                                     const std::string& title) = 0;
 
-    // Runs one of the editor's own dialogs until it is answered; its response handler has
-    // acted on the answer by the time this returns.
-    virtual void RunDialog(Gtk::Dialog& dialog) = 0;
+    // Shows one of the editor's own dialogs and runs it until it is answered; returns the
+    // answer (a response id). The dialog stays on screen until its owner destroys it.
+    virtual int RunDialog(Gtk::Dialog& dialog) = 0;
 };

@@ -1,17 +1,12 @@
-// The build commands of the main window: Build, Start and Stop, and the way from an error
-// report in the output pane to the line it names, by a click or by "next error". Running
-// the translator belongs to ProjectRunner; this unit saves the documents first and keeps
-// one run at a time.
+// Each run saves the documents with changes when it starts, a queued run too, so that the
+// translator reads what the tabs show at that moment; then the run's plan is made from the
+// project's settings as they are then.
+#include "window/build_commands.h"
+
 #include <gdk/gdkkeysyms.h>
-#include <gtkmm/notebook.h>
 
 #include <filesystem>
 #include <utility>
-
-#include "documents/edit_view.h"
-#include "project/project_paths.h"
-#include "support/editor_state.h"
-#include "window/tolva_editor.h"
 
 namespace {
 
@@ -31,76 +26,87 @@ std::pair<int, int> PanePoint(Gtk::TextView& pane, const GdkEventButton& event) 
 
 }  // namespace
 
-void TolvaEditor::on_build_clicked() {
-    if (!currentProject) return;
-    BuildOrStart(RunMode::Build);
+BuildCommands::BuildCommands(Gtk::Window& window, UserDialogs& dialogs, Session& session,
+                             DocumentKeeper& keeper, OutputPane& pane,
+                             const Installation& installation)
+    : window(window),
+      dialogs(dialogs),
+      session(session),
+      keeper(keeper),
+      pane(pane),
+      installation(installation),
+      runner(
+          pane, [this](RunMode mode) { return Prepare(mode); },
+          [this](const std::string& message) {
+              this->dialogs.ShowWarning(this->window, message);
+          }) {
+    pane.View().signal_key_press_event().connect(
+        sigc::mem_fun(*this, &BuildCommands::OnPaneKeyPress), false);
+    pane.View().signal_button_release_event().connect(
+        sigc::mem_fun(*this, &BuildCommands::OnPaneButtonRelease), false);
 }
 
-void TolvaEditor::on_start_clicked() {
-    if (!currentProject) return;
-    BuildOrStart(RunMode::Start);
-}
+ProjectRunner& BuildCommands::Runner() { return runner; }
 
-// A run still going is waited for, so that no translator reads a file while it is saved and
-// no second translator starts beside it. The project may have closed meanwhile.
-void TolvaEditor::BuildOrStart(RunMode mode) {
-    runner.Translator().WaitUntilIdle();
-    if (!currentProject) return;
-    SaveModifiedDocuments();
+void BuildCommands::Build() { runner.Request(RunMode::Build); }
+
+void BuildCommands::Start() { runner.Request(RunMode::Start); }
+
+void BuildCommands::Stop() { runner.Stop(); }
+
+std::optional<RunPlan> BuildCommands::Prepare(RunMode mode) {
+    if (!session.Project()) return std::nullopt;
+    keeper.SaveModified(window);
     lastReport.reset();
-    if (const std::optional<std::string> message = runner.Run(mode)) Notify(*message);
+    std::optional<RunPlan> plan = PlanRun(*session.Project(), installation.appDir, mode);
+    if (!plan) dialogs.ShowWarning(window, kTranslatorNotFound);
+    return plan;
 }
 
-// Stops whatever runs, also a run whose project has closed since it started.
-void TolvaEditor::on_stop_clicked() { runner.Translator().Stop(); }
-
-bool TolvaEditor::OnOutputKeyPress(GdkEventKey* event) {
+bool BuildCommands::OnPaneKeyPress(GdkEventKey* event) {
     if (event->keyval != GDK_KEY_Escape) return false;
-    on_stop_clicked();
+    Stop();
     return true;
 }
 
 // A release that ends a selection in the pane is left to the selection.
-bool TolvaEditor::OnOutputButtonRelease(GdkEventButton* event) {
-    if (event->button != 1 || output.get_buffer()->get_has_selection()) return false;
-    const auto [x, y] = PanePoint(output, *event);
-    if (const std::optional<ReportedError> report = runner.Reports().ReportAtPoint(x, y)) {
-        GoToReport(*report);
-    }
+bool BuildCommands::OnPaneButtonRelease(GdkEventButton* event) {
+    Gtk::TextView& view = pane.View();
+    if (event->button != 1 || view.get_buffer()->get_has_selection()) return false;
+    const auto [x, y] = PanePoint(view, *event);
+    if (const std::optional<ReportedError> report = pane.ReportAtPoint(x, y)) GoToReport(*report);
     return false;
 }
 
-void TolvaEditor::GoToNextReport() {
-    const int after = lastReport.value_or(output.get_buffer()->end().get_offset());
-    if (const std::optional<ReportedError> report = runner.Reports().NextReportAfter(after)) {
+void BuildCommands::GoToNextReport() {
+    const int after = lastReport.value_or(pane.View().get_buffer()->end().get_offset());
+    if (const std::optional<ReportedError> report = pane.NextReportAfter(after)) {
         GoToReport(*report);
     }
 }
 
-void TolvaEditor::GoToReport(const ReportedError& report) {
-    if (!currentProject || report.file.empty()) return;
+void BuildCommands::GoToReport(const ReportedError& report) {
+    if (!session.Project() || report.file.empty()) return;
     lastReport = report.start;
-    const std::string path = appDir ? AsTranslatorSees(report.file, *appDir) : report.file;
-    const std::shared_ptr<EditView> document = DocumentForReport(path);
-    if (!document) return;
-    notebook->set_current_page(document->page);
-    document->source.PlaceCursor(ReportedLineStart(document->buffer, report.line));
-    document->view.grab_focus();
+    const std::string path =
+        installation.appDir ? AsTranslatorSees(report.file, *installation.appDir) : report.file;
+    DocumentTab* tab = TabForReport(path);
+    if (tab == nullptr) return;
+    session.ShowTab(*tab);
+    EditView& view = *tab->View();
+    view.source.PlaceCursor(ReportedLineStart(view.buffer, report.line));
+    view.view.grab_focus();
 }
 
-// The document of a reported file, opened when it has no tab yet. A file in the project
-// folder joins the project's open files as the open-file command adds it; one outside it,
-// such as a library of the installation, gets a tab but stays out of the project.
-std::shared_ptr<EditView> TolvaEditor::DocumentForReport(const std::string& path) {
-    if (std::shared_ptr<EditView> open = DocumentWithPath(path)) return open;
+// The tab of a reported file, opened when it has none yet. A file in the project folder
+// joins the project's open files as the open-file command adds it; one outside it, such as
+// a library of the installation, gets a tab but stays out of the project.
+DocumentTab* BuildCommands::TabForReport(const std::string& path) {
+    if (DocumentTab* open = session.TabWithPath(path)) return open;
     if (!std::filesystem::is_regular_file(path)) {
-        Notify("Cannot open '" + path + "': there is no such file.");
+        dialogs.ShowWarning(window, "Cannot open '" + path + "': there is no such file.");
         return nullptr;
     }
-    if (IsInProjectFolder(path)) {
-        AddOpenFile(path);
-    } else {
-        OpenTab(path, path, notebook->get_n_pages());
-    }
-    return documents.back();
+    if (session.Project()->Contains(path)) return &keeper.AddOpenFile(path, window);
+    return &keeper.OpenTab(path, path, window);
 }

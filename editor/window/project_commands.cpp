@@ -1,16 +1,12 @@
-// The project commands of the main window: create, open and close a project, edit its
-// settings, and show its folder or its output folder in the file manager. Replacing an open
-// project asks first, and unsaved text is saved or discarded as the user answers; a cancel
-// at either question leaves the open project as it was.
-#include <gtkmm/notebook.h>
+// A new project is made only from entries its dialog checked: the main source file first
+// (one already there is kept and opened as it is), then the project file; the project opens
+// once both are on disk, so a failure leaves no project half open.
+#include "window/project_commands.h"
 
-#include "dialogs/new_project_dialog.h"
-#include "dialogs/project_settings_dialog.h"
-#include "project/project.h"
-#include "project/project_paths.h"
+#include <iostream>
+
 #include "support/desktop_open.h"
-#include "support/editor_state.h"
-#include "window/tolva_editor.h"
+#include "support/file_io.h"
 
 namespace {
 
@@ -30,63 +26,117 @@ FileChooserRequest ProjectFileChooser() {
 
 }  // namespace
 
-void TolvaEditor::on_new_project_clicked() {
-    if (currentProject && !CloseProjectAfterAsking(kNewProjectQuestion)) return;
-    RunNewProjectDialog();
+ProjectCommands::ProjectCommands(Gtk::Window& window, UserDialogs& dialogs, Session& session,
+                                 DocumentKeeper& keeper, ProjectRunner& runner)
+    : window(window), dialogs(dialogs), session(session), keeper(keeper), runner(runner) {}
+
+void ProjectCommands::NewProject() {
+    if (session.Project() && !CloseAfterAsking(kNewProjectQuestion)) return;
+    NewProjectDialog dialog(window, dialogs);
+    dialog.Run([this](const NewProjectEntries& entries) { return Create(entries); });
 }
 
-void TolvaEditor::on_open_project_clicked() {
-    if (currentProject && !CloseProjectAfterAsking(kOpenProjectQuestion)) return;
-    openProject();
+void ProjectCommands::OpenExistingProject() {
+    if (session.Project() && !CloseAfterAsking(kOpenProjectQuestion)) return;
+    ChooseAndOpenProject();
 }
 
 // True when the user confirmed `question` and the open project was closed.
-bool TolvaEditor::CloseProjectAfterAsking(const std::string& question) {
-    if (!dialogs.AskOkCancel(*this, question) || !ConfirmDiscarding(documents)) return false;
-    closeProject();
+bool ProjectCommands::CloseAfterAsking(const std::string& question) {
+    if (!dialogs.AskOkCancel(window, question) ||
+        !keeper.ConfirmDiscarding(session.Tabs(), window)) {
+        return false;
+    }
+    CloseProject();
     return true;
 }
 
-void TolvaEditor::RunNewProjectDialog() {
-    NewProjectDialog dialog(*this);
-    dialogs.RunDialog(dialog);
+std::optional<std::string> ProjectCommands::Create(const NewProjectEntries& entries) {
+    CProject settings;
+    settings.CreateNewProject(entries.name, entries.author, entries.outputDir, entries.localURL);
+    settings.editFiles.push_back(settings.mainFile);
+    settings.srcFiles.push_back(settings.mainFile);
+    auto project = std::make_unique<OpenProject>(entries.folder + "/" + entries.name + ".tpr",
+                                                 std::move(settings));
+    const FileCreation created =
+        CreateNewFile(project->MainFilePath(),
+                      NewSourceText(project->appName, project->mainFile, project->companyName));
+    if (!created.error.empty() && !created.existed) {
+        std::cout << "Tolva Editor Error: " << created.error << "\n";
+        return created.error;
+    }
+    if (std::optional<std::string> error = project->Save()) return error;
+    const std::string mainPath = project->MainFilePath();
+    const std::string mainFile = project->mainFile;
+    session.SetProject(std::move(project));
+    keeper.OpenTab(mainPath, mainFile, window);
+    return std::nullopt;
 }
 
-void TolvaEditor::openProject() {
-    if (const std::optional<std::string> chosen = dialogs.ChooseFile(*this, ProjectFileChooser())) {
+void ProjectCommands::ChooseAndOpenProject() {
+    if (const std::optional<std::string> chosen =
+            dialogs.ChooseFile(window, ProjectFileChooser())) {
         OpenProjectFile(*chosen);
     }
 }
 
-void TolvaEditor::OpenProjectFile(const std::string& path) {
-    currentProject = std::make_shared<CProject>();
-    currentProject->LoadProject(path);
-    const std::vector<std::string> openFiles = currentProject->editFiles;
-    for (std::size_t i = 0; i < openFiles.size(); ++i) {
-        OpenTab(FullPathOf(openFiles[i]), openFiles[i], static_cast<int>(i));
+void ProjectCommands::OpenProjectFile(const std::string& path) {
+    ProjectOpening opening = OpenProjectAt(path);
+    if (!opening.project) {
+        dialogs.ShowWarning(window, opening.problem);
+        return;
+    }
+    const std::vector<std::string> openFiles = opening.project->editFiles;
+    session.SetProject(std::move(opening.project));
+    for (const std::string& entry : openFiles) {
+        keeper.OpenTab(session.Project()->FullPathOf(entry), entry, window);
     }
 }
 
-// The local server of the project's site ends with it.
-void TolvaEditor::closeProject() {
-    runner.CloseProject();
-    projectFilePath.clear();
-    projectPath.clear();
-    currentProject.reset();
-    for (int page = notebook->get_n_pages() - 1; page >= 0; --page) notebook->remove_page(page);
-    documents.clear();
+void ProjectCommands::CloseProject() {
+    runner.EndEverything();
+    session.CloseProject();
 }
 
-void TolvaEditor::on_open_project_dir_clicked() {
-    if (currentProject) OpenInFileManager(projectPath);
+void ProjectCommands::EditSettings() {
+    ProjectSettingsDialog dialog(window, dialogs, *session.Project(), *this);
+    const std::optional<ProjectSettings> settings = dialog.Run();
+    if (!settings) return;
+    OpenProject& project = *session.Project();
+    project.outputDir = settings->outputDir;
+    project.localURL = settings->localURL;
+    project.compileHeader = settings->compileHeader;
+    project.traceCode = settings->traceCode;
+    project.outputComments = settings->outputComments;
+    keeper.SaveProject(dialog);
 }
 
-void TolvaEditor::on_open_output_dir_clicked() {
-    if (currentProject) OpenInFileManager(currentProject->outputDir);
+void ProjectCommands::ExploreFolder() { OpenInFileManager(session.Project()->Folder()); }
+
+// The folder the translator writes into, wherever outputDir is taken from.
+void ProjectCommands::ExploreOutput() { OpenInFileManager(session.Project()->OutputFolder()); }
+
+void ProjectCommands::OpenListedFile(Gtk::Window& dialog, const std::string& name,
+                                     const std::string& path) {
+    if (DocumentTab* open = session.TabWithPath(path)) {
+        dialogs.ShowWarning(dialog, name + " is already open in the editor.");
+        session.ShowTab(*open);
+        return;
+    }
+    OpenProject& project = *session.Project();
+    project.editFiles.push_back(name);
+    keeper.SaveProject(dialog);
+    session.ShowTab(keeper.OpenTab(path, name, dialog));
 }
 
-void TolvaEditor::on_project_settings_clicked() {
-    if (!currentProject) return;
-    ProjectSettingsDialog dialog(*this);
-    dialogs.RunDialog(dialog);
+bool ProjectCommands::RemoveListedFile(Gtk::Window& dialog, const std::string& path) {
+    if (DocumentTab* open = session.TabWithPath(path)) {
+        if (!keeper.ConfirmDiscarding({open}, dialog)) return false;
+        session.RemoveTab(*open);
+    }
+    OpenProject& project = *session.Project();
+    project.Unlist(project.editFiles, path);
+    project.Unlist(project.srcFiles, path);
+    keeper.SaveProject(dialog);
+    return true;
 }

@@ -1,18 +1,15 @@
-// The main window: construction of its widget tree, the toolbar built from a table of
-// buttons, and the question asked before unsaved changes would be lost by closing the
-// window.
+// The main window: construction of its widget tree, the table of actions and the toolbar
+// built on them, and the question asked before unsaved changes would be lost by closing the
+// window. The actions follow the session: those that need a project are enabled while one
+// is open, Stop while a translation runs or waits to run.
 #include "window/tolva_editor.h"
 
 #include <gtkmm/box.h>
 #include <gtkmm/image.h>
 #include <gtkmm/label.h>
-#include <gtkmm/notebook.h>
 #include <gtkmm/separatortoolitem.h>
-#include <gtkmm/textview.h>
 #include <gtkmm/toolbutton.h>
 
-#include "support/app_location.h"
-#include "support/editor_state.h"
 #include "support/scrolled_around.h"
 
 namespace {
@@ -49,35 +46,32 @@ const IconFile kIconFiles[] = {
 struct ToolbarEntry {
     const char* iconName;  // null for a separator
     const char* tooltip;
-    void (TolvaEditor::*handler)();
+    const char* action;
 };
 
 // The toolbar from left to right.
 const ToolbarEntry kToolbar[] = {
-    {"new-project-icon", "Create a new project.", &TolvaEditor::on_new_project_clicked},
-    {"open-project-icon", "Open an existing project.", &TolvaEditor::on_open_project_clicked},
+    {"new-project-icon", "Create a new project.", "new-project"},
+    {"open-project-icon", "Open an existing project.", "open-project"},
     {nullptr, nullptr, nullptr},
-    {"new-file-icon", "Create a new file.", &TolvaEditor::on_new_file_clicked},
-    {"open-file-icon", "Open an existing file.", &TolvaEditor::on_open_clicked},
-    {"save-file-icon", "Save the current file.", &TolvaEditor::on_save_clicked},
-    {"save-all-icon", "Save all opened files.", &TolvaEditor::on_save__all_clicked},
-    {"close-file-icon", "Close the current file.", &TolvaEditor::on_close_file_clicked},
-    {"open-project-folder-icon", "Explore the project's root folder.",
-     &TolvaEditor::on_open_project_dir_clicked},
+    {"new-file-icon", "Create a new file.", "new-file"},
+    {"open-file-icon", "Open an existing file.", "open-file"},
+    {"save-file-icon", "Save the current file.", "save"},
+    {"save-all-icon", "Save all opened files.", "save-all"},
+    {"close-file-icon", "Close the current file.", "close-file"},
+    {"open-project-folder-icon", "Explore the project's root folder.", "explore-project"},
     {nullptr, nullptr, nullptr},
-    {"project-settings-icon", "Edit project settings.", &TolvaEditor::on_project_settings_clicked},
-    {"start-icon", "Build and run the project.", &TolvaEditor::on_start_clicked},
-    {"build-icon", "Build the project.", &TolvaEditor::on_build_clicked},
-    {"open-output-dir-icon", "Explore the output directory.",
-     &TolvaEditor::on_open_output_dir_clicked},
-    {"stop-icon", "Stop the running translation.", &TolvaEditor::on_stop_clicked},
+    {"project-settings-icon", "Edit project settings.", "project-settings"},
+    {"start-icon", "Build and run the project.", "start"},
+    {"build-icon", "Build the project.", "build"},
+    {"open-output-dir-icon", "Explore the output directory.", "explore-output"},
+    {"stop-icon", "Stop the running translation.", "stop"},
 };
 
 constexpr int kOutputPaneHeight = 120;
 
 Gtk::TextView& MakeOutputPane() {
     auto* pane = Gtk::make_managed<Gtk::TextView>();
-    pane->get_buffer()->set_text(kWelcomeText);
     pane->set_monospace(true);
     pane->set_editable(false);
     pane->set_cursor_visible(false);
@@ -86,62 +80,104 @@ Gtk::TextView& MakeOutputPane() {
 
 }  // namespace
 
-TolvaEditor::TolvaEditor(UserDialogs& dialogs)
+TolvaEditor::TolvaEditor(UserDialogs& dialogs, const Installation& installation)
     : dialogs(dialogs),
-      findBar([this] { return CurrentDocument(); }),
+      installation(installation),
       output(MakeOutputPane()),
-      runner(output) {
+      pane(output),
+      session(installation),
+      keeper(session, dialogs),
+      builds(*this, dialogs, session, keeper, pane, installation),
+      files(*this, dialogs, session, keeper),
+      projects(*this, dialogs, session, keeper, builds.Runner()),
+      findBar([this] {
+          DocumentTab* tab = session.CurrentTab();
+          return tab != nullptr ? tab->View() : nullptr;
+      }),
+      actions(ActionTable()) {
     set_title("TolvaBasic ('nix Edition)");
     set_default_size(640, 480);
     set_position(Gtk::WIN_POS_CENTER);
+    insert_action_group("win", actions.Group());
+    pane.Clear(kWelcomeText);
 
     auto* toolbar = Gtk::make_managed<Gtk::Toolbar>();
     toolbar->get_style_context()->add_class("primary-toolbar");
     CreateToolbar(*toolbar);
 
-    documents.clear();
-    notebook = Gtk::make_managed<Gtk::Notebook>();
-    // Many tabs scroll instead of widening the window past the screen.
-    notebook->set_scrollable(true);
-    outputPane = &output;
-    output.signal_key_press_event().connect(sigc::mem_fun(*this, &TolvaEditor::OnOutputKeyPress),
-                                            false);
-    output.signal_button_release_event().connect(
-        sigc::mem_fun(*this, &TolvaEditor::OnOutputButtonRelease), false);
-
     auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
     box->pack_start(*toolbar, false, true, 5);
-    box->pack_start(*notebook, true, true, 5);
+    box->pack_start(session.Notebook(), true, true, 5);
     box->pack_start(findBar, false, true, 0);
     box->pack_start(*Gtk::make_managed<Gtk::Label>("Output"), false, true, 0);
     // Tall enough for the welcome text and a few lines of the translator's report.
-    Gtk::ScrolledWindow& outputScroller = ScrolledAround(*outputPane);
+    Gtk::ScrolledWindow& outputScroller = ScrolledAround(output);
     outputScroller.set_min_content_height(kOutputPaneHeight);
     box->pack_end(outputScroller, false, true, 5);
     add(*box);
 
-    projectPath.clear();
-    projectFilePath.clear();
+    session.SetCloseRequest([this](DocumentTab& tab) { files.Close(tab); });
+    session.signal_project_changed().connect(sigc::mem_fun(*this, &TolvaEditor::UpdateActions));
+    builds.Runner().signal_changed().connect(sigc::mem_fun(*this, &TolvaEditor::UpdateActions));
+    UpdateActions();
 }
 
-TolvaEditor::~TolvaEditor() {
-    documents.clear();
-    notebook = nullptr;
-    outputPane = nullptr;
+std::vector<ActionEntry> TolvaEditor::ActionTable() {
+    const auto always = Availability::Always;
+    const auto withProject = Availability::WithProject;
+    return {
+        {"new-project", nullptr, always, [this] { projects.NewProject(); }},
+        {"open-project", nullptr, always, [this] { projects.OpenExistingProject(); }},
+        {"new-file", "<Control>n", withProject, [this] { files.NewFile(); }},
+        {"open-file", "<Control>o", withProject, [this] { files.OpenFile(); }},
+        {"save", "<Control>s", withProject, [this] { files.Save(); }},
+        {"save-all", "<Control><Shift>s", withProject, [this] { files.SaveAll(); }},
+        {"close-file", "<Control>w", withProject, [this] { files.CloseCurrent(); }},
+        {"explore-project", nullptr, withProject, [this] { projects.ExploreFolder(); }},
+        {"project-settings", nullptr, withProject, [this] { projects.EditSettings(); }},
+        {"start", "F5", withProject, [this] { builds.Start(); }},
+        {"build", "F7", withProject, [this] { builds.Build(); }},
+        {"explore-output", nullptr, withProject, [this] { projects.ExploreOutput(); }},
+        {"stop", nullptr, Availability::WhileRunning, [this] { builds.Stop(); }},
+        {"next-error", "F8", withProject, [this] { builds.GoToNextReport(); }},
+        {"previous-tab", "<Control>Page_Up", withProject,
+         [this] { session.Notebook().prev_page(); }},
+        {"next-tab", "<Control>Page_Down", withProject, [this] { session.Notebook().next_page(); }},
+        {"find", "<Control>f", always, [this] { findBar.ShowFind(); }},
+        {"go-to-line", "<Control>g", always, [this] { findBar.ShowGoToLine(); }},
+        {"quit", "<Control>q", always, [this] { Quit(); }},
+    };
+}
+
+void TolvaEditor::UpdateActions() {
+    const ProjectRunner& runner = builds.Runner();
+    actions.Update(session.Project() != nullptr, runner.IsRunning() || runner.Queued());
 }
 
 void TolvaEditor::Notify(const std::string& message) { dialogs.ShowWarning(*this, message); }
 
-UserDialogs& TolvaEditor::Dialogs() { return dialogs; }
+Session& TolvaEditor::GetSession() { return session; }
 
-const IconRegistry& TolvaEditor::Icons() const { return icons; }
+OutputPane& TolvaEditor::Pane() { return pane; }
+
+EditorActions& TolvaEditor::Actions() { return actions; }
+
+DocumentKeeper& TolvaEditor::Keeper() { return keeper; }
+
+FileCommands& TolvaEditor::Files() { return files; }
+
+ProjectCommands& TolvaEditor::Projects() { return projects; }
+
+BuildCommands& TolvaEditor::Builds() { return builds; }
 
 FindBar& TolvaEditor::Finder() { return findBar; }
 
-ProjectRunner& TolvaEditor::Runner() { return runner; }
+const IconRegistry& TolvaEditor::Icons() const { return icons; }
 
 void TolvaEditor::RegisterIcons() {
-    for (const IconFile& icon : kIconFiles) icons.Register(icon.name, ConfigFile(icon.file));
+    for (const IconFile& icon : kIconFiles) {
+        icons.Register(icon.name, installation.ConfigFile(icon.file));
+    }
 }
 
 void TolvaEditor::CreateToolbar(Gtk::Toolbar& toolbar) {
@@ -157,15 +193,26 @@ void TolvaEditor::CreateToolbar(Gtk::Toolbar& toolbar) {
             button->set_icon_widget(*Gtk::make_managed<Gtk::Image>(image));
         }
         button->set_tooltip_text(entry.tooltip);
-        button->signal_clicked().connect([this, &entry] { (this->*entry.handler)(); });
+        gtk_actionable_set_action_name(GTK_ACTIONABLE(button->gobj()),
+                                       (std::string("win.") + entry.action).c_str());
         toolbar.append(*button);
     }
 }
 
-bool TolvaEditor::on_delete_event(GdkEventAny*) { return !ConfirmDiscarding(documents); }
+bool TolvaEditor::HandleShortcut(guint keyval, GdkModifierType state) {
+    return actions.Activate(keyval, state);
+}
+
+bool TolvaEditor::on_delete_event(GdkEventAny*) {
+    if (!keeper.ConfirmDiscarding(session.Tabs(), *this)) return true;
+    builds.Runner().EndEverything();
+    return false;
+}
 
 void TolvaEditor::Quit() {
-    if (ConfirmDiscarding(documents)) hide();
+    if (!keeper.ConfirmDiscarding(session.Tabs(), *this)) return;
+    builds.Runner().EndEverything();
+    hide();
 }
 
 bool TolvaEditor::on_key_press_event(GdkEventKey* event) {
@@ -174,6 +221,6 @@ bool TolvaEditor::on_key_press_event(GdkEventKey* event) {
 }
 
 void TolvaEditor::on_hide() {
-    runner.Translator().Stop();
+    builds.Runner().EndEverything();
     Gtk::Window::on_hide();
 }
