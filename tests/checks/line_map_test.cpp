@@ -81,8 +81,8 @@ std::vector<std::string> TracedWords(const std::string& trace) {
         char c = trace[i];
         if (c == '"') {
             for (++i; i < trace.size() && trace[i] != '"'; ++i) i += trace[i] == '\\';
-        } else if (c == '/' && i + 1 < trace.size() && trace[i + 1] == '/') {
-            break;
+        } else if (c == '\'' || (c == '/' && i + 1 < trace.size() && trace[i + 1] == '/')) {
+            break;  // a comment
         }
         if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') {
             word += c;
@@ -115,28 +115,43 @@ std::string StatementText(const std::vector<std::string>& source, int line) {
     return squeezed;
 }
 
-// Checks one PHP file's map against the same file written with and without the trace.
+// The trace of a line written under "-t": what follows the line written without it. A
+// statement that writes nothing still leaves a line of its own there, holding only its trace.
+bool SplitTrace(const std::string& traced, const std::vector<std::string>& plain, std::size_t& at,
+                std::string& trace) {
+    if (at < plain.size() && traced.starts_with(plain[at] + " //")) {
+        trace = traced.substr(plain[at++].size() + 3);
+        return true;
+    }
+    std::size_t code = traced.find_first_not_of('\t');
+    if (code == std::string::npos || traced.compare(code, 3, " //") != 0) return false;
+    trace = traced.substr(code + 3);
+    return true;
+}
+
+// Checks one PHP file's map against the file written with "-t" and the same file without.
 void ExpectMapFollowsTrace(const LineMap& map, const std::vector<std::string>& plain,
                            const std::vector<std::string>& traced) {
     SCOPED_TRACE(map.php);
-    ASSERT_EQ(map.lines.size(), plain.size());
-    ASSERT_EQ(traced.size(), plain.size());
+    ASSERT_EQ(map.lines.size(), traced.size());
     std::vector<std::string> source = Lines(ReadFile(map.source));
     int statementLine = 0;
-    for (std::size_t i = 0; i < plain.size(); ++i) {
+    std::size_t plainAt = 0;
+    for (std::size_t i = 0; i < traced.size(); ++i) {
         SCOPED_TRACE("PHP line " + std::to_string(i + 1) + ": " + traced[i]);
         int mapped = map.lines[i];
         ASSERT_GE(mapped, 0);
         ASSERT_LE(mapped, static_cast<int>(source.size()));
-        if (traced[i] == plain[i]) {  // "<?php" and "?>"
+        if (plainAt < plain.size() && traced[i] == plain[plainAt]) {  // "<?php" and "?>"
+            ++plainAt;
             EXPECT_EQ(mapped, 0);
             continue;
         }
-        ASSERT_TRUE(traced[i].starts_with(plain[i] + " //"));
-        std::string trace = traced[i].substr(plain[i].size() + 3);
+        std::string trace;
+        ASSERT_TRUE(SplitTrace(traced[i], plain, plainAt, trace));
         if (trace == "INLINE") {
             ASSERT_GT(mapped, 0);
-            EXPECT_EQ(source[mapped - 1], plain[i]);
+            EXPECT_EQ(source[mapped - 1] + " //INLINE", traced[i]);
             continue;
         }
         if (!trace.empty()) {
@@ -150,6 +165,7 @@ void ExpectMapFollowsTrace(const LineMap& map, const std::vector<std::string>& p
         }
         EXPECT_EQ(mapped, statementLine);
     }
+    EXPECT_EQ(plainAt, plain.size());
 }
 
 // Translates the project twice into fresh folders and checks every map.

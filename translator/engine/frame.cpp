@@ -300,6 +300,9 @@ void CompileFile(const std::string& path) {
     TranslateLines(in, lexer, out);
     // Statements after an include on the same line report the including file's position.
     SetErrorPosition(including.file, including.line);
+    // A statement that wrote nothing leaves its trace; it must not land on the including
+    // file's next line.
+    traceLine.clear();
     mappedSourceLine = 0;
     WritePHP(out, "?>");
     if (!writes) return;

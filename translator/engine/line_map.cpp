@@ -5,17 +5,18 @@
 
 LineMapRecording::LineMapRecording(bool wanted, const std::string& php, const std::string& source)
     : wanted_(wanted), outerMap_(currentLineMap), outerLine_(mappedSourceLine) {
+    // A library header writes no PHP: what it would write must not land in the including
+    // file's map either.
+    currentLineMap = wanted_ ? &map_ : nullptr;
+    mappedSourceLine = 0;
     if (!wanted_) return;
     map_.php = php;
     map_.source = source;
-    currentLineMap = &map_;
-    mappedSourceLine = 0;
 }
 
 // An include translates its file in the middle of the including file's line: the including
 // file's map and line are taken up again where they were.
 LineMapRecording::~LineMapRecording() {
-    if (!wanted_) return;
     currentLineMap = outerMap_;
     mappedSourceLine = outerLine_;
 }
