@@ -289,8 +289,8 @@ void CompileFile(const std::string& path) {
     if (!isHeader) RefuseEntryPageTarget(target, path);
     if (writes) OpenOutput(file, target, baseName);
     std::ostream& out = writes ? php : discarded;
-    LineMapRecording lineMap(writes && !mapFolder.empty(),
-                             writes ? PathBelowOutput(target) : std::string(), path);
+    bool mapped = writes && !mapFolder.empty();
+    LineMapRecording lineMap(mapped, mapped ? PathBelowOutput(target) : std::string(), path);
     WritePHP(out, "<?php");
 
     SourceReader in(path);
