@@ -60,7 +60,8 @@ void SplitPlace(std::string_view rest, PhpMessage& message) {
         colon == std::string_view::npos ? std::nullopt : DecimalNumber(rest.substr(colon + 1));
     PhpMessage placed;
     if (line && SplitFile(rest.substr(0, colon), placed) && StartsWith(placed.file, "/")) {
-        message = placed;
+        message.text = placed.text;
+        message.file = placed.file;
         message.line = *line;
     }
 }

@@ -20,6 +20,13 @@ GtkTextIter LineStart(GtkTextBuffer* buffer, int line) {
     return at;
 }
 
+// Unlike the marks the buffer makes, ours keeps to the right of text typed at its place, so
+// that a line opened above the error by Enter at the line's start does not take the mark.
+GtkSourceMark* NewMark() {
+    return GTK_SOURCE_MARK(g_object_new(GTK_SOURCE_TYPE_MARK, "category", ErrorMarks::kCategory,
+                                        "left-gravity", FALSE, nullptr));
+}
+
 }  // namespace
 
 ErrorMarks::ErrorMarks(Gtk::TextView& textView)
@@ -50,7 +57,9 @@ void ErrorMarks::Show(int line, const std::string& text) {
     Clear();
     GtkTextBuffer* textBuffer = GTK_TEXT_BUFFER(buffer);
     GtkTextIter start = LineStart(textBuffer, line);
-    mark = gtk_source_buffer_create_source_mark(buffer, nullptr, kCategory, &start);
+    mark = NewMark();
+    gtk_text_buffer_add_mark(textBuffer, GTK_TEXT_MARK(mark), &start);
+    g_object_unref(mark);  // the buffer keeps it
     message = text;
     while (!gtk_text_iter_ends_line(&start) && g_unichar_isspace(gtk_text_iter_get_char(&start))) {
         gtk_text_iter_forward_char(&start);
