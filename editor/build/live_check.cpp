@@ -15,6 +15,15 @@
 
 namespace {
 
+// The window waits for the check's program to be started, whatever the flags. Without a
+// working folder or descriptors to close, GLib starts it with posix_spawn instead of forking
+// the editor's whole memory, which made that wait several times shorter in the benchmark;
+// the descriptors GLib and the toolkit open are close-on-exec anyway, and all paths given
+// to the check are full paths.
+const Glib::SpawnFlags kSpawnFlags = Glib::SPAWN_DO_NOT_REAP_CHILD |
+                                     Glib::SPAWN_STDERR_TO_DEV_NULL |
+                                     Glib::SPAWN_LEAVE_DESCRIPTORS_OPEN;
+
 void Warn(const std::string& message) { std::cerr << "Tolva Warning: " << message << "\n"; }
 
 }  // namespace
@@ -89,9 +98,8 @@ void LiveCheck::Spawn() {
     auto run = std::make_shared<Run>();
     int output = -1;
     try {
-        Glib::spawn_async_with_pipes(project.copyFolder, argv,
-                                     Glib::SPAWN_DO_NOT_REAP_CHILD | Glib::SPAWN_STDERR_TO_DEV_NULL,
-                                     Glib::SlotSpawnChildSetup(), &run->pid, nullptr, &output);
+        Glib::spawn_async_with_pipes("", argv, kSpawnFlags, Glib::SlotSpawnChildSetup(), &run->pid,
+                                     nullptr, &output);
     } catch (const Glib::SpawnError& failure) {
         return Warn("Cannot start the live check: " + std::string(failure.what()));
     }
