@@ -2,7 +2,8 @@
 // result marks the reported line in the document of its file and clears the others. A
 // typing error is marked in its buffer and line and cleared after the fix, while the
 // project's files stay as they are on disk; an error in an included file that is not open
-// is found; a check overtaken by further typing is stopped and its result never told.
+// is found; a check overtaken by further typing, or whose LiveCheck is gone, is stopped and
+// its result never told.
 #include "build/live_check.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +135,24 @@ TEST_F(LiveCheckTest, ACheckOvertakenByTypingIsStoppedAndNeverTold) {
     ASSERT_TRUE(WaitForResults(1));
     EXPECT_EQ(results, std::vector<std::optional<Report>>{std::nullopt});
     EXPECT_EQ(part.marks.Line(), std::nullopt);
+}
+
+// The check that outlives its LiveCheck is reaped while the next one runs, touching nothing.
+TEST_F(LiveCheckTest, ACheckWhoseLiveCheckIsGoneIsNeverTold) {
+    bool told = false;
+    {
+        LiveCheck shortLived{CheckedProject{InstalledRoot() + "/bin/" + TSG_NAME,
+                                            Path("main.tol"),
+                                            {},
+                                            {},
+                                            cache.Root() + "/other"},
+                             [](const std::string&) { return std::nullopt; }};
+        shortLived.signal_result().connect([&](const std::optional<Report>&) { told = true; });
+        shortLived.CheckNow();
+    }
+    check.CheckNow();
+    ASSERT_TRUE(WaitForResults(1));
+    EXPECT_FALSE(told);
 }
 
 TEST_F(LiveCheckTest, WithoutTheTranslatorNothingIsTold) {
