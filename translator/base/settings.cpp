@@ -11,4 +11,6 @@ void ResetSettings() {
     processHeader = false;
     doTrace = 0;
     outputComments = 0;
+    checkOnly = false;
+    mapFolder.clear();
 }

@@ -14,6 +14,8 @@ inline bool openbrowser = false;        // open a browser after a successful run
 inline bool processHeader = false;      // translate tol_httpheader.tol first ("-httphead")
 inline int doTrace = 0;                 // 1: append the source statement to PHP lines ("-t")
 inline int outputComments = 0;          // 1: keep source comments as PHP comments ("-c")
+inline bool checkOnly = false;          // translate everything, write nothing ("--check")
+inline std::string mapFolder;           // where line maps of the PHP files go ("--map")
 inline const std::string version = "1.3";
 
 void ResetSettings();  // every setting above back to its initial value

@@ -1,6 +1,7 @@
 // The translator's command line.
 #include "driver/command_line.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/console.h"
@@ -25,6 +26,14 @@ void PrintUsage() {
     PrintLine("-httphead : Parse TolvaBasic HTTP Header file");
     PrintLine("-t : Trace original Tolva code");
     PrintLine("-c : Output user comments");
+    PrintLine("--check : Translate without writing anything (-o is not needed)");
+    PrintLine("--map mapdir : Write a line map of each PHP file into mapdir");
+}
+
+// A check needs no output folder, so it makes do with "--check -s <main source>".
+bool HasEnoughArguments(const std::vector<std::string>& arguments) {
+    bool checks = std::find(arguments.begin(), arguments.end(), "--check") != arguments.end();
+    return arguments.size() >= (checks ? 3u : 4u);
 }
 
 bool AnswerInformationRequest(const std::vector<std::string>& arguments) {
@@ -55,6 +64,7 @@ void AnchorPathsToStartFolder() {
     mainFile = FromStartFolder(mainFile);
     inputPath = StripFilename(mainFile);
     outputPath = FromStartFolder(outputPath);
+    mapFolder = FromStartFolder(mapFolder);
 }
 
 }  // namespace
@@ -83,6 +93,12 @@ void ScanArguments(const std::vector<std::string>& arguments) {
         } else if (argument == "-c") {
             outputComments = 1;
             PrintLine("Flag Set: Output comments");
+        } else if (argument == "--check") {
+            checkOnly = true;
+            PrintLine("Flag Set: Check only");
+        } else if (argument == "--map" && hasValue) {
+            mapFolder = arguments[i + 1];
+            PrintLine("Line maps: " + mapFolder);
         }
     }
     AnchorPathsToStartFolder();

@@ -7,6 +7,8 @@
 
 void PrintBanner();
 void PrintUsage();
+// At least four arguments, or three for a check.
+bool HasEnoughArguments(const std::vector<std::string>& arguments);
 
 // Answers "--version" (the version line alone) and "--help" (banner and usage text) given as
 // the first argument; true when it did, and the run ends there.
@@ -14,6 +16,6 @@ bool AnswerInformationRequest(const std::vector<std::string>& arguments);
 
 // Visits every argument in turn. An option that takes a value reads the argument after it
 // without skipping it, so that value is visited again as an argument of its own. An option
-// given as the last argument has no value and is ignored. Relative paths given to "-s" and
-// "-o" are then made absolute against the working folder, the one the user started in.
+// given as the last argument has no value and is ignored. Relative paths given to "-s",
+// "-o" and "--map" are then made absolute against the working folder, the one the user started in.
 void ScanArguments(const std::vector<std::string>& arguments);

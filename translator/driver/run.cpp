@@ -8,6 +8,7 @@
 #include "base/strings.h"
 #include "driver/browser.h"
 #include "driver/command_line.h"
+#include "driver/line_map_files.h"
 #include "driver/output_site.h"
 #include "driver/platform/platform.h"
 #include "engine/frame.h"
@@ -28,7 +29,22 @@ void MoveIntoProgramFolder() {
 
 void CheckSettings() {
     if (mainFile.empty()) Die("No source file specified!");
-    if (outputPath.empty()) Die("No output directory specified!");
+    if (outputPath.empty() && !checkOnly) Die("No output directory specified!");
+}
+
+// A check writes nothing, yet names the files of the site as a run would: their paths are
+// only compared, below the source folder as good as anywhere.
+void SetOutputRoot() {
+    if (checkOnly) outputPath = inputPath;
+    rootOutputPath = outputPath;
+}
+
+// The maps are in place before the site changes, so a map that cannot be written stops the run
+// with the output folder as it was.
+void Publish(COutputRun& output) {
+    if (!mapFolder.empty()) WriteLineMaps(mapFolder);
+    output.Commit();
+    if (openbrowser) BrowserCall(localServerAddress);
 }
 
 void Translate(const std::vector<std::string>& arguments) {
@@ -36,19 +52,18 @@ void Translate(const std::vector<std::string>& arguments) {
     PrintLine();
     MoveIntoProgramFolder();
     CheckSettings();
-    rootOutputPath = outputPath;
+    SetOutputRoot();
     OpenProgramScopes();
     LoadKeywords();
     COutputRun output;
-    ProcessDefaultFiles();
+    if (!checkOnly) ProcessDefaultFiles();
     PrintLine("Working on files...");
     PrintLine();
     ProcessTolHeader();
     CompileFile(mainFile);
     PrintLine();
     CloseScope();
-    output.Commit();
-    if (openbrowser) BrowserCall(localServerAddress);
+    if (!checkOnly) Publish(output);
     PrintLine("Done! \\o/");
     PrintLine();
 }
@@ -57,7 +72,7 @@ void Translate(const std::vector<std::string>& arguments) {
 
 int RunTranslator(const std::vector<std::string>& arguments) {
     PrintBanner();
-    if (arguments.size() < 4) {
+    if (!HasEnoughArguments(arguments)) {
         PrintUsage();
         return 0;
     }

@@ -5,6 +5,7 @@
 #include "engine/frame.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <typeinfo>
 
@@ -14,6 +15,7 @@
 #include "base/strings.h"
 #include "driver/platform/platform.h"
 #include "engine/dispatch.h"
+#include "engine/line_map.h"
 #include "engine/output_file_buffer.h"
 #include "engine/output_transaction.h"
 #include "engine/source_reader.h"
@@ -51,6 +53,10 @@ void CopyInlineBlock(SourceReader& in, CLexer& lexer, std::ostream& out) {
         if (lexer.TokenAmount() == 0) continue;
         if (Is(lexer, 0, "endinlinephp")) break;
         if (in.LastLineUnterminated()) UnterminatedInlineBlock(lexer);
+        if (currentLineMap != nullptr) {
+            mappedSourceLine = lexer.lineCount;
+            RecordMappedLines(line);
+        }
         out << line << (doTrace == 1 ? " //INLINE\n" : "\n");
     }
     lexer.LexLine("", false, false);
@@ -144,6 +150,7 @@ void TranslateLines(SourceReader& in, CLexer& lexer, std::ostream& out) {
             tabs = 0;
         }
         SetErrorLine(lexer.lineCount);
+        mappedSourceLine = lexer.lineCount;
         tabbedAmount = tabs;
         if (EndsInDoubleTilde(lexer)) JoinContinuedLines(in, lexer, line);
         TranslateStatements(lexer.tokens, statementLexer, out, state);
@@ -190,6 +197,7 @@ std::string WithoutClosingTag(std::string text) {
 // Most lines are untraced and go to a generated file: they are copied into the file's buffer
 // in one piece. Others go in pieces; no line is ever built in a string on the heap.
 void WritePHP(std::ostream& out, std::string_view line) {
+    if (currentLineMap != nullptr) RecordMappedLines(line);
     bool traced = doTrace == 1 && line != "<?php" && line != "?>";
     if (!traced && PutLine(out, line)) return;
     WriteTabs(out, tabbedAmount);
@@ -222,13 +230,22 @@ const std::string& FreshFile(const std::string& path) {
     return path;
 }
 
-// The PHP goes to a pending file that replaces its target only when the whole run succeeds.
-void OpenOutput(std::ofstream& out, const std::string& path, const std::string& baseName) {
-    std::string target = outputPath + "/" + baseName + ".php";
+// Checked also when nothing is written, since the run that writes would stop there.
+void RefuseEntryPageTarget(const std::string& target, const std::string& path) {
     if (NormalOutputPath(target) == NormalOutputPath(rootOutputPath + "/index.php")) {
         Die("'" + ReportedText(StripDirectory(path)) +
             "' would overwrite the entry page index.php.");
     }
+}
+
+// The PHP file's path below the output folder, as line maps name it.
+std::string PathBelowOutput(const std::string& target) {
+    std::filesystem::path normal(NormalOutputPath(target));
+    return normal.lexically_relative(NormalOutputPath(rootOutputPath)).generic_string();
+}
+
+// The PHP goes to a pending file that replaces its target only when the whole run succeeds.
+void OpenOutput(std::ofstream& out, const std::string& target, const std::string& baseName) {
     out.rdbuf()->pubsetbuf(nullptr, 0);  // the OutputFileBuffer in front of it buffers
     if (!OutputFolderExists(target)) OpenTextOutput(out, FreshFile(PendingFilePath(target)));
     if (!out.is_open()) Die("Cannot create '" + baseName + ".php'file in output folder.");
@@ -246,6 +263,7 @@ void ResetFrame() {
     tabbedAmount = 0;
     traceLine.clear();
     filesInTranslation.clear();
+    ClearLineMaps();
 }
 
 bool IsBeingTranslated(const std::string& path) {
@@ -266,8 +284,13 @@ void CompileFile(const std::string& path) {
     OutputFileBuffer buffer(*file.rdbuf());
     std::ostream php(&buffer);
     std::ostream discarded(nullptr);
-    if (!isHeader) OpenOutput(file, path, baseName);
-    std::ostream& out = isHeader ? discarded : php;
+    bool writes = !isHeader && !checkOnly;
+    std::string target = outputPath + "/" + baseName + ".php";
+    if (!isHeader) RefuseEntryPageTarget(target, path);
+    if (writes) OpenOutput(file, target, baseName);
+    std::ostream& out = writes ? php : discarded;
+    bool mapped = writes && !mapFolder.empty();
+    LineMapRecording lineMap(mapped, mapped ? PathBelowOutput(target) : std::string(), path);
     WritePHP(out, "<?php");
 
     SourceReader in(path);
@@ -277,9 +300,14 @@ void CompileFile(const std::string& path) {
     TranslateLines(in, lexer, out);
     // Statements after an include on the same line report the including file's position.
     SetErrorPosition(including.file, including.line);
+    // A statement that wrote nothing leaves its trace; it must not land on the including
+    // file's next line.
+    traceLine.clear();
+    mappedSourceLine = 0;
     WritePHP(out, "?>");
-    if (isHeader) return;
+    if (!writes) return;
     php.flush();
     file.close();
     if (!php || !file) Die("Cannot write '" + baseName + ".php' file in output folder.");
+    lineMap.Finish();
 }

@@ -20,8 +20,10 @@ namespace {
 
 const std::string kLibraryRoot = "../libs/tol";
 
-// The folder is made as a pending folder of the run, so a failed run leaves none behind.
+// The folder is made as a pending folder of the run, so a failed run leaves none behind. A
+// check makes none.
 void RequireFolder(const std::string& path) {
+    if (checkOnly) return;
     if (!OutputFolderExists(path) && !CreateOutputFolder(path)) {
         Die("Cannot create include directory in output path");
     }
@@ -91,8 +93,10 @@ void IncludeModule(const Statement& statement, const std::string& library,
     std::string header = moduleFolder + "/" + module + ".hol";
     if (!IsReadableFile(header)) Die("Cannot open header file");
     RequireFolder(outputPath + "/" + library);
-    FileCopy(moduleFolder + "/" + module + ".php",
-             PendingFilePath(outputPath + "/" + library + "/" + module + ".php"));
+    if (!checkOnly) {
+        FileCopy(moduleFolder + "/" + module + ".php",
+                 PendingFilePath(outputPath + "/" + library + "/" + module + ".php"));
+    }
     WritePHP(statement.out, IncludeLine(library, module));
     vLibList.push_back(CLibrary{module, library});
     CompileFile(header);
