@@ -1,0 +1,98 @@
+// Sizes are read from the window while it is neither maximised nor full screen, so that
+// leaving the maximised state returns to them in the next session too. Values read back
+// must be positive sizes; anything else counts as no saved state.
+#include "window_state.h"
+
+#include <algorithm>
+
+#include "project/user_settings.h"
+
+namespace {
+
+const char* const kFile = "window-state";
+const char* const kGroup = "Window";
+// The largest size taken back: beyond any screen, and well inside what the toolkit takes.
+constexpr int kLargest = 100000;
+
+bool IsSize(int value) { return value > 0 && value <= kLargest; }
+
+}  // namespace
+
+std::optional<WindowState> LoadWindowState(const std::string& settingsFolder) {
+    const Glib::KeyFile settings = ReadSettingsFile(settingsFolder, kFile);
+    WindowState state;
+    try {
+        state.width = settings.get_integer(kGroup, "Width");
+        state.height = settings.get_integer(kGroup, "Height");
+        state.maximized = settings.get_boolean(kGroup, "Maximized");
+        state.outputPaneHeight = settings.get_integer(kGroup, "OutputPaneHeight");
+    } catch (const Glib::Error&) {
+        return std::nullopt;
+    }
+    const bool sound = IsSize(state.width) && IsSize(state.height) && state.outputPaneHeight >= 0 &&
+                       state.outputPaneHeight <= kLargest;
+    return sound ? std::optional(state) : std::nullopt;
+}
+
+std::optional<std::string> SaveWindowState(const std::string& settingsFolder,
+                                           const WindowState& state) {
+    Glib::KeyFile settings;
+    settings.set_integer(kGroup, "Width", state.width);
+    settings.set_integer(kGroup, "Height", state.height);
+    settings.set_boolean(kGroup, "Maximized", state.maximized);
+    settings.set_integer(kGroup, "OutputPaneHeight", state.outputPaneHeight);
+    return WriteSettingsFile(settingsFolder, kFile, settings);
+}
+
+WindowStateTracker::WindowStateTracker(Gtk::Window& window, Gtk::Paned& panes)
+    : window(window), panes(panes) {
+    window.get_default_size(width, height);
+    windowSized =
+        window.signal_size_allocate().connect([this](Gtk::Allocation&) { OnWindowSized(); }, true);
+    windowState = window.signal_window_state_event().connect(
+        [this](GdkEventWindowState* event) {
+            maximized = (event->new_window_state & GDK_WINDOW_STATE_MAXIMIZED) != 0;
+            return false;
+        },
+        false);
+}
+
+WindowStateTracker::~WindowStateTracker() {
+    windowSized.disconnect();
+    windowState.disconnect();
+    panesSized.disconnect();
+}
+
+void WindowStateTracker::OnWindowSized() {
+    const Glib::RefPtr<const Gdk::Window> gdkWindow = window.get_window();
+    const bool resizedByUser =
+        gdkWindow && (gdkWindow->get_state() &
+                      (Gdk::WINDOW_STATE_MAXIMIZED | Gdk::WINDOW_STATE_FULLSCREEN)) == 0;
+    if (resizedByUser) window.get_size(width, height);
+}
+
+void WindowStateTracker::Restore(const WindowState& state) {
+    width = state.width;
+    height = state.height;
+    window.set_default_size(width, height);
+    if (state.maximized) window.maximize();
+    panesSized.disconnect();
+    panesSized = panes.signal_size_allocate().connect(
+        [this, pane = state.outputPaneHeight](Gtk::Allocation&) { OnPanesSized(pane); }, true);
+}
+
+// The handle between the children takes what the children do not.
+void WindowStateTracker::OnPanesSized(int outputPaneHeight) {
+    const Gtk::Widget* top = panes.get_child1();
+    const Gtk::Widget* bottom = panes.get_child2();
+    if (top == nullptr || bottom == nullptr) return;
+    const int total = panes.get_allocated_height();
+    const int handle = total - top->get_allocated_height() - bottom->get_allocated_height();
+    panesSized.disconnect();
+    panes.set_position(std::max(0, total - handle - outputPaneHeight));
+}
+
+WindowState WindowStateTracker::Current() const {
+    const Gtk::Widget* bottom = panes.get_child2();
+    return {width, height, maximized, bottom != nullptr ? bottom->get_allocated_height() : 0};
+}

@@ -1,0 +1,62 @@
+// Which names complete a typed beginning: each name once whatever its letter case, in the
+// spelling re-casing gives it (known word, then library, then declaration), sorted, never
+// the typed word itself; and where the cursor stands in code.
+#include "documents/completion_words.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class CompletionWordsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        first.Add({"Greeting", "greeting_count", "htmlParagraph", "pRiNt", "Length"});
+        second.Add({"greeting", "Limit"});
+    }
+
+    Names Complete(const std::string& typed) { return words.Complete(typed, {&first, &second}); }
+
+    CompletionWords words{{"Print", "Len", "PRINT", "If"}, {"len", "htmlparagraph", "Print"}};
+    NameCounts first;
+    NameCounts second;
+};
+
+TEST_F(CompletionWordsTest, OffersEachNameOnceInItsKnownSpelling) {
+    const std::pair<const char*, Names> cases[] = {
+        {"pr", {"Print"}},
+        {"PR", {"Print"}},
+        {"le", {"Len", "Length"}},
+        {"len", {"Len", "Length"}},
+        {"Len", {"Length"}},
+        {"h", {"htmlparagraph"}},
+        {"gr", {"Greeting", "greeting_count"}},
+        {"greeting_", {"greeting_count"}},
+        {"li", {"Limit"}},
+        {"x", {}},
+    };
+    for (const auto& [typed, names] : cases) EXPECT_EQ(Complete(typed), names) << typed;
+}
+
+TEST_F(CompletionWordsTest, NothingTypedOffersEverythingSorted) {
+    EXPECT_EQ(Complete(""), Names({"Greeting", "greeting_count", "htmlparagraph", "If", "Len",
+                                   "Length", "Limit", "Print"}));
+}
+
+TEST(CompletionContextTest, CodeEndsOutsideStringsAndComments) {
+    const std::pair<const char*, bool> cases[] = {
+        {"Print x", true},       {"Print \"x", false},   {"Print \"x\" + y", true},
+        {"x = 1 ' note", false}, {"\"it's\" + n", true}, {"", true},
+    };
+    for (const auto& [line, code] : cases) EXPECT_EQ(IsCodeAtEndOf(line), code) << line;
+}
+
+TEST(CompletionContextTest, TheWordAtTheEndIsMadeOfNameCharacters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Print gre", "gre"}, {"a\\b_c1", "b_c1"}, {"x = ", ""}, {"", ""}, {"(Gr\xC3\xBC", ""},
+    };
+    for (const auto& [text, word] : cases) EXPECT_EQ(WordAtEndOf(text), word) << text;
+}
+
+}  // namespace
