@@ -3,6 +3,8 @@
 // must be positive sizes; anything else counts as no saved state.
 #include "window_state.h"
 
+#include <glibmm/main.h>
+
 #include <algorithm>
 
 #include "project/user_settings.h"
@@ -13,6 +15,8 @@ const char* const kFile = "window-state";
 const char* const kGroup = "Window";
 // The largest size taken back: beyond any screen, and well inside what the toolkit takes.
 constexpr int kLargest = 100000;
+// How often the output pane's height is set before the panes are left to themselves.
+constexpr int kPanesSizings = 3;
 
 bool IsSize(int value) { return value > 0 && value <= kLargest; }
 
@@ -61,6 +65,7 @@ WindowStateTracker::~WindowStateTracker() {
     windowSized.disconnect();
     windowState.disconnect();
     panesSized.disconnect();
+    panesMove.disconnect();
 }
 
 void WindowStateTracker::OnWindowSized() {
@@ -77,19 +82,29 @@ void WindowStateTracker::Restore(const WindowState& state) {
     window.set_default_size(width, height);
     if (state.maximized) window.maximize();
     panesSized.disconnect();
+    panesSizings = 0;
     panesSized = panes.signal_size_allocate().connect(
         [this, pane = state.outputPaneHeight](Gtk::Allocation&) { OnPanesSized(pane); }, true);
 }
 
-// The handle between the children takes what the children do not.
+// Moving the handle by some pixels changes the lower pane's height by as many, whatever
+// the handle's own size. The panes may be sized a few times on the way to the window's
+// first size, so the height is checked again until it holds; the handle is moved after
+// the sizing, as a move during it would wait for the next one.
 void WindowStateTracker::OnPanesSized(int outputPaneHeight) {
-    const Gtk::Widget* top = panes.get_child1();
     const Gtk::Widget* bottom = panes.get_child2();
-    if (top == nullptr || bottom == nullptr) return;
-    const int total = panes.get_allocated_height();
-    const int handle = total - top->get_allocated_height() - bottom->get_allocated_height();
-    panesSized.disconnect();
-    panes.set_position(std::max(0, total - handle - outputPaneHeight));
+    if (bottom == nullptr || !bottom->get_visible()) return;
+    const int excess = bottom->get_allocated_height() - outputPaneHeight;
+    if (excess == 0 || ++panesSizings > kPanesSizings) {
+        panesSized.disconnect();
+        return;
+    }
+    const int position = std::max(0, panes.get_position() + excess);
+    panesMove.disconnect();
+    panesMove = Glib::signal_idle().connect([this, position] {
+        panes.set_position(position);
+        return false;
+    });
 }
 
 WindowState WindowStateTracker::Current() const {

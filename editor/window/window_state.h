@@ -50,7 +50,9 @@ private:
     int width = 0;
     int height = 0;
     bool maximized = false;
+    int panesSizings = 0;
     sigc::connection windowSized;
     sigc::connection windowState;
     sigc::connection panesSized;
+    sigc::connection panesMove;
 };

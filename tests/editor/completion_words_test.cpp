@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "documents/library_names.h"
+#include "temp_layout.h"
+
 namespace {
 
 using Names = std::vector<std::string>;
@@ -57,6 +62,28 @@ TEST(CompletionContextTest, TheWordAtTheEndIsMadeOfNameCharacters) {
         {"Print gre", "gre"}, {"a\\b_c1", "b_c1"}, {"x = ", ""}, {"", ""}, {"(Gr\xC3\xBC", ""},
     };
     for (const auto& [text, word] : cases) EXPECT_EQ(WordAtEndOf(text), word) << text;
+}
+
+// Libraries and their modules in name order; a module folder without its header, a plain
+// file among the modules and a missing folder give nothing.
+TEST(LibraryNamesTest, ReadsTheHeaderOfEveryModule) {
+    const TempLayout layout;
+    const std::string libraries = layout.Root() + "/libs/tol";
+    const auto module = [&libraries](const std::string& path, const std::string& header) {
+        std::filesystem::create_directories(libraries + "/" + path);
+        if (!header.empty()) WriteFileBytes(libraries + "/" + path + "/" + header, "");
+    };
+    module("zeta/b", "");
+    module("alpha/m", "m.hol");
+    WriteFileBytes(libraries + "/alpha/m/m.hol",
+                   "' m\nExtern\nFunction tol_Second(x)\nType Stamp\nEndExtern\n");
+    module("alpha/a", "a.hol");
+    WriteFileBytes(libraries + "/alpha/a/a.hol", "Extern\nFunction tol_first()\nEndExtern");
+    WriteFileBytes(libraries + "/alpha/notes.hol", "Function tol_no()\n");
+    module("zeta/c", "c.hol");
+    WriteFileBytes(libraries + "/zeta/c/c.hol", "Function tol_third(a, b)\n");
+    EXPECT_EQ(ReadLibraryNames(libraries), Names({"first", "Second", "Stamp", "third"}));
+    EXPECT_EQ(ReadLibraryNames(layout.Root() + "/nowhere"), Names());
 }
 
 }  // namespace
