@@ -10,23 +10,30 @@ CompletionWords::CompletionWords(const std::vector<std::string>& knownWords,
     for (const std::string& name : libraryNames) fixedSpelling.emplace(FoldAsciiCase(name), name);
 }
 
+// Every source is sorted, so the first names of the merged list are among the first names
+// of each source; one more than offered is taken from each, as `typed` itself is left out.
 std::vector<std::string> CompletionWords::Complete(
     const std::string& typed, const std::vector<const NameCounts*>& declared) const {
     const std::string prefix = FoldAsciiCase(typed);
     std::map<std::string, std::string> found;
+    size_t taken = 0;
     for (auto at = fixedSpelling.lower_bound(prefix);
-         at != fixedSpelling.end() && at->first.compare(0, prefix.size(), prefix) == 0; ++at) {
+         at != fixedSpelling.end() && at->first.compare(0, prefix.size(), prefix) == 0 &&
+         taken++ <= kMostOffered;
+         ++at) {
         found.insert(*at);
     }
     for (const NameCounts* names : declared) {
-        names->ForEachStartingWith(
-            prefix, [&found](const std::string& folded, const std::string& spelling) {
-                found.emplace(folded, spelling);
-            });
+        taken = 0;
+        names->ForEachStartingWith(prefix,
+                                   [&](const std::string& folded, const std::string& spelling) {
+                                       found.emplace(folded, spelling);
+                                       return ++taken <= kMostOffered;
+                                   });
     }
     std::vector<std::string> spellings;
-    spellings.reserve(found.size());
     for (const auto& [folded, spelling] : found) {
+        if (spellings.size() == kMostOffered) break;
         if (spelling != typed) spellings.push_back(spelling);
     }
     return spellings;

@@ -13,11 +13,14 @@
 
 class CompletionWords {
 public:
+    static constexpr size_t kMostOffered = 200;
+
     CompletionWords(const std::vector<std::string>& knownWords,
                     const std::vector<std::string>& libraryNames);
 
-    // The names whose folded form starts with the folded `typed`, in folded order, without
-    // `typed` itself as it is spelled.
+    // The first kMostOffered names whose folded form starts with the folded `typed`, in
+    // folded order, without `typed` itself as it is spelled. A longer list helps nobody:
+    // typing on narrows it.
     std::vector<std::string> Complete(const std::string& typed,
                                       const std::vector<const NameCounts*>& declared) const;
 

@@ -1,8 +1,9 @@
 // Edits are followed after the buffer has made them, when its line count tells how many
-// lines came or went, whatever line ends the text uses; lines are read through the buffer's
-// own line iterators for the same reason. Pasting a large text marks the whole buffer,
-// which is then read in one pass instead of line by line.
+// lines came or went, whatever line ends the text uses. Pasting a large text marks the
+// whole buffer, which is then read in one pass instead of line by line.
 #include "declared_name_index.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -71,12 +72,33 @@ void DeclaredNameIndex::ReadAll() {
     slots.resize(1);
     freeSlots.clear();
     lines.assign(buffer->get_line_count(), 0);
-    Gtk::TextIter start = buffer->begin();
-    for (uint32_t& line : lines) {
-        Remember(line, NamesOnLineAt(start));
-        start.forward_line();
+    if (!ReadAllByLineFeeds()) {
+        Gtk::TextIter start = buffer->begin();
+        for (uint32_t& line : lines) {
+            Remember(line, NamesOnLineAt(start));
+            start.forward_line();
+        }
     }
     allChanged = anyChanged = false;
+}
+
+// Every line feed ends a buffer line; when there are as many lines as line feeds allow,
+// no other character ends one, and the text can be cut at line feeds alone. A carriage
+// return before a line feed then stays at the end of its line, where it declares nothing.
+bool DeclaredNameIndex::ReadAllByLineFeeds() {
+    const std::string text = buffer->get_text().raw();
+    if (std::count(text.begin(), text.end(), '\n') + 1 != static_cast<long>(lines.size())) {
+        return false;
+    }
+    size_t start = 0;
+    for (uint32_t& line : lines) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        std::vector<std::string> declared;
+        AppendDeclaredNames(std::string_view(text).substr(start, end - start), declared);
+        Remember(line, std::move(declared));
+        start = end + 1;
+    }
+    return true;
 }
 
 void DeclaredNameIndex::ReadChangedLines() {

@@ -31,6 +31,7 @@ private:
     void OnErased(const Gtk::TextIter& at);
     void MarkChanged(int line);
     void ReadAll();
+    bool ReadAllByLineFeeds();
     void ReadChangedLines();
     std::vector<std::string> NamesOnLineAt(const Gtk::TextIter& start) const;
     void Remember(uint32_t& line, std::vector<std::string> declared);

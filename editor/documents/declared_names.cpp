@@ -136,7 +136,23 @@ void AddStatementNames(const Statement& statement, bool withVariables,
     }
 }
 
+// Most lines declare nothing; a line that does starts with a declaring word or holds
+// several statements. Looking at that first spares cutting the others into tokens.
+bool MayDeclare(std::string_view line) {
+    if (line.find(';') != std::string_view::npos) return true;
+    const size_t start = line.find_first_not_of(" \t");
+    if (start == std::string_view::npos || !IsWordStart(line[start])) return false;
+    const std::string word =
+        FoldAsciiCase(std::string(line.substr(start, EndOfWord(line, start) - start)));
+    for (const char* keyword :
+         {"local", "global", "const", "field", "function", "method", "type", "for"}) {
+        if (word == keyword) return true;
+    }
+    return false;
+}
+
 void AddLineNames(std::string_view line, bool withVariables, std::vector<std::string>& names) {
+    if (!MayDeclare(line)) return;
     for (const Statement& statement : Statements(line)) {
         AddStatementNames(statement, withVariables, names);
     }
@@ -171,9 +187,9 @@ void NameCounts::Remove(const std::vector<std::string>& names) {
 
 void NameCounts::ForEachStartingWith(
     const std::string& foldedPrefix,
-    const std::function<void(const std::string&, const std::string&)>& visit) const {
+    const std::function<bool(const std::string&, const std::string&)>& visit) const {
     for (auto at = counts.lower_bound(foldedPrefix);
          at != counts.end() && at->first.compare(0, foldedPrefix.size(), foldedPrefix) == 0; ++at) {
-        visit(at->first, at->second.begin()->first);
+        if (!visit(at->first, at->second.begin()->first)) return;
     }
 }

@@ -29,9 +29,9 @@ public:
     void Remove(const std::vector<std::string>& names);
 
     // Calls `visit` with the folded form and one spelling of every name whose folded form
-    // starts with `foldedPrefix`, in folded order.
+    // starts with `foldedPrefix`, in folded order, until it returns false.
     void ForEachStartingWith(const std::string& foldedPrefix,
-                             const std::function<void(const std::string& folded,
+                             const std::function<bool(const std::string& folded,
                                                       const std::string& spelling)>& visit) const;
 
 private:

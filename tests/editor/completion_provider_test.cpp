@@ -148,8 +148,10 @@ TEST_F(CompletionProviderTest, NamesOfEveryOpenDocumentAreOfferedAsTheyChange) {
 
 Names AllNames(DeclaredNameIndex& index) {
     Names names;
-    index.Names().ForEachStartingWith(
-        "", [&names](const std::string&, const std::string& name) { names.push_back(name); });
+    index.Names().ForEachStartingWith("", [&names](const std::string&, const std::string& name) {
+        names.push_back(name);
+        return true;
+    });
     return names;
 }
 
@@ -169,7 +171,7 @@ TEST(DeclaredNameIndexTest, AgreesWithAFreshReadingAfterEveryEdit) {
     const Glib::RefPtr<Gtk::TextBuffer> buffer = Gtk::TextBuffer::create();
     DeclaredNameIndex index(buffer);
     std::mt19937 random(2024);
-    for (int step = 0; step < 400; ++step) {
+    for (int step = 0; step < 1000; ++step) {
         const int size = buffer->get_char_count();
         const int at = std::uniform_int_distribution<int>(0, size)(random);
         if (random() % 3 == 0 && size > 0) {

@@ -49,6 +49,19 @@ TEST_F(CompletionWordsTest, NothingTypedOffersEverythingSorted) {
                                    "Length", "Limit", "Print"}));
 }
 
+TEST(CompletionWordsLimitTest, OffersTheFirstNamesOfALongList) {
+    NameCounts many;
+    for (int i = 0; i < 300; ++i) many.Add({"n" + std::to_string(1000 + i)});
+    const CompletionWords words({"N1000x"}, {});
+    Names offered = words.Complete("n", {&many});
+    ASSERT_EQ(offered.size(), CompletionWords::kMostOffered);
+    EXPECT_EQ(offered[0], "n1000");
+    EXPECT_EQ(offered[1], "N1000x");
+    EXPECT_EQ(offered.back(), "n1198");
+    offered = words.Complete("n1000", {&many});
+    EXPECT_EQ(offered[0], "N1000x") << "the typed name itself is not offered";
+}
+
 TEST(CompletionContextTest, CodeEndsOutsideStringsAndComments) {
     const std::pair<const char*, bool> cases[] = {
         {"Print x", true},       {"Print \"x", false},   {"Print \"x\" + y", true},

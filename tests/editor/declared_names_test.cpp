@@ -64,6 +64,7 @@ Names Starting(const NameCounts& counts, const std::string& prefix) {
     counts.ForEachStartingWith(prefix,
                                [&found](const std::string& folded, const std::string& spelling) {
                                    found.push_back(folded + "=" + spelling);
+                                   return true;
                                });
     return found;
 }
