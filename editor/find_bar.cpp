@@ -85,6 +85,7 @@ void FindBar::ShowReplace() {
 void FindBar::ShowGoToLine() { ShowWithFocusOn(lineEntry); }
 
 void FindBar::ShowWithFocusOn(Gtk::Entry& entry) {
+    replacedLabel.set_text("");
     show();
     entry.grab_focus();
 }
@@ -122,9 +123,18 @@ bool FindBar::FindPrevious() {
     return Found(text != nullptr && text->SelectPrevious());
 }
 
+// A read-only document is searched but never changed.
+bool FindBar::CurrentViewIsEditable() {
+    SourceView* view = currentView();
+    return view != nullptr && view->Widget().get_editable();
+}
+
 bool FindBar::Replace() {
+    if (!CurrentViewIsEditable()) {
+        FindNext();
+        return false;
+    }
     TextSearch* text = SearchInCurrentView();
-    if (text == nullptr) return Found(false);
     const bool replaced = text->ReplaceSelectedAndSelectNext(replaceEntry.get_text());
     Gtk::TextIter start, end;
     Found(text->Buffer()->get_selection_bounds(start, end));
@@ -132,7 +142,7 @@ bool FindBar::Replace() {
 }
 
 int FindBar::ReplaceAll() {
-    TextSearch* text = SearchInCurrentView();
+    TextSearch* text = CurrentViewIsEditable() ? SearchInCurrentView() : nullptr;
     const int count = text != nullptr ? text->ReplaceAll(replaceEntry.get_text()) : 0;
     ReportFound(findEntry, count > 0);
     replacedLabel.set_text(std::to_string(count) + " replaced");

@@ -40,6 +40,7 @@ public:
     bool FindPrevious();
     // Replaces the selected match with the replace entry's text and selects the next one;
     // with no match selected, only selects the next. False when nothing was replaced.
+    // A read-only document is never changed.
     bool Replace();
     // Replaces every match, as one undo step; the number replaced.
     int ReplaceAll();
@@ -61,6 +62,7 @@ private:
     void Connect();
     void ShowWithFocusOn(Gtk::Entry& entry);
     TextSearch* SearchInCurrentView();
+    bool CurrentViewIsEditable();
     bool Found(bool found);
     void ReportFound(Gtk::Entry& entry, bool found);
     void FindInDirectionOf(const GdkEventKey* event);

@@ -136,6 +136,17 @@ TEST_F(FindBarTest, ReplaceTakesTheSelectedMatchAndMovesToTheNext) {
     EXPECT_EQ(Buffer()->get_text(), "aa b a");
 }
 
+TEST_F(FindBarTest, AReadOnlyDocumentIsSearchedButNeverChanged) {
+    Search("a a", "a");
+    bar.replaceEntry.set_text("b");
+    source.Widget().set_editable(false);
+    EXPECT_EQ(bar.ReplaceAll(), 0);
+    EXPECT_FALSE(bar.Replace());
+    EXPECT_FALSE(bar.Replace());
+    EXPECT_EQ(Buffer()->get_text(), "a a");
+    EXPECT_EQ(Selection(), Span(2, 3)) << "Replace still finds";
+}
+
 TEST_F(FindBarTest, EscapeClosesTheBarAndGivesTheDocumentTheFocus) {
     Search("x", "x");
     PressAndRelease(window, GDK_KEY_Escape);
