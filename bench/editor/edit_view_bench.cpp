@@ -1,7 +1,6 @@
-// The edit view's key-release handler on a long line with thousands of known words: typing
-// a letter at the end of the line, and finishing a word that is the last known word, as
-// spelled and in another letter case. Then a keystroke in a 50,000-line file, with and
-// without completion attached, and what completion costs when it is asked for there.
+// The edit view's key-release handler on a long line with thousands of known words (typing
+// a letter, finishing the last known word as spelled and in another case); a keystroke in
+// a 50,000-line file with and without completion, and a completion request there.
 // Needs a display (run it under xvfb-run); the word list is generated into a temporary
 // installation root, so the installed word files play no part.
 #include <stdlib.h>

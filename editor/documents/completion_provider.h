@@ -1,9 +1,8 @@
 // CompletionProvider: completion of names in source views, through the highlighting
-// library's completion. It offers the installation's known words, the installed library
-// functions and the names declared in the open documents (CompletionWords), once two
-// characters of a word have been typed in code or at once on Ctrl+Space, and inserts the
-// chosen name in the spelling re-casing would give it. The window attaches it to each
-// source view and hands it the open documents' buffers whenever they change.
+// library's completion: the names of CompletionWords, offered once two characters of a word
+// have been typed in code, or at once on Ctrl+Space, and inserted in the spelling re-casing
+// would give them. The window attaches it to each source view and hands it the open
+// documents' buffers whenever they change.
 #pragma once
 
 #include <gtkmm/textbuffer.h>

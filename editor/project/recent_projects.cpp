@@ -57,6 +57,7 @@ RecentProjects::RecentProjects(std::string settingsFolder) : folder(std::move(se
 const std::vector<std::string>& RecentProjects::Projects() const { return projects; }
 
 std::optional<std::string> RecentProjects::Add(const std::string& path) {
+    if (path.empty()) return std::nullopt;
     std::vector<std::string> newestFirst{Canonical(path)};
     newestFirst.insert(newestFirst.end(), projects.begin(), projects.end());
     projects = Tidied(newestFirst, kKept);

@@ -18,7 +18,8 @@ public:
     const std::vector<std::string>& Projects() const;
 
     // Puts the project file at `path` first (removing it further down) and writes the list;
-    // the reason when it could not be written. The list changes in either case.
+    // the reason when it could not be written. The list changes in either case. An empty
+    // path names no project and is not kept.
     std::optional<std::string> Add(const std::string& path);
 
     // Takes out the projects whose file no longer exists and writes the list when one

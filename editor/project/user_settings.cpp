@@ -1,4 +1,5 @@
-// The folder is made readable by its user alone, as it names the user's projects.
+// The folder is made readable by its user alone, as it names the user's projects. Glib
+// writes a file through a temporary file beside it, renamed over it once complete.
 #include "user_settings.h"
 
 #include <glib/gstdio.h>

@@ -1,4 +1,5 @@
-// The parts are joined with an em dash between spaces, as desktop window lists show them.
+// The parts are joined with an em dash between spaces, as desktop window lists show them;
+// the editor's own title comes last, so that the window list shows the file first.
 #include "window_title.h"
 
 namespace {

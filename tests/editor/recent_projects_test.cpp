@@ -57,6 +57,7 @@ TEST_F(RecentProjectsTest, ReopeningMovesAProjectFirstAndOnlyTheNewestTenAreKept
     // The same project by another way: a relative part and a link.
     std::filesystem::create_directory_symlink(layout.Root() + "/p5", layout.Root() + "/link");
     recent.Add(layout.Root() + "/p3/../link/p5.tpr");
+    recent.Add("");
     const std::vector<std::string> expected = {paths[5], paths[11], paths[10], paths[9], paths[8],
                                                paths[7], paths[6],  paths[4],  paths[3], paths[2]};
     EXPECT_EQ(recent.Projects(), expected);
