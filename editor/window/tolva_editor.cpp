@@ -94,6 +94,7 @@ TolvaEditor::TolvaEditor(UserDialogs& dialogs, const Installation& installation)
           DocumentTab* tab = session.CurrentTab();
           return tab != nullptr ? tab->View() : nullptr;
       }),
+      liveErrors(session, statusBar, installation),
       actions(ActionTable()) {
     set_title("TolvaBasic ('nix Edition)");
     set_default_size(640, 480);
@@ -108,6 +109,7 @@ TolvaEditor::TolvaEditor(UserDialogs& dialogs, const Installation& installation)
     auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
     box->pack_start(*toolbar, false, true, 5);
     box->pack_start(session.Notebook(), true, true, 5);
+    box->pack_start(statusBar, false, true, 0);
     box->pack_start(findBar, false, true, 0);
     box->pack_start(*Gtk::make_managed<Gtk::Label>("Output"), false, true, 0);
     // Tall enough for the welcome text and a few lines of the translator's report.
@@ -117,6 +119,9 @@ TolvaEditor::TolvaEditor(UserDialogs& dialogs, const Installation& installation)
     add(*box);
 
     session.SetCloseRequest([this](DocumentTab& tab) { files.Close(tab); });
+    statusBar.signal_error_activated().connect([this](const Report& error) {
+        builds.GoToReport(ReportedError{error.message, error.file, error.line});
+    });
     session.signal_project_changed().connect(sigc::mem_fun(*this, &TolvaEditor::UpdateActions));
     builds.Runner().signal_changed().connect(sigc::mem_fun(*this, &TolvaEditor::UpdateActions));
     UpdateActions();
@@ -172,6 +177,10 @@ BuildCommands& TolvaEditor::Builds() { return builds; }
 
 FindBar& TolvaEditor::Finder() { return findBar; }
 
+StatusBar& TolvaEditor::Status() { return statusBar; }
+
+LiveErrors& TolvaEditor::Live() { return liveErrors; }
+
 const IconRegistry& TolvaEditor::Icons() const { return icons; }
 
 void TolvaEditor::RegisterIcons() {
@@ -222,5 +231,6 @@ bool TolvaEditor::on_key_press_event(GdkEventKey* event) {
 
 void TolvaEditor::on_hide() {
     builds.Runner().EndEverything();
+    liveErrors.End();
     Gtk::Window::on_hide();
 }
