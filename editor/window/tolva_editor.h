@@ -5,7 +5,6 @@
 // through the dialog seam with Notify.
 #pragma once
 
-#include <gtkmm/textview.h>
 #include <gtkmm/toolbar.h>
 #include <gtkmm/window.h>
 
@@ -65,7 +64,6 @@ private:
     UserDialogs& dialogs;
     const Installation& installation;
     IconRegistry icons;
-    Gtk::TextView& output;
     OutputPane pane;
     Session session;
     DocumentKeeper keeper;
