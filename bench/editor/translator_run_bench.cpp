@@ -52,15 +52,14 @@ double ProcessCpuSeconds() {
 struct ShownPane {
     ShownPane() {
         window.set_default_size(640, 480);
-        scroller.add(view);
+        scroller.add(pane.View());
         window.add(scroller);
         window.show_all();
     }
     ~ShownPane() { scroller.remove(); }
     Gtk::Window window;
     Gtk::ScrolledWindow scroller;
-    Gtk::TextView view;
-    OutputPane pane{view};
+    OutputPane pane;
 };
 
 // Runs the stand-in into the pane until it has exited and everything the pane shows is laid

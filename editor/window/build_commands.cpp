@@ -6,25 +6,6 @@
 #include <gdk/gdkkeysyms.h>
 
 #include <filesystem>
-#include <utility>
-
-namespace {
-
-// A click arrives in the coordinates of the window it happened in, normally the pane's text
-// window; reports are looked up by coordinates of the whole pane.
-std::pair<int, int> PanePoint(Gtk::TextView& pane, const GdkEventButton& event) {
-    int x = static_cast<int>(event.x);
-    int y = static_cast<int>(event.y);
-    const Glib::RefPtr<Gdk::Window> text = pane.get_window(Gtk::TEXT_WINDOW_TEXT);
-    if (!text || event.window != text->gobj()) return {x, y};
-    int bufferX = 0;
-    int bufferY = 0;
-    pane.window_to_buffer_coords(Gtk::TEXT_WINDOW_TEXT, x, y, bufferX, bufferY);
-    pane.buffer_to_window_coords(Gtk::TEXT_WINDOW_WIDGET, bufferX, bufferY, x, y);
-    return {x, y};
-}
-
-}  // namespace
 
 BuildCommands::BuildCommands(Gtk::Window& window, UserDialogs& dialogs, Session& session,
                              DocumentKeeper& keeper, OutputPane& pane,
@@ -69,17 +50,20 @@ bool BuildCommands::OnPaneKeyPress(GdkEventKey* event) {
     return true;
 }
 
-// A release that ends a selection in the pane is left to the selection.
+// A click that extends the selection of rows, with Shift or Ctrl, is left to the selection;
+// a click anywhere else than on the rows themselves (the window they scroll in) finds none.
 bool BuildCommands::OnPaneButtonRelease(GdkEventButton* event) {
-    Gtk::TextView& view = pane.View();
-    if (event->button != 1 || view.get_buffer()->get_has_selection()) return false;
-    const auto [x, y] = PanePoint(view, *event);
+    const bool extends = (event->state & (GDK_SHIFT_MASK | GDK_CONTROL_MASK)) != 0;
+    if (event->button != 1 || extends) return false;
+    if (event->window != pane.View().get_bin_window()->gobj()) return false;
+    const int x = static_cast<int>(event->x);
+    const int y = static_cast<int>(event->y);
     if (const std::optional<ReportedError> report = pane.ReportAtPoint(x, y)) GoToReport(*report);
     return false;
 }
 
 void BuildCommands::GoToNextReport() {
-    const int after = lastReport.value_or(pane.View().get_buffer()->end().get_offset());
+    const int after = lastReport.value_or(pane.RowCount());
     if (const std::optional<ReportedError> report = pane.NextReportAfter(after)) {
         GoToReport(*report);
     }
@@ -87,7 +71,7 @@ void BuildCommands::GoToNextReport() {
 
 void BuildCommands::GoToReport(const ReportedError& report) {
     if (!session.Project() || report.file.empty()) return;
-    lastReport = report.start;
+    lastReport = report.row;
     const std::string path =
         installation.appDir ? AsTranslatorSees(report.file, *installation.appDir) : report.file;
     DocumentTab* tab = TabForReport(path);
@@ -109,4 +93,10 @@ DocumentTab* BuildCommands::TabForReport(const std::string& path) {
     }
     if (session.Project()->Contains(path)) return &keeper.AddOpenFile(path, window);
     return &keeper.OpenTab(path, path, window);
+}
+
+Gtk::TextIter ReportedLineStart(const Glib::RefPtr<Gtk::TextBuffer>& buffer, int line) {
+    if (line < 1) return buffer->begin();
+    if (line > buffer->get_line_count()) return buffer->end();
+    return buffer->get_iter_at_line(line - 1);
 }

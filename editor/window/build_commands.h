@@ -47,6 +47,10 @@ private:
     OutputPane& pane;
     const Installation& installation;
     ProjectRunner runner;
-    // Where in the output pane the report gone to last begins; none since the last run.
+    // The output pane's row where the report gone to last begins; none since the last run.
     std::optional<int> lastReport;
 };
+
+// Where a cursor goes for a reported line: the start of that line (counted from 1), the
+// first line for a number below 1, and the end of the text for one beyond the last line.
+Gtk::TextIter ReportedLineStart(const Glib::RefPtr<Gtk::TextBuffer>& buffer, int line);

@@ -70,21 +70,12 @@ const ToolbarEntry kToolbar[] = {
 
 constexpr int kOutputPaneHeight = 120;
 
-Gtk::TextView& MakeOutputPane() {
-    auto* pane = Gtk::make_managed<Gtk::TextView>();
-    pane->set_monospace(true);
-    pane->set_editable(false);
-    pane->set_cursor_visible(false);
-    return *pane;
-}
-
 }  // namespace
 
 TolvaEditor::TolvaEditor(UserDialogs& dialogs, const Installation& installation)
     : dialogs(dialogs),
       installation(installation),
-      output(MakeOutputPane()),
-      pane(output),
+
       session(installation),
       keeper(session, dialogs),
       builds(*this, dialogs, session, keeper, pane, installation),
@@ -113,7 +104,7 @@ TolvaEditor::TolvaEditor(UserDialogs& dialogs, const Installation& installation)
     box->pack_start(findBar, false, true, 0);
     box->pack_start(*Gtk::make_managed<Gtk::Label>("Output"), false, true, 0);
     // Tall enough for the welcome text and a few lines of the translator's report.
-    Gtk::ScrolledWindow& outputScroller = ScrolledAround(output);
+    Gtk::ScrolledWindow& outputScroller = ScrolledAround(pane.View());
     outputScroller.set_min_content_height(kOutputPaneHeight);
     box->pack_end(outputScroller, false, true, 5);
     add(*box);

@@ -6,7 +6,6 @@
 // through the dialog seam with Notify.
 #pragma once
 
-#include <gtkmm/textview.h>
 #include <gtkmm/toolbar.h>
 #include <gtkmm/window.h>
 
@@ -70,7 +69,6 @@ private:
     UserDialogs& dialogs;
     const Installation& installation;
     IconRegistry icons;
-    Gtk::TextView& output;
     OutputPane pane;
     Session session;
     DocumentKeeper keeper;

@@ -10,6 +10,7 @@
 #include <glibmm/miscutils.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -346,21 +347,16 @@ TEST_F(BuildCommandTest, StartThenBuildRunWhileTheBrowserStaysOpen) {
     EXPECT_TRUE(browser.Running());
 }
 
-// Releases the first mouse button over the character at `offset` of the output pane, as a
-// click there ends.
-void ClickInPane(Gtk::TextView& pane, int offset) {
-    Gdk::Rectangle place;
-    pane.get_iter_location(pane.get_buffer()->get_iter_at_offset(offset), place);
-    int x = 0;
-    int y = 0;
-    pane.buffer_to_window_coords(Gtk::TEXT_WINDOW_TEXT, place.get_x() + 2,
-                                 place.get_y() + place.get_height() / 2, x, y);
+// Releases the first mouse button over row `row` of the output pane, as a click there ends.
+void ClickInPane(Gtk::TreeView& pane, int row) {
+    Gdk::Rectangle cell;
+    pane.get_cell_area(Gtk::TreeModel::Path(std::to_string(row)), *pane.get_column(0), cell);
     GdkEvent* event = gdk_event_new(GDK_BUTTON_RELEASE);
-    event->button.window = GDK_WINDOW(g_object_ref(pane.get_window(Gtk::TEXT_WINDOW_TEXT)->gobj()));
+    event->button.window = GDK_WINDOW(g_object_ref(pane.get_bin_window()->gobj()));
     event->button.send_event = TRUE;
     event->button.time = GDK_CURRENT_TIME;
-    event->button.x = x;
-    event->button.y = y;
+    event->button.x = cell.get_x() + 2;
+    event->button.y = cell.get_y() + cell.get_height() / 2;
     event->button.button = 1;
     GdkDisplay* display = gdk_window_get_display(event->button.window);
     gdk_event_set_device(event, gdk_seat_get_pointer(gdk_display_get_default_seat(display)));
@@ -397,7 +393,6 @@ TEST_F(BuildCommandTest, AnErrorReportLeadsToItsFileAndLine) {
         Text(0)->set_text("Print \"a\"\nInclude \"sub/page.tol\"\n");
         installation.appDir = InstalledRoot();
         ClickAndWait(kBuild);
-        // Only ASCII in the pane, so byte offsets are character offsets.
         const std::string report =
             "Error: unexpected 'endfunction' token\nFile: " + Site("sub/page.tol") + "\nLine: 4\n";
         const std::string printed = PaneText();
@@ -405,7 +400,9 @@ TEST_F(BuildCommandTest, AnErrorReportLeadsToItsFileAndLine) {
         WriteFileBytes(Site("sub/page.tol"), c.fileAtJump);
         RunPendingEvents();
         if (std::string(c.how) == "click") {
-            ClickInPane(window->Pane().View(), static_cast<int>(printed.find(report)) + 3);
+            const auto before = printed.begin() + static_cast<long>(printed.find(report));
+            ClickInPane(window->Pane().View(),
+                        static_cast<int>(std::count(printed.begin(), before, '\n')) + 1);
         } else {
             PressAndRelease(*window, GDK_KEY_F8);
         }
@@ -434,6 +431,16 @@ TEST_F(BuildCommandTest, AReportedFileOutsideTheProjectOpensWithoutJoiningIt) {
     ASSERT_EQ(TabTexts(), (std::vector<std::string>{"site.tol", standIn.Root() + "/libs/x.hol"}));
     EXPECT_EQ(CursorOffset(Doc(1)), 4);
     EXPECT_EQ(ProjectFileLines(), projectFile);
+}
+
+TEST(ReportedLineStartTest, AReportedLineBeyondTheEndPutsTheCursorAtTheEnd) {
+    const Glib::RefPtr<Gtk::TextBuffer> file = Gtk::TextBuffer::create();
+    file->set_text("Print 1\nPrint 2\nPrint 3");
+    const std::pair<int, int> cases[] = {{-1, 0}, {0, 0},  {1, 0},  {2, 8},
+                                         {3, 16}, {4, 23}, {99, 23}};
+    for (const auto& [line, offset] : cases) {
+        EXPECT_EQ(ReportedLineStart(file, line).get_offset(), offset) << line;
+    }
 }
 
 const char* const kMainProgram =

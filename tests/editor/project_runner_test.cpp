@@ -45,8 +45,7 @@ protected:
     std::unique_ptr<OpenProject> project;
     std::optional<std::string> appDir;
     LoopbackPort port{false};
-    Gtk::TextView view;
-    OutputPane pane{view};
+    OutputPane pane;
     std::vector<RunMode> prepared;  // the runs asked for, as they started
     std::vector<std::string> notified;
     ProjectRunner runner{pane,
@@ -166,7 +165,7 @@ TEST_F(ProjectRunnerTest, AfterTheRunThePaneShowsItsEnd) {
     Gtk::Window window;
     Gtk::ScrolledWindow scroller;
     window.set_default_size(300, 150);
-    scroller.add(view);
+    scroller.add(pane.View());
     window.add(scroller);
     window.show_all();
     RunToEnd(RunMode::Build);

@@ -145,10 +145,20 @@ TEST_F(TolvaEditorTest, StacksToolbarNotebookStatusLabelAndOutputPane) {
     }
 }
 
-TEST_F(TolvaEditorTest, TheOutputPaneIsMonospaceAndCannotBeTypedInto) {
+// The pane shows one row per line, in a monospace font; its rows can be selected but not
+// edited, and typing in it searches nothing.
+TEST_F(TolvaEditorTest, TheOutputPaneShowsMonospaceRowsThatCannotBeTypedInto) {
     TolvaEditor window(dialogs, installation);
-    EXPECT_TRUE(window.Pane().View().get_monospace());
-    EXPECT_FALSE(window.Pane().View().get_editable());
+    Gtk::TreeView& pane = window.Pane().View();
+    ASSERT_EQ(pane.get_n_columns(), 1u);
+    const std::vector<Gtk::CellRenderer*> cells = pane.get_column(0)->get_cells();
+    ASSERT_EQ(cells.size(), 1u);
+    auto* text = dynamic_cast<Gtk::CellRendererText*>(cells[0]);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->property_family().get_value(), "Monospace");
+    EXPECT_FALSE(text->property_editable());
+    EXPECT_FALSE(pane.get_enable_search());
+    EXPECT_EQ(window.Pane().RowCount(), 4) << "the welcome text";
 }
 
 TEST_F(TolvaEditorTest, TheFindBarStaysHiddenUntilAskedFor) {

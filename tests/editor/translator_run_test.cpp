@@ -38,8 +38,7 @@ protected:
     }
 
     StandInRoot root;
-    Gtk::TextView view;
-    OutputPane pane{view};
+    OutputPane pane;
     TranslatorRun run{pane};
 };
 
