@@ -10,6 +10,7 @@
 #include <gtkmm/separatortoolitem.h>
 #include <gtkmm/toolbutton.h>
 
+#include "documents/line_comments.h"
 #include "support/scrolled_around.h"
 
 namespace {
@@ -141,8 +142,19 @@ std::vector<ActionEntry> TolvaEditor::ActionTable() {
         {"next-tab", "<Control>Page_Down", withProject, [this] { session.Notebook().next_page(); }},
         {"find", "<Control>f", always, [this] { findBar.ShowFind(); }},
         {"go-to-line", "<Control>g", always, [this] { findBar.ShowGoToLine(); }},
+        {"replace", "<Control>h", always, [this] { findBar.ShowReplace(); }},
+        {"find-next", "F3", always, [this] { findBar.FindNext(); }},
+        {"find-previous", "<Shift>F3", always, [this] { findBar.FindPrevious(); }},
+        // The window's shortcuts come before the view's, where Ctrl+/ selects all.
+        {"toggle-comment", "<Control>slash", withProject, [this] { ToggleComment(); }},
         {"quit", "<Control>q", always, [this] { Quit(); }},
     };
+}
+
+void TolvaEditor::ToggleComment() {
+    if (DocumentTab* tab = session.CurrentTab()) {
+        ToggleLineComments(tab->GetDocument().Buffer(), tab->View()->view.get_editable());
+    }
 }
 
 void TolvaEditor::UpdateActions() {

@@ -65,6 +65,7 @@ private:
     void CreateToolbar(Gtk::Toolbar& toolbar);
     void RegisterIcons();
     void UpdateActions();
+    void ToggleComment();
 
     UserDialogs& dialogs;
     const Installation& installation;
