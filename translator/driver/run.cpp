@@ -1,5 +1,6 @@
 // The run sequence. Every error ends it through Die; what the run wrote stays pending and is
-// rolled back, so the output folder is changed only by a run that succeeds.
+// rolled back, so the output folder is changed only by a run that succeeds. While it writes,
+// the run holds the output folder's lock and answers a stop signal by rolling back.
 #include "driver/run.h"
 
 #include "base/console.h"
@@ -10,6 +11,7 @@
 #include "driver/command_line.h"
 #include "driver/output_site.h"
 #include "driver/platform/platform.h"
+#include "driver/run_guard.h"
 #include "engine/frame.h"
 #include "engine/output_transaction.h"
 #include "engine/symbols.h"
@@ -31,14 +33,11 @@ void CheckSettings() {
     if (outputPath.empty()) Die("No output directory specified!");
 }
 
-void Translate(const std::vector<std::string>& arguments) {
-    ScanArguments(arguments);
-    PrintLine();
-    MoveIntoProgramFolder();
-    CheckSettings();
-    rootOutputPath = outputPath;
-    OpenProgramScopes();
-    LoadKeywords();
+// Guarded from the first write to the commit; the browser is started when the folder is free
+// again, since on Linux the run waits for the launcher.
+void WriteSite() {
+    CStopSignalWatch signals;
+    COutputFolderLock lock(rootOutputPath);
     COutputRun output;
     ProcessDefaultFiles();
     PrintLine("Working on files...");
@@ -48,6 +47,17 @@ void Translate(const std::vector<std::string>& arguments) {
     PrintLine();
     CloseScope();
     output.Commit();
+}
+
+void Translate(const std::vector<std::string>& arguments) {
+    ScanArguments(arguments);
+    PrintLine();
+    MoveIntoProgramFolder();
+    CheckSettings();
+    rootOutputPath = outputPath;
+    OpenProgramScopes();
+    LoadKeywords();
+    WriteSite();
     if (openbrowser) BrowserCall(localServerAddress);
     PrintLine("Done! \\o/");
     PrintLine();

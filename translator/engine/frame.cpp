@@ -5,7 +5,6 @@
 #include "engine/frame.h"
 
 #include <algorithm>
-#include <fstream>
 #include <typeinfo>
 
 #include "base/console.h"
@@ -14,6 +13,7 @@
 #include "base/strings.h"
 #include "driver/platform/platform.h"
 #include "engine/dispatch.h"
+#include "engine/output_file.h"
 #include "engine/output_file_buffer.h"
 #include "engine/output_transaction.h"
 #include "engine/source_reader.h"
@@ -26,8 +26,8 @@ bool Is(const CLexer& lexer, int index, std::string_view text) {
 }
 
 // A line over the limit is reported under the number it would have had.
-const std::string& ReadLine(SourceReader& in, const CLexer& lexer) {
-    const std::string& line = in.Next();
+std::string_view ReadLine(SourceReader& in, const CLexer& lexer) {
+    std::string_view line = in.Next();
     if (in.LineTooLong()) {
         SetErrorPosition(lexer.fileName, lexer.lineCount + 1);
         Die("Line longer than 1 MB.");
@@ -46,7 +46,7 @@ const std::string& ReadLine(SourceReader& in, const CLexer& lexer) {
 void CopyInlineBlock(SourceReader& in, CLexer& lexer, std::ostream& out) {
     while (true) {
         if (in.Exhausted()) UnterminatedInlineBlock(lexer);
-        const std::string& line = ReadLine(in, lexer);
+        std::string_view line = ReadLine(in, lexer);
         lexer.LexLine(line, false, true);
         if (lexer.TokenAmount() == 0) continue;
         if (Is(lexer, 0, "endinlinephp")) break;
@@ -71,12 +71,12 @@ bool EndsInTilde(const CLexer& lexer) {
 // later reports name physical lines, while the statement keeps the position of its first. Each
 // line loses its "~" before it is appended, so the joined text is never scanned again and a
 // long continued statement costs time in proportion to its length.
-void JoinContinuedLines(SourceReader& in, CLexer& lexer, const std::string& first) {
-    std::string text = ReplaceChar(first, '~', '\0');
+void JoinContinuedLines(SourceReader& in, CLexer& lexer, std::string_view first) {
+    std::string text = ReplaceChar(std::string(first), '~', '\0');
     bool goesOn = true;
     while (goesOn && !in.Exhausted()) {
-        const std::string& next = ReadLine(in, lexer);
-        text += ReplaceChar(next, '~', '\0');
+        std::string_view next = ReadLine(in, lexer);
+        text += ReplaceChar(std::string(next), '~', '\0');
         lexer.LexLine(next, true, true);
         goesOn = EndsInTilde(lexer);
     }
@@ -136,7 +136,8 @@ void TranslateLines(SourceReader& in, CLexer& lexer, std::ostream& out) {
     // An include names its own file and names this one again when it returns.
     SetErrorPosition(lexer.fileName, lexer.lineCount);
     while (!in.Exhausted()) {
-        const std::string& line = ReadLine(in, lexer);
+        StopIfSignalled();
+        std::string_view line = ReadLine(in, lexer);
         lexer.LexLine(line, false, true);
         int tabs = lexer.GetTabAmount();
         if (Is(lexer, 0, "inlinephp")) {
@@ -215,29 +216,24 @@ public:
     TranslationMark& operator=(const TranslationMark&) = delete;
 };
 
-// A file included many times is written anew each time. Removing the last version costs
-// nothing, while truncating it makes some file systems write it out to disk first.
-const std::string& FreshFile(const std::string& path) {
-    RemoveFile(path);
-    return path;
-}
-
 // The PHP goes to a pending file that replaces its target only when the whole run succeeds.
-void OpenOutput(std::ofstream& out, const std::string& path, const std::string& baseName) {
+// A file included many times is written anew each time.
+int OpenOutput(const std::string& path, const std::string& baseName) {
     std::string target = outputPath + "/" + baseName + ".php";
     if (NormalOutputPath(target) == NormalOutputPath(rootOutputPath + "/index.php")) {
         Die("'" + ReportedText(StripDirectory(path)) +
             "' would overwrite the entry page index.php.");
     }
-    out.rdbuf()->pubsetbuf(nullptr, 0);  // the OutputFileBuffer in front of it buffers
-    if (!OutputFolderExists(target)) OpenTextOutput(out, FreshFile(PendingFilePath(target)));
-    if (!out.is_open()) Die("Cannot create '" + baseName + ".php'file in output folder.");
+    int file = OutputFolderExists(target) ? -1 : CreatePendingFile(target);
+    if (file < 0) Die("Cannot create '" + baseName + ".php'file in output folder.");
+    return file;
 }
 
-// Only regular files of reasonable size are read.
+// Only regular files of reasonable size are read, and the version read is noted.
 void CheckSource(const SourceReader& in, const std::string& path) {
-    if (!in.IsOpen()) Die("Cannot read '" + StripDirectory(path) + "'.");
     if (in.TooLarge()) Die("'" + StripDirectory(path) + "' is larger than 100 MB.");
+    if (!in.IsOpen()) Die("Cannot read '" + StripDirectory(path) + "'.");
+    NoteSourceRead(path, in.Stamp());
 }
 
 }  // namespace
@@ -262,11 +258,10 @@ void CompileFile(const std::string& path) {
     std::string baseName = StripExtension(StripDirectory(path));
     bool isHeader = ExtractExtension(StripDirectory(path)) == "hol";
 
-    std::ofstream file;
-    OutputFileBuffer buffer(*file.rdbuf());
+    OutputFile file(isHeader ? -1 : OpenOutput(path, baseName));
+    OutputFileBuffer buffer(file);
     std::ostream php(&buffer);
     std::ostream discarded(nullptr);
-    if (!isHeader) OpenOutput(file, path, baseName);
     std::ostream& out = isHeader ? discarded : php;
     WritePHP(out, "<?php");
 
@@ -280,6 +275,5 @@ void CompileFile(const std::string& path) {
     WritePHP(out, "?>");
     if (isHeader) return;
     php.flush();
-    file.close();
-    if (!php || !file) Die("Cannot write '" + baseName + ".php' file in output folder.");
+    if (!php || !file.Close()) Die("Cannot write '" + baseName + ".php' file in output folder.");
 }

@@ -91,8 +91,10 @@ void IncludeModule(const Statement& statement, const std::string& library,
     std::string header = moduleFolder + "/" + module + ".hol";
     if (!IsReadableFile(header)) Die("Cannot open header file");
     RequireFolder(outputPath + "/" + library);
-    FileCopy(moduleFolder + "/" + module + ".php",
-             PendingFilePath(outputPath + "/" + library + "/" + module + ".php"));
+    if (!FileCopy(moduleFolder + "/" + module + ".php",
+                  PendingFilePath(outputPath + "/" + library + "/" + module + ".php"))) {
+        Die("Cannot write '" + module + ".php' file in output folder.");
+    }
     WritePHP(statement.out, IncludeLine(library, module));
     vLibList.push_back(CLibrary{module, library});
     CompileFile(header);
