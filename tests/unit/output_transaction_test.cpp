@@ -20,28 +20,12 @@
 #include "base/die.h"
 #include "base/settings.h"
 #include "driver/run.h"
+#include "folder_snapshot.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// A regular file's bytes (its size alone past a megabyte); "/" for a folder, "?" for the rest.
-std::string Content(const fs::directory_entry& entry) {
-    if (entry.is_directory()) return "/";
-    if (!entry.is_regular_file()) return "?";
-    if (entry.file_size() > (1 << 20)) return std::to_string(entry.file_size()) + " bytes";
-    return ReadFile(entry.path());
-}
-
-// Every entry below folder by its path relative to folder.
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-    std::map<std::string, std::string> content;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        content[fs::relative(entry.path(), folder).string()] = Content(entry);
-    }
-    return content;
-}
 
 class PendingOutput : public testing::Test {
 protected:
