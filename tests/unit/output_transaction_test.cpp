@@ -332,7 +332,8 @@ TEST_F(HostileRun, LeftoversAndPlantedLinksAreGoneAfterTheNextRun) {
     }
     EXPECT_EQ(site.count("css/mystyle.css"), 1u);
     EXPECT_EQ(site.count("fresh/new.php"), 1u);
-    EXPECT_EQ(site.at("std/strings.php"), ReadFile("../libs/tol/std/strings/strings.php"));
+    fs::path libraries = fs::path(GetAppDir()).parent_path() / "../libs/tol";
+    EXPECT_EQ(site.at("std/strings.php"), ReadFile(libraries / "std/strings/strings.php"));
     EXPECT_NE(site.at("main.php").find("echo 1 ;"), std::string::npos);
     EXPECT_EQ(ReadFile(temp_ / "secret.txt"), "secret\n");
     EXPECT_TRUE(fs::is_empty(temp_ / "elsewhere"));
