@@ -1,8 +1,6 @@
 // Output site and HTTP header.
 #include "driver/output_site.h"
 
-#include <fstream>
-
 #include "base/console.h"
 #include "base/die.h"
 #include "base/settings.h"
@@ -24,20 +22,18 @@ std::string ReplaceLastMarker(std::string line, const std::string& programName) 
     return line;
 }
 
-// The template is opened first, so that a missing template leaves no empty index.php behind
+// The template is read first, so that a missing template leaves no empty index.php behind
 // that would stop the site from ever being laid out again.
 void WriteEntryPage(const std::string& indexPath) {
     SourceReader templateFile("../default/index.php");
     if (!templateFile.IsOpen()) Die("Cannot open default/index.php file for reading.");
-    std::ofstream page;
-    OpenTextOutput(page, PendingFilePath(indexPath));
-    if (!page) Die("Cannot create index.php file in output folder.");
     std::string programName = PhpStringText(StripExtension(StripDirectory(mainFile)));
+    std::string page;
     while (!templateFile.Exhausted()) {
-        page << ReplaceLastMarker(templateFile.Next(), programName) << '\n';
+        page += ReplaceLastMarker(std::string(templateFile.Next()), programName);
+        page += '\n';
     }
-    page.close();
-    if (!page) Die("Cannot create index.php file in output folder.");
+    if (!WritePendingFile(indexPath, page)) Die("Cannot create index.php file in output folder.");
 }
 
 // An existing css folder or style sheet is the user's: it is kept as it is.
@@ -48,11 +44,9 @@ void WriteStyleSheet() {
     }
     std::string sheetPath = cssFolder + "/mystyle.css";
     if (IsReadableFile(sheetPath)) return;
-    std::ofstream sheet;
-    OpenTextOutput(sheet, PendingFilePath(sheetPath));
-    if (sheet) sheet << "/*Add your CSS styles here*/\n";
-    sheet.close();
-    if (!sheet) Die("Cannot create CSS file in {output}/css folder.");
+    if (!WritePendingFile(sheetPath, "/*Add your CSS styles here*/\n")) {
+        Die("Cannot create CSS file in {output}/css folder.");
+    }
 }
 
 // Removed only once the run has succeeded, like everything else the run changes.

@@ -1,5 +1,6 @@
 // The run sequence. Every error ends it through Die; what the run wrote stays pending and is
-// rolled back, so the output folder is changed only by a run that succeeds.
+// rolled back, so the output folder is changed only by a run that succeeds. While it writes,
+// the run holds the output folder's lock and answers a stop signal by rolling back.
 #include "driver/run.h"
 
 #include "base/console.h"
@@ -11,6 +12,7 @@
 #include "driver/line_map_files.h"
 #include "driver/output_site.h"
 #include "driver/platform/platform.h"
+#include "driver/run_guard.h"
 #include "engine/frame.h"
 #include "engine/output_transaction.h"
 #include "engine/symbols.h"
@@ -39,12 +41,34 @@ void SetOutputRoot() {
     rootOutputPath = outputPath;
 }
 
-// The maps are in place before the site changes, so a map that cannot be written stops the run
-// with the output folder as it was.
-void Publish(COutputRun& output) {
+// The sources of the project, translated; what they write stays pending.
+void TranslateProject() {
+    PrintLine("Working on files...");
+    PrintLine();
+    ProcessTolHeader();
+    CompileFile(mainFile);
+    PrintLine();
+    CloseScope();
+}
+
+// Guarded from the first write to the commit; the browser is started when the folder is free
+// again, since on Linux the run waits for the launcher. The maps are in place before the site
+// changes, so a map that cannot be written stops the run with the output folder as it was.
+void WriteSite() {
+    CStopSignalWatch signals;
+    COutputFolderLock lock(rootOutputPath);
+    COutputRun output;
+    ProcessDefaultFiles();
+    TranslateProject();
     if (!mapFolder.empty()) WriteLineMaps(mapFolder);
     output.Commit();
-    if (openbrowser) BrowserCall(localServerAddress);
+}
+
+// A check writes nothing, so it takes no folder's lock and has nothing to commit.
+void CheckProject() {
+    CStopSignalWatch signals;
+    COutputRun output;
+    TranslateProject();
 }
 
 void Translate(const std::vector<std::string>& arguments) {
@@ -55,15 +79,12 @@ void Translate(const std::vector<std::string>& arguments) {
     SetOutputRoot();
     OpenProgramScopes();
     LoadKeywords();
-    COutputRun output;
-    if (!checkOnly) ProcessDefaultFiles();
-    PrintLine("Working on files...");
-    PrintLine();
-    ProcessTolHeader();
-    CompileFile(mainFile);
-    PrintLine();
-    CloseScope();
-    if (!checkOnly) Publish(output);
+    if (checkOnly) {
+        CheckProject();
+    } else {
+        WriteSite();
+        if (openbrowser) BrowserCall(localServerAddress);
+    }
     PrintLine("Done! \\o/");
     PrintLine();
 }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <typeinfo>
 
 #include "base/console.h"
@@ -16,6 +15,7 @@
 #include "driver/platform/platform.h"
 #include "engine/dispatch.h"
 #include "engine/line_map.h"
+#include "engine/output_file.h"
 #include "engine/output_file_buffer.h"
 #include "engine/output_transaction.h"
 #include "engine/source_reader.h"
@@ -28,8 +28,8 @@ bool Is(const CLexer& lexer, int index, std::string_view text) {
 }
 
 // A line over the limit is reported under the number it would have had.
-const std::string& ReadLine(SourceReader& in, const CLexer& lexer) {
-    const std::string& line = in.Next();
+std::string_view ReadLine(SourceReader& in, const CLexer& lexer) {
+    std::string_view line = in.Next();
     if (in.LineTooLong()) {
         SetErrorPosition(lexer.fileName, lexer.lineCount + 1);
         Die("Line longer than 1 MB.");
@@ -48,7 +48,7 @@ const std::string& ReadLine(SourceReader& in, const CLexer& lexer) {
 void CopyInlineBlock(SourceReader& in, CLexer& lexer, std::ostream& out) {
     while (true) {
         if (in.Exhausted()) UnterminatedInlineBlock(lexer);
-        const std::string& line = ReadLine(in, lexer);
+        std::string_view line = ReadLine(in, lexer);
         lexer.LexLine(line, false, true);
         if (lexer.TokenAmount() == 0) continue;
         if (Is(lexer, 0, "endinlinephp")) break;
@@ -77,12 +77,12 @@ bool EndsInTilde(const CLexer& lexer) {
 // later reports name physical lines, while the statement keeps the position of its first. Each
 // line loses its "~" before it is appended, so the joined text is never scanned again and a
 // long continued statement costs time in proportion to its length.
-void JoinContinuedLines(SourceReader& in, CLexer& lexer, const std::string& first) {
-    std::string text = ReplaceChar(first, '~', '\0');
+void JoinContinuedLines(SourceReader& in, CLexer& lexer, std::string_view first) {
+    std::string text = ReplaceChar(std::string(first), '~', '\0');
     bool goesOn = true;
     while (goesOn && !in.Exhausted()) {
-        const std::string& next = ReadLine(in, lexer);
-        text += ReplaceChar(next, '~', '\0');
+        std::string_view next = ReadLine(in, lexer);
+        text += ReplaceChar(std::string(next), '~', '\0');
         lexer.LexLine(next, true, true);
         goesOn = EndsInTilde(lexer);
     }
@@ -142,7 +142,8 @@ void TranslateLines(SourceReader& in, CLexer& lexer, std::ostream& out) {
     // An include names its own file and names this one again when it returns.
     SetErrorPosition(lexer.fileName, lexer.lineCount);
     while (!in.Exhausted()) {
-        const std::string& line = ReadLine(in, lexer);
+        StopIfSignalled();
+        std::string_view line = ReadLine(in, lexer);
         lexer.LexLine(line, false, true);
         int tabs = lexer.GetTabAmount();
         if (Is(lexer, 0, "inlinephp")) {
@@ -223,13 +224,6 @@ public:
     TranslationMark& operator=(const TranslationMark&) = delete;
 };
 
-// A file included many times is written anew each time. Removing the last version costs
-// nothing, while truncating it makes some file systems write it out to disk first.
-const std::string& FreshFile(const std::string& path) {
-    RemoveFile(path);
-    return path;
-}
-
 // Checked also when nothing is written, since the run that writes would stop there.
 void RefuseEntryPageTarget(const std::string& target, const std::string& path) {
     if (NormalOutputPath(target) == NormalOutputPath(rootOutputPath + "/index.php")) {
@@ -245,16 +239,18 @@ std::string PathBelowOutput(const std::string& target) {
 }
 
 // The PHP goes to a pending file that replaces its target only when the whole run succeeds.
-void OpenOutput(std::ofstream& out, const std::string& target, const std::string& baseName) {
-    out.rdbuf()->pubsetbuf(nullptr, 0);  // the OutputFileBuffer in front of it buffers
-    if (!OutputFolderExists(target)) OpenTextOutput(out, FreshFile(PendingFilePath(target)));
-    if (!out.is_open()) Die("Cannot create '" + baseName + ".php'file in output folder.");
+// A file included many times is written anew each time.
+int OpenOutput(const std::string& target, const std::string& baseName) {
+    int file = OutputFolderExists(target) ? -1 : CreatePendingFile(target);
+    if (file < 0) Die("Cannot create '" + baseName + ".php'file in output folder.");
+    return file;
 }
 
-// Only regular files of reasonable size are read.
+// Only regular files of reasonable size are read, and the version read is noted.
 void CheckSource(const SourceReader& in, const std::string& path) {
-    if (!in.IsOpen()) Die("Cannot read '" + StripDirectory(path) + "'.");
     if (in.TooLarge()) Die("'" + StripDirectory(path) + "' is larger than 100 MB.");
+    if (!in.IsOpen()) Die("Cannot read '" + StripDirectory(path) + "'.");
+    NoteSourceRead(path, in.Stamp());
 }
 
 }  // namespace
@@ -280,14 +276,13 @@ void CompileFile(const std::string& path) {
     std::string baseName = StripExtension(StripDirectory(path));
     bool isHeader = ExtractExtension(StripDirectory(path)) == "hol";
 
-    std::ofstream file;
-    OutputFileBuffer buffer(*file.rdbuf());
+    std::string target = outputPath + "/" + baseName + ".php";
+    if (!isHeader) RefuseEntryPageTarget(target, path);
+    OutputFile file(isHeader || checkOnly ? -1 : OpenOutput(target, baseName));
+    OutputFileBuffer buffer(file);
     std::ostream php(&buffer);
     std::ostream discarded(nullptr);
     bool writes = !isHeader && !checkOnly;
-    std::string target = outputPath + "/" + baseName + ".php";
-    if (!isHeader) RefuseEntryPageTarget(target, path);
-    if (writes) OpenOutput(file, target, baseName);
     std::ostream& out = writes ? php : discarded;
     bool mapped = writes && !mapFolder.empty();
     LineMapRecording lineMap(mapped, mapped ? PathBelowOutput(target) : std::string(), path);
@@ -307,7 +302,6 @@ void CompileFile(const std::string& path) {
     WritePHP(out, "?>");
     if (!writes) return;
     php.flush();
-    file.close();
-    if (!php || !file) Die("Cannot write '" + baseName + ".php' file in output folder.");
+    if (!php || !file.Close()) Die("Cannot write '" + baseName + ".php' file in output folder.");
     lineMap.Finish();
 }

@@ -93,9 +93,11 @@ void IncludeModule(const Statement& statement, const std::string& library,
     std::string header = moduleFolder + "/" + module + ".hol";
     if (!IsReadableFile(header)) Die("Cannot open header file");
     RequireFolder(outputPath + "/" + library);
-    if (!checkOnly) {
-        FileCopy(moduleFolder + "/" + module + ".php",
-                 PendingFilePath(outputPath + "/" + library + "/" + module + ".php"));
+    bool copied =
+        checkOnly || FileCopy(moduleFolder + "/" + module + ".php",
+                              PendingFilePath(outputPath + "/" + library + "/" + module + ".php"));
+    if (!copied) {
+        Die("Cannot write '" + module + ".php' file in output folder.");
     }
     WritePHP(statement.out, IncludeLine(library, module));
     vLibList.push_back(CLibrary{module, library});

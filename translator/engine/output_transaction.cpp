@@ -1,20 +1,22 @@
-// Pending output of a run: temporary names beside the targets, the commit that renames them
-// into place and the roll-back that removes them.
+// Pending output of a run: temporary names, the commit that renames them into place, the
+// roll-back that removes them, and the sweep of what a killed run left.
 #include "engine/output_transaction.h"
 
-#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
-#include <iterator>
+#include <random>
 
 #include "base/console.h"
 #include "base/die.h"
 #include "base/settings.h"
 #include "base/strings.h"
-#include "driver/platform/platform.h"
+#include "engine/output_file.h"
 
 namespace {
 
-const std::string kTemporarySuffix = ".tsg-new";
+constexpr std::string_view kTemporarySuffix = ".tsg-new";
+constexpr std::size_t kMostNameBytes = 255;  // of one file name, on every common file system
 
 CPendingOutput* FindPending(const std::string& target) {
     auto found = pendingByTarget.find(target);
@@ -29,27 +31,47 @@ const CPendingOutput& AddPending(CPendingOutput item) {
     return pendingOutputs.back();
 }
 
-std::string PresentPath(const std::string& path);
-
-// Where the entry path lies now, its own name framed by prefix and suffix: every pending folder
-// above it still carries its temporary name.
-std::string PresentPlace(const std::string& path, const std::string& prefix,
-                         const std::string& suffix) {
-    std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return prefix + path + suffix;
-    std::string folder = slash == 0 ? "" : PresentPath(path.substr(0, slash));
-    return folder + "/" + prefix + path.substr(slash + 1) + suffix;
+// 64 bits of the system's random source and of the clock: no other run, not even one of an
+// earlier boot whose leftovers a lock that failed left in place, names its temporaries alike.
+std::string NewTemporaryStem() {
+    std::random_device random;
+    auto now =
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    std::uint64_t bits = ((std::uint64_t{random()} << 32) | random()) ^ now;
+    char stem[17];
+    std::snprintf(stem, sizeof stem, "%016llx", static_cast<unsigned long long>(bits));
+    return stem;
 }
 
-// Where path lies now: below a pending folder, that folder's temporary name stands in for it.
+// Short whatever the target's name, so any name that is legal has a temporary that is legal.
+std::string NextTemporaryName() {
+    if (temporaryStem.empty()) temporaryStem = NewTemporaryStem();
+    return "." + temporaryStem + "-" + std::to_string(++temporaryCount) +
+           std::string(kTemporarySuffix);
+}
+
+// Where path lies now: a pending file or folder at its temporary, and so all below the folder.
 std::string PresentPath(const std::string& path) {
-    const CPendingOutput* pending = FindPending(path);
-    if (pending != nullptr && pending->isFolder) return pending->temporary;
-    return PresentPlace(path, "", "");
+    if (const CPendingOutput* pending = FindPending(path)) return pending->temporary;
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0) return path;
+    return PresentPath(path.substr(0, slash)) + path.substr(slash);
 }
 
-std::string TemporaryPath(const std::string& target) {
-    return PresentPlace(target, ".", kTemporarySuffix);
+// Inside a pending folder nobody sees an item before the folder moves into place, so it takes
+// its own name there. Elsewhere it takes a temporary name at which nothing stands.
+CPendingOutput PendingPlace(const std::string& target, bool isFolder) {
+    std::size_t slash = target.rfind('/');
+    std::string folder = target.substr(0, slash);
+    std::string present = PresentPath(folder);
+    if (present != folder) {
+        return CPendingOutput{target, present + target.substr(slash), isFolder, false, ""};
+    }
+    std::string temporary;
+    do {
+        temporary = folder + "/" + NextTemporaryName();
+    } while (PathExists(temporary));
+    return CPendingOutput{target, temporary, isFolder, true, ""};
 }
 
 bool IsBelowOutputFolder(const std::string& target) {
@@ -72,6 +94,17 @@ std::string CheckedTarget(const std::string& path) {
     return target;
 }
 
+// A file's name comes from a source's name and grows by its extension, so it can pass the
+// limit that the source's name kept.
+std::string CheckedFileTarget(const std::string& path) {
+    std::string target = CheckedTarget(path);
+    std::string name = target.substr(target.rfind('/') + 1);
+    if (name.size() > kMostNameBytes) {
+        Die("Output file name '" + ReportedText(name) + "' is longer than 255 bytes.");
+    }
+    return target;
+}
+
 }  // namespace
 
 std::string NormalOutputPath(const std::string& path) {
@@ -80,12 +113,39 @@ std::string NormalOutputPath(const std::string& path) {
     return normal;
 }
 
+bool IsTemporaryName(std::string_view name) {
+    return name.size() > kTemporarySuffix.size() + 1 && name.front() == '.' &&
+           name.ends_with(kTemporarySuffix);
+}
+
+void RemoveLeftTemporaries(const std::string& folder) {
+    RemoveMatchingBelow(folder, IsTemporaryName);
+}
+
+// A file written again replaces the run's last version of it. Removing that costs nothing,
+// while truncating it makes some file systems write it out to disk first. A pending folder
+// in the way stays, and the file cannot be made.
 std::string PendingFilePath(const std::string& path) {
-    std::string target = CheckedTarget(path);
-    if (CPendingOutput* pending = FindPending(target)) return pending->temporary;
+    std::string target = CheckedFileTarget(path);
+    if (const CPendingOutput* pending = FindPending(target)) {
+        if (!pending->isFolder) RemoveFile(pending->temporary);
+        return pending->temporary;
+    }
     std::string canonical = CanonicalPath(target);
     if (runSources.count(canonical) != 0) WouldOverwriteSource(path);
-    return AddPending(CPendingOutput{target, TemporaryPath(target), false, canonical}).temporary;
+    CPendingOutput item = PendingPlace(target, false);
+    item.canonical = std::move(canonical);
+    return AddPending(std::move(item)).temporary;
+}
+
+int CreatePendingFile(const std::string& target) {
+    return CreateNewFile(PendingFilePath(target), true);
+}
+
+bool WritePendingFile(const std::string& target, std::string_view text) {
+    OutputFile file(CreatePendingFile(target));
+    auto size = static_cast<std::streamsize>(text.size());
+    return file.sputn(text.data(), size) == size && file.Close();
 }
 
 bool OutputFolderExists(const std::string& folder) {
@@ -94,15 +154,13 @@ bool OutputFolderExists(const std::string& folder) {
     return DirectoryExists(PresentPath(target));
 }
 
-// Whatever stands at the target already could not be replaced by a folder. A temporary
-// folder left by a run that was killed is cleared first, so nothing old rides along.
+// Whatever stands at the target already could not be replaced by a folder.
 bool CreateOutputFolder(const std::string& folder) {
     std::string target = CheckedTarget(folder);
     if (FindPending(target) != nullptr || PathExists(PresentPath(target))) return false;
-    std::string temporary = TemporaryPath(target);
-    RemoveTree(temporary);
-    if (!CreateDir(temporary)) return false;
-    AddPending(CPendingOutput{target, temporary, true, std::string()});
+    CPendingOutput item = PendingPlace(target, true);
+    if (!CreateDir(item.temporary)) return false;
+    AddPending(std::move(item));
     return true;
 }
 
@@ -119,32 +177,46 @@ void NoteSourceFile(const std::string& path) {
 
 namespace {
 
-// Files first, then folders from the innermost out: each is renamed while the folders above
-// it still carry their temporary names.
-std::vector<CPendingOutput> CommitOrder() {
-    std::vector<CPendingOutput> order;
-    auto isFolder = [](const CPendingOutput& item) { return item.isFolder; };
-    std::remove_copy_if(pendingOutputs.begin(), pendingOutputs.end(), std::back_inserter(order),
-                        isFolder);
-    std::copy_if(pendingOutputs.rbegin(), pendingOutputs.rend(), std::back_inserter(order),
-                 isFolder);
-    return order;
+// The report names the file that changed, at no line: the change may be anywhere in it.
+[[noreturn]] void SourceChanged(const std::string& path) {
+    SetErrorPosition(path, 0);
+    Die("Source file changed during the translation.");
 }
 
+// A site made of one version of one file and another of the next is no site the user wrote.
+void CheckSourcesUnchanged() {
+    for (const auto& [path, stamp] : sourceStamps) {
+        FileStamp now;
+        if (!StampOf(path, now) || now != stamp) SourceChanged(path);
+    }
+}
+
+}  // namespace
+
+void NoteSourceRead(const std::string& path, const FileStamp& stamp) {
+    auto [known, added] = sourceStamps.emplace(path, stamp);
+    if (!added && known->second != stamp) SourceChanged(path);
+}
+
+void DieInterrupted(int signal) { Die("Interrupted by " + SignalName(signal) + "."); }
+
+namespace {
+
+// The roll-back forgets item, so its name is taken first.
 [[noreturn]] void CannotMove(const CPendingOutput& item) {
+    std::string target = item.target;
     RollBackOutput();
-    Die("Cannot move '" + ReportedText(item.target) + "' into place.");
+    Die("Cannot move '" + ReportedText(target) + "' into place.");
 }
 
 // A file replaces a file, a folder takes a free name: checked for all before anything moves.
 void CheckReplaceable(const CPendingOutput& item) {
-    std::string place = PresentPlace(item.target, "", "");
-    if (item.isFolder ? PathExists(place) : DirectoryExists(place)) CannotMove(item);
+    if (item.isFolder ? PathExists(item.target) : DirectoryExists(item.target)) CannotMove(item);
 }
 
 // Only a failing system can stop a move now: what is in place stays, the rest is rolled back.
 void MoveIntoPlace(const CPendingOutput& item) {
-    if (!RenameOver(item.temporary, PresentPlace(item.target, "", ""))) CannotMove(item);
+    if (!RenameOver(item.temporary, item.target)) CannotMove(item);
 }
 
 void ForgetRun() {
@@ -153,6 +225,9 @@ void ForgetRun() {
     pendingByCanonical.clear();
     pendingRemovals.clear();
     runSources.clear();
+    sourceStamps.clear();
+    temporaryStem.clear();
+    temporaryCount = 0;
 }
 
 void RemovePendingRemovals() {
@@ -165,20 +240,28 @@ void RemovePendingRemovals() {
 
 }  // namespace
 
+// Items inside a pending folder move with it; every other one lies in a folder that exists,
+// so they move in any order.
 void CommitOutput() {
-    std::vector<CPendingOutput> order = CommitOrder();
-    for (const CPendingOutput& item : order) CheckReplaceable(item);
-    for (const CPendingOutput& item : order) MoveIntoPlace(item);
+    StopIfSignalled();
+    CheckSourcesUnchanged();
+    for (const CPendingOutput& item : pendingOutputs) {
+        if (item.ownTemporary) CheckReplaceable(item);
+    }
+    for (const CPendingOutput& item : pendingOutputs) {
+        if (item.ownTemporary) MoveIntoPlace(item);
+    }
     RemovePendingRemovals();
     ForgetRun();
 }
 
 void RollBackOutput() {
-    for (auto item = pendingOutputs.rbegin(); item != pendingOutputs.rend(); ++item) {
-        if (item->isFolder) {
-            RemoveTree(item->temporary);
+    for (const CPendingOutput& item : pendingOutputs) {
+        if (!item.ownTemporary) continue;
+        if (item.isFolder) {
+            RemoveTree(item.temporary);
         } else {
-            RemoveFile(item->temporary);
+            RemoveFile(item.temporary);
         }
     }
     ForgetRun();

@@ -34,7 +34,7 @@ void LoadKeywordTable() {
     if (!in.IsOpen()) Die("Cannot open config/keywords.txt!");
     std::size_t slot = 0;
     while (!in.Exhausted()) {
-        std::string line = in.Next();
+        std::string line(in.Next());
         if (slot == keywordAmount) Die("config/keywords.txt holds more than 56 lines!");
         sKeywords[slot++] = LowerString(ExplodeString(":", line).front());
     }
@@ -50,7 +50,7 @@ void LoadPhpWords() {
     SourceReader in("../config/php.txt");
     if (!in.IsOpen()) Die("Cannot open config/php.txt!");
     while (!in.Exhausted()) {
-        std::string line = in.Next();
+        std::string line(in.Next());
         if (!line.empty() && line.back() == '\r') line.pop_back();
         phpKeywords.push_back(line);
         phpKeywordTable.FindOrAdd(HashedName(phpKeywords.back()));
