@@ -16,14 +16,14 @@ using Words = std::vector<std::string>;
 
 class ExpressionShapeTest : public TranslatorTablesTest {};
 
-// The words taken in turn ("n" is taken as a name, "1" as a number, " = new " as text to
-// split), then the end: "ok", or the report that stopped the check.
+// The words taken in turn ("n" is taken as a name, "$v" as a variable's name, "1" as a number,
+// " = new " as text to split), then the end: "ok", or the report that stopped the check.
 std::string ShapeOf(const Words& words) {
     std::string report = ReportOf([&] {
         ExpressionShape shape;
         for (const std::string& word : words) {
-            if (word == "n") {
-                shape.TakeName(word);
+            if (word == "n" || word == "$v") {
+                shape.TakeName(word, word);
             } else if (word == "1") {
                 shape.TakeNumber(word, word);
             } else if (word == " = new ") {
@@ -62,7 +62,7 @@ void ExpectAll(const std::vector<ShapeCase>& cases) {
 TEST_F(ExpressionShapeTest, ClassifiesEachWordWhereItStands) {
     ExpectAll({
         {{"n", "*-", "1"}, "ok"},  // an operator and a sign
-        {{"n", "=+", "n"}, "ok"},
+        {{"$v", "=+", "n"}, "ok"},
         {{"n", ":-", "n"}, "Unexpected ':-' token"},  // ":" is no operator
         {{"n", "+", ".5"}, "ok"},                     // a number, not the joining point
         {{"n", ".", "n"}, "ok"},
@@ -71,8 +71,8 @@ TEST_F(ExpressionShapeTest, ClassifiesEachWordWhereItStands) {
         {{"*", "n"}, "Unexpected '*' token"},
         {{"n", "->", "n", "(", ")"}, "ok"},
         {{"n", "::", "1"}, "Unexpected '1' token"},
-        {{"n", " = new ", "n", "(", "1", ")"}, "ok"},
-        {{"n", " = new ", "1"}, "Unexpected '1' token"},
+        {{"$v", " = new ", "n", "(", "1", ")"}, "ok"},
+        {{"$v", " = new ", "1"}, "Unexpected '1' token"},
         {{"n", "<", "n", "==", "n", "<", "n"}, "ok"},
         {{"n", "===", "n", "<>", "n"}, "Unexpected '<>' token"},
         {{"n", "{"}, "Unexpected '{' token"},
@@ -103,7 +103,9 @@ TEST_F(ExpressionShapeTest, CountsComparisonsPerLevelAtAnyDepth) {
         {Joined({{"n", "<"}, deepComparison, {"<", "n"}}), "Unexpected '<' token"},
         {Joined({{"n", "<"}, deepComparison, {"&&", "n", "<", "n"}}), "ok"},
         {Joined({Repeated("(", depth), {"n", "<", "n", "<"}}), "Unexpected '<' token"},
-        {Joined({Repeated("(", depth), {"n", "<", "n", ",", "n", "<", "n"}, Repeated(")", depth)}),
+        {Joined({Repeated("(", depth),
+                 {"n", "(", "n", "<", "n", ",", "n", "<", "n", ")"},
+                 Repeated(")", depth)}),
          "ok"},
     });
 }
