@@ -137,7 +137,7 @@ TEST_F(ExpressionShapeTest, SeparatesItemsOnlyInCallsAndArrays) {
 
 TEST_F(ExpressionShapeTest, PrintSeparatesItsValuesByCommas) {
     std::string report = ReportOf([] {
-        ExpressionShape shape(true);
+        ExpressionShape shape(ExpressionShape::Form::kList);
         for (const char* word : {"1", ",", "(", "1", ")", ","}) shape.TakeWord(word, word);
         shape.TakeNumber("1", "1");
         shape.End();

@@ -178,16 +178,27 @@ void WalkByReference(std::string& header, ForLoopFrame& around, const std::strin
 void WalkByKeys(std::string& header, ForLoopFrame& around, const std::string& collection,
                 const EachInNames& names) {
     std::string number = std::to_string(++eachInLoops);
-    std::string walk = "$EachIn" + number;
-    std::string key = names.key.empty() ? "$EachInKey" + number : "$" + std::string(names.key);
-    around.before = walk + " = &" + collection + ";";
-    header.append("foreach (").append(walk).append(" as ").append(key);
+    around.walk.assign("$EachIn").append(number);
+    around.key.assign("$").append(names.key.empty() ? "EachInKey" + number : names.key);
+    around.element = names.element;
+    around.before.assign(around.walk).append(" = &").append(collection).append(";");
+    header.append("foreach (").append(around.walk).append(" as ").append(around.key);
     header.append(" => $EachInValue").append(number).append(")");
-    around.bodyStart.push_back("if (!array_key_exists(" + key + ", " + walk + ")) continue;");
-    around.bodyStart.push_back("$" + std::string(names.element) + " = &" + walk + "[" + key + "];");
-    around.after = "unset(";
+    around.after.assign("unset(");
     if (names.letGo) around.after.append("$").append(names.element).append(", ");
-    around.after.append(walk).append(");");
+    around.after.append(around.walk).append(");");
+}
+
+// The first lines of the body of a walk by keys, one tab further in: a key whose element the
+// loop has removed is passed over, and the element variable is bound to the element.
+void WriteElementBinding(std::ostream& out, const ForLoopFrame& around) {
+    ++tabbedAmount;
+    std::string& test = StartPhpLine("if (!array_key_exists(");
+    WritePHP(out, test.append(around.key).append(", ").append(around.walk).append(")) continue;"));
+    std::string& binding = StartPhpLine("$");
+    binding.append(around.element).append(" = &").append(around.walk).append("[");
+    WritePHP(out, binding.append(around.key).append("];"));
+    --tabbedAmount;
 }
 
 // EachIn collection [=> [Local] value]
@@ -312,9 +323,7 @@ void ForStatement(Statement& statement) {
     if (!around.before.empty()) WritePHP(statement.out, around.before);
     WritePHP(statement.out, header);
     WritePHP(statement.out, "{");
-    ++tabbedAmount;  // the lines that start the body stand in it
-    for (const std::string& line : around.bodyStart) WritePHP(statement.out, line);
-    --tabbedAmount;
+    if (!around.walk.empty()) WriteElementBinding(statement.out, around);
     statement.state.blocks.Innermost()->afterClose = std::move(around.after);
 }
 

@@ -29,11 +29,14 @@ void EndStatement(Statement& statement);
 // ("$EachIn1"), which no name of the source can be, as names reach the PHP in lower case.
 inline int eachInLoops = 0;
 
-// What a For statement writes around its header.
+// What a For statement writes around its header: an EachIn loop that walks an array by its
+// keys binds the element variable to each element at the start of the body.
 struct ForLoopFrame {
-    std::string before;                  // a line before the header, or ""
-    std::vector<std::string> bodyStart;  // lines that start the body, one tab further in
-    std::string after;                   // a line after the closing "}", or ""
+    std::string before;        // a line before the header, or ""
+    std::string walk;          // the reference the array is walked through, or ""
+    std::string key;           // the variable that holds each key of that walk
+    std::string_view element;  // the element variable of that walk
+    std::string after;         // a line after the closing "}", or ""
 };
 
 // Appends to header the PHP loop header of a For statement from the tokens after "for",

@@ -72,9 +72,9 @@ struct IdentifierLookup {
 
 class ExpressionTranslator {
 public:
-    // The PHP is appended to code; shape checks it.
-    ExpressionTranslator(TokenSpan tokens, const ExpressionShape& shape, std::string& code)
-        : tokens_(tokens), shape_(shape), code_(code), start_(code.size()) {}
+    // The PHP is appended to code; form tells what the tokens are.
+    ExpressionTranslator(TokenSpan tokens, ExpressionShape::Form form, std::string& code)
+        : tokens_(tokens), shape_(form), code_(code), start_(code.size()) {}
     // Appends the code and returns the kept comment.
     std::string Translate();
     // After Translate: the expression is one variable, field or element alone.
@@ -415,7 +415,8 @@ void AppendComment(std::string& line, const std::string& comment) {
 }
 
 std::string AppendExpressionCode(std::string& line, TokenSpan tokens, bool listAllowed) {
-    return ExpressionTranslator(tokens, ExpressionShape(listAllowed), line).Translate();
+    using enum ExpressionShape::Form;
+    return ExpressionTranslator(tokens, listAllowed ? kList : kValue, line).Translate();
 }
 
 void AppendRequiredExpression(std::string& line, TokenSpan tokens) {
@@ -425,7 +426,7 @@ void AppendRequiredExpression(std::string& line, TokenSpan tokens) {
 
 void AppendRequiredExpression(std::string& line, TokenSpan tokens, bool& isVariable) {
     std::size_t start = line.size();
-    ExpressionTranslator translator(tokens, ExpressionShape(), line);
+    ExpressionTranslator translator(tokens, ExpressionShape::Form::kValue, line);
     std::string comment = translator.Translate();
     if (line.size() == start) Die("Unexpected end of line");
     AppendComment(line, comment);
@@ -448,7 +449,7 @@ std::string MainParseRequired(TokenSpan tokens) {
 std::string MainParseArguments(TokenSpan tokens) {
     std::string php;
     std::string comment =
-        ExpressionTranslator(tokens, ExpressionShape::AfterCallee(), php).Translate();
+        ExpressionTranslator(tokens, ExpressionShape::Form::kArguments, php).Translate();
     AppendComment(php, comment);
     return php;
 }

@@ -147,12 +147,6 @@ bool IsSign(char c) { return c == '-' || c == '+'; }
 
 }  // namespace
 
-ExpressionShape ExpressionShape::AfterCallee() {
-    ExpressionShape shape;
-    shape.due_ = Due::kOperator;
-    return shape;
-}
-
 // " = new " and a string literal are one piece each; other text is read word by word.
 void ExpressionShape::Take(std::string_view php, std::string_view source) {
     if (php == " = new ") return TakePiece("= new", Role::kNewObject, source);
@@ -212,18 +206,13 @@ void ExpressionShape::TakeOperand(std::string_view source, Operand operand, bool
 void ExpressionShape::EndOperand(Operand operand) {
     operand_ = operand;
     due_ = Due::kOperator;
-    Nesting& nesting = nestings_.Back();
-    depth_ -= nesting.signs;
-    nesting.signs = 0;
+    depth_ -= signs_;
+    signs_ = 0;
 }
 
 void ExpressionShape::End() const {
     bool complete = due_ == Due::kFirst || due_ == Due::kOperator;
     if (!complete || nestings_.Size() > 1) Die("Unexpected end of line");
-}
-
-bool ExpressionShape::IsVariable() const {
-    return due_ == Due::kOperator && !nestings_.Back().operators && operand_ == Operand::kVariable;
 }
 
 void ExpressionShape::TakePiece(std::string_view piece, Role role, std::string_view source) {
@@ -243,13 +232,11 @@ void ExpressionShape::TakeBeforeOperand(std::string_view piece, Role role,
         case Role::kOperand: return EndOperand(NameOperand(piece));
         case Role::kOpen: return Open(piece.front(), false);
         case Role::kPrefix:
-        case Role::kSign: {
-            Nesting& nesting = nestings_.Back();
-            nesting.operators = true;
-            ++nesting.signs;
+        case Role::kSign:
+            nestings_.Back().operators = true;
+            ++signs_;
             due_ = Due::kOperand;
             return Deepen();
-        }
         case Role::kClose:
             if (due_ != Due::kOperandOrCloser || !Close(piece.front(), false)) {
                 DieUnexpectedToken(source);
@@ -338,7 +325,7 @@ void ExpressionShape::TakeComma(std::string_view source) {
     if (!separates) DieUnexpectedToken(source);
     if (nesting.bracket == Bracket::kArrayLiteral) {
         nesting.items = true;
-        nesting.variables = nesting.variables && IsListItem(nesting);
+        nesting.valueItem = nesting.valueItem || !IsListItem(nesting);
     }
     depth_ -= nesting.assignments;
     nesting.assignments = 0;
@@ -367,7 +354,7 @@ bool ExpressionShape::IsListItem(const Nesting& nesting) const {
 // A parenthesis after an operand calls it, a bracket after an operand indexes it; where an
 // operand starts, a parenthesis groups and a bracket starts an array.
 void ExpressionShape::Open(char opener, bool afterOperand) {
-    Nesting nesting;
+    Nesting nesting{};
     if (opener == '(') {
         nesting.bracket = !afterOperand                     ? Bracket::kGroup
                           : operand_ == Operand::kArrayWord ? Bracket::kArrayCall
@@ -376,6 +363,8 @@ void ExpressionShape::Open(char opener, bool afterOperand) {
         nesting.bracket = afterOperand ? Bracket::kIndex : Bracket::kArrayLiteral;
     }
     nesting.before = operand_;
+    nesting.signsBefore = static_cast<std::uint16_t>(signs_);
+    signs_ = 0;
     nestings_.Push(nesting);
     due_ = Due::kOperandOrCloser;
     Deepen();
@@ -392,6 +381,7 @@ bool ExpressionShape::Close(char closer, bool afterOperand) {
     if (nesting.bracket == Bracket::kGroup && !afterOperand) return false;
     Operand closed = ClosedOperand(nesting, afterOperand);
     depth_ -= 1 + nesting.assignments;
+    signs_ = nesting.signsBefore;
     nestings_.Pop();
     EndOperand(closed);
     return true;
@@ -410,7 +400,7 @@ ExpressionShape::Operand ExpressionShape::ClosedOperand(const Nesting& nesting,
                        : Operand::kValue;
         case Bracket::kGroup: return oneOperand && written ? Operand::kTemporary : Operand::kValue;
         case Bracket::kArrayLiteral: {
-            bool list = (nesting.items || afterOperand) && nesting.variables &&
+            bool list = (nesting.items || afterOperand) && !nesting.valueItem &&
                         (!afterOperand || IsListItem(nesting));
             return list ? Operand::kList : Operand::kValue;
         }

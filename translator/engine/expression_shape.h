@@ -15,11 +15,14 @@
 
 class ExpressionShape {
 public:
-    // Print writes a list: its commas may also stand outside brackets.
-    explicit ExpressionShape(bool listAllowed = false) : listAllowed_(listAllowed) {}
-    // A shape that starts after the name of what is called: its first piece opens the
-    // arguments.
-    static ExpressionShape AfterCallee();
+    // What the tokens are: a value; the values of a Print, whose commas may also stand outside
+    // brackets; or the arguments of a call, from "(" on, after the name of what is called.
+    enum class Form : std::uint8_t { kValue, kList, kArguments };
+
+    // Arguments follow the name of what is called as a call's parentheses follow an operand.
+    explicit ExpressionShape(Form form = Form::kValue)
+        : listAllowed_(form == Form::kList),
+          due_(form == Form::kArguments ? Due::kOperator : Due::kFirst) {}
 
     // Takes the PHP text that source became; reports "Unexpected 'source' token" when a piece
     // of it cannot stand where it stands.
@@ -34,7 +37,10 @@ public:
     void End() const;
     // After End: the whole expression is one variable, field or element, which PHP can bind by
     // reference and whose changes last.
-    bool IsVariable() const;
+    bool IsVariable() const {
+        return due_ == Due::kOperator && !nestings_.Back().operators &&
+               operand_ == Operand::kVariable;
+    }
 
     // What a piece may do where it stands; each piece is classified once. Named here only so
     // that the helpers beside the class can classify pieces: callers have no use for it.
@@ -95,25 +101,27 @@ private:
     Operand ClosedOperand(const Nesting& nesting, bool afterOperand) const;
     void Deepen();
 
-    // The expression itself, and every bracket or parenthesis open in it.
+    // The expression itself, and every bracket or parenthesis open in it; a new one, made by
+    // Nesting{}, is all zero.
     struct Nesting {
-        Bracket bracket = Bracket::kExpression;
-        Operand before = Operand::kValue;  // the operand that a call or an index follows
-        bool relational = false;           // "<", ">", "<=" or ">=" since the last looser operator
-        bool equality = false;             // "==", "!=", "===", "!==" or "<>" likewise
-        bool operators = false;            // an operator or a sign in the item being read
-        bool pair = false;                 // the item being read has its "=>"
-        bool items = false;                // an array literal has an item
-        bool variables = true;             // an array literal's items so far are all assignable
-        int assignments = 0;  // assignments in the item being read, each awaiting its value
-        int signs = 0;        // signs and prefixes awaiting their operand
+        Bracket bracket;
+        Operand before;             // the operand that a call or an index follows
+        bool relational : 1;        // "<", ">", "<=" or ">=" since the last looser operator
+        bool equality : 1;          // "==", "!=", "===", "!==" or "<>" likewise
+        bool operators : 1;         // an operator or a sign in the item being read
+        bool pair : 1;              // the item being read has its "=>"
+        bool items : 1;             // an array literal has an item
+        bool valueItem : 1;         // an array literal has an item that cannot be assigned
+        std::uint16_t assignments;  // in the item being read, each awaiting its value
+        std::uint16_t signsBefore;  // the signs of the level around, awaiting this operand
     };
 
     // The open nestings, innermost last. Every expression is checked, and most nest only a
     // few brackets deep: those levels stay inside the object instead of costing an
-    // allocation per expression.
+    // allocation per expression, and only those in use are ever written.
     class NestingStack {
     public:
+        NestingStack() { inline_[0] = Nesting{}; }
         void Push(Nesting nesting);
         void Pop();
         Nesting& Back() { return size_ <= kInline ? inline_[size_ - 1] : deeper_.back(); }
@@ -126,15 +134,16 @@ private:
         void PushDeeper(Nesting nesting);
 
         static constexpr std::size_t kInline = 16;
-        std::array<Nesting, kInline> inline_;
-        std::vector<Nesting> deeper_;  // the levels beyond kInline
-        std::size_t size_ = 1;         // the expression's own level is always there
+        std::array<Nesting, kInline> inline_;  // the first size_ levels
+        std::vector<Nesting> deeper_;          // the levels beyond kInline
+        std::size_t size_ = 1;                 // the expression's own level is always there
     };
 
-    bool listAllowed_;
+    bool listAllowed_;  // commas may separate items outside brackets
     Due due_ = Due::kFirst;
     Operand operand_ = Operand::kValue;  // the operand taken last
     Operand member_ = Operand::kValue;   // what the name that is due will be
     int depth_ = 0;  // open brackets, and the assignments and signs that await their operand
+    int signs_ = 0;  // signs and prefixes of the innermost level awaiting their operand
     NestingStack nestings_;
 };
