@@ -71,6 +71,9 @@ const ShapeReport kReports[] = {
      2},
     {"compound_assignment_to_a_number", "Local a\n1 += a\n", "Unexpected '+=' token", 2},
     {"new_object_for_a_number", "Type T\nEndType\n1 As T\n", "Unexpected 'as' token", 3},
+    // an element to append is written, never read
+    {"element_to_append_printed", "Local a[]\nPrint a[]\n", "Unexpected end of line", 2},
+    {"element_to_append_joined", "Local a[]\nLocal b = a[] & \"\"\n", "Unexpected '&' token", 2},
     // commas only between arguments and array items
     {"comma_in_parentheses_in_print", "Local a, b\nPrint (a, b)\n", "Unexpected ',' token", 2},
     {"comma_closing_parentheses", "Print (1,)\n", "Unexpected ',' token", 1},
@@ -201,6 +204,12 @@ const WrittenForm kValidForms[] = {
      {},
      {},
      "2-442342"},
+    {"elements_appended",
+     "Local a[], b[], c\na[] = b[] = 4\n[a[], c] = Array(5, 6)\na[] += 1\n"
+     "Print a[0] & a[1] & a[2] & b[0] & c\n",
+     {},
+     {},
+     "45146"},
     {"assignments_to_fields_and_elements_of_results",
      "Type Box\n\tField w = 1\n\tMethod Me()\n\t\tReturn this\n\tEndMethod\nEndType\n"
      "Local b As Box, g[2]\nb\\Me()\\w = 5\nb\\w *= 2\ng[1] = b\nPrint g[1]\\w\n",

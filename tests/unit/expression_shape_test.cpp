@@ -1,7 +1,7 @@
 // The shape check on its own, fed word by word as the expression translation feeds it: how
-// each word is classified, what may stand before an assignment, where commas and "=>" may
-// separate items, brackets nested deeper than the levels the check keeps inside itself, each
-// level with its own comparisons, and the limit of nesting.
+// each word is classified, what may stand before an assignment, an element to append that is
+// never read, where commas and "=>" may separate items, brackets nested deeper than the levels
+// the check keeps inside itself, each level with its own comparisons, and the limit of nesting.
 #include "engine/expression_shape.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +113,24 @@ TEST_F(ExpressionShapeTest, AssignsOnlyToWhatCanHoldAValue) {
         {{"1", "+=", "1"}, "Unexpected '+=' token"},
         {{"[", "$v", "]", "*=", "1"}, "Unexpected '*=' token"},
         {{"1", " = new ", "n"}, "Unexpected 'as' token"},
+    });
+}
+
+TEST_F(ExpressionShapeTest, WritesAnElementToAppendButNeverReadsIt) {
+    ExpectAll({
+        {{"$v", "[", "]", "=", "1"}, "ok"},
+        {{"$v", "[", "]", "[", "]", "=", "1"}, "ok"},
+        {{"$v", "[", "]", "->", "n", "=", "1"}, "ok"},
+        {{"$v", "[", "]", "+=", "1"}, "ok"},
+        {{"[", "$v", "[", "]", ",", "$v", "]", "=", "n", "(", ")"}, "ok"},
+        {{"$v", "[", "]"}, "Unexpected end of line"},
+        {{"$v", "=", "[", "$v", "[", "]", "]"}, "Unexpected end of line"},
+        {{"$v", "[", "]", "+", "1"}, "Unexpected '+' token"},
+        {{"n", "(", "$v", "[", "]", ")"}, "Unexpected ')' token"},
+        {{"$v", "[", "]", "(", ")"}, "Unexpected '(' token"},
+        {{"\"s\"", "[", "]", "=", "1"}, "Unexpected ']' token"},
+        {{"[", "$v", "[", "]", ",", "1", "]"}, "Unexpected ']' token"},
+        {{"[", "$v", "[", "]", "]", "+=", "1"}, "Unexpected '+=' token"},
     });
 }
 

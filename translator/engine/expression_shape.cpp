@@ -196,6 +196,12 @@ ExpressionShape::Operand ExpressionShape::NameOperand(std::string_view name) {
     return name == "array" ? Operand::kArrayWord : Operand::kValue;
 }
 
+// An element or a field of it can be written to, and appended to.
+bool ExpressionShape::HasWritableParts(Operand operand) {
+    return operand == Operand::kVariable || operand == Operand::kTemporary ||
+           operand == Operand::kAppend;
+}
+
 // A name or a number is an operand; only a name can be the member or class name that is due.
 void ExpressionShape::TakeOperand(std::string_view source, Operand operand, bool isName) {
     if (due_ == Due::kOperator || (due_ == Due::kName && !isName)) DieUnexpectedToken(source);
@@ -211,7 +217,8 @@ void ExpressionShape::EndOperand(Operand operand) {
 }
 
 void ExpressionShape::End() const {
-    bool complete = due_ == Due::kFirst || due_ == Due::kOperator;
+    bool written = operand_ == Operand::kAppend || operand_ == Operand::kAppendList;
+    bool complete = due_ == Due::kFirst || (due_ == Due::kOperator && !written);
     if (!complete || nestings_.Size() > 1) Die("Unexpected end of line");
 }
 
@@ -248,6 +255,7 @@ void ExpressionShape::TakeBeforeOperand(std::string_view piece, Role role,
 
 // An operator, a call or an index, a closer, a comma between items, or a member access.
 void ExpressionShape::TakeAfterOperand(std::string_view piece, Role role, std::string_view source) {
+    if (operand_ >= Operand::kAppend) RequireWriting(piece, role, source);
     switch (role) {
         case Role::kSign:
         case Role::kAboveComparisons:
@@ -266,6 +274,19 @@ void ExpressionShape::TakeAfterOperand(std::string_view piece, Role role, std::s
         case Role::kMember: return TakeMemberAccess(piece);
         default: DieUnexpectedToken(source);
     }
+}
+
+// An element to append is only written to: assigned, reached further by "[" or "->" on the
+// way to an assignment, or an item of a list that an assignment takes apart.
+void ExpressionShape::RequireWriting(std::string_view piece, Role role,
+                                     std::string_view source) const {
+    bool inList = nestings_.Back().bracket == Bracket::kArrayLiteral &&
+                  (role == Role::kComma || piece == "]");
+    bool writes =
+        role == Role::kAssignment || inList ||
+        (operand_ == Operand::kAppend &&
+         (role == Role::kCompound || role == Role::kNewObject || piece == "[" || piece == "->"));
+    if (!writes) DieUnexpectedToken(source);
 }
 
 // PHP reads no two comparisons of one level in a row ("a < b < c", "a == b != c"): an operator
@@ -291,8 +312,9 @@ void ExpressionShape::TakeOperator(Role role, std::string_view source) {
 // them, which it takes apart. Everything after an assignment, up to the end of its item, is
 // its value, which PHP's parser holds open meanwhile.
 void ExpressionShape::TakeAssignment(Role role, std::string_view source) {
-    bool assignable =
-        operand_ == Operand::kVariable || (role == Role::kAssignment && operand_ == Operand::kList);
+    bool list = operand_ == Operand::kList || operand_ == Operand::kAppendList;
+    bool assignable = operand_ == Operand::kVariable || operand_ == Operand::kAppend ||
+                      (role == Role::kAssignment && list);
     if (!assignable && role == Role::kAssignment) {
         Die("Unexpected '" + ReportedText(source) + "' token, use == to compare");
     }
@@ -309,9 +331,10 @@ void ExpressionShape::TakeAssignment(Role role, std::string_view source) {
 // A field reached through "->" can be written to, unless the object is a value no variable
 // holds; a name after "::" is a constant or a method.
 void ExpressionShape::TakeMemberAccess(std::string_view piece) {
-    bool field =
-        piece == "->" && (operand_ == Operand::kVariable || operand_ == Operand::kTemporary);
-    member_ = field ? Operand::kVariable : Operand::kValue;
+    bool field = piece == "->" && HasWritableParts(operand_);
+    member_ = operand_ == Operand::kAppend ? Operand::kAppend
+              : field                      ? Operand::kVariable
+                                           : Operand::kValue;
     due_ = Due::kName;
 }
 
@@ -323,10 +346,7 @@ void ExpressionShape::TakeComma(std::string_view source) {
                          ? listAllowed_
                          : nesting.bracket != Bracket::kGroup && nesting.bracket != Bracket::kIndex;
     if (!separates) DieUnexpectedToken(source);
-    if (nesting.bracket == Bracket::kArrayLiteral) {
-        nesting.items = true;
-        nesting.valueItem = nesting.valueItem || !IsListItem(nesting);
-    }
+    if (nesting.bracket == Bracket::kArrayLiteral) EndListItem(nesting);
     depth_ -= nesting.assignments;
     nesting.assignments = 0;
     nesting.operators = nesting.pair = nesting.relational = nesting.equality = false;
@@ -348,7 +368,15 @@ void ExpressionShape::TakePair(std::string_view source) {
 
 // The item just read, of an array literal: one variable, field, element or list alone.
 bool ExpressionShape::IsListItem(const Nesting& nesting) const {
-    return !nesting.operators && (operand_ == Operand::kVariable || operand_ == Operand::kList);
+    return !nesting.operators && (operand_ == Operand::kVariable || operand_ == Operand::kList ||
+                                  operand_ >= Operand::kAppend);
+}
+
+// An array literal notes what the item just read could be in a list taken apart.
+void ExpressionShape::EndListItem(Nesting& nesting) {
+    nesting.items = true;
+    nesting.valueItem = nesting.valueItem || !IsListItem(nesting);
+    nesting.appendItem = nesting.appendItem || operand_ >= Operand::kAppend;
 }
 
 // A parenthesis after an operand calls it, a bracket after an operand indexes it; where an
@@ -370,8 +398,9 @@ void ExpressionShape::Open(char opener, bool afterOperand) {
     Deepen();
 }
 
-// False for a closer of the other kind or without an opener, and for "()" where an operand
-// starts, which holds nothing PHP could read.
+// False for a closer of the other kind or without an opener, for "()" where an operand starts,
+// which holds nothing PHP could read, for "[]" after a value that cannot be appended to, and
+// for an array literal with an element to append that is no list of variables.
 bool ExpressionShape::Close(char closer, bool afterOperand) {
     if (nestings_.Size() == 1) return false;
     const Nesting& nesting = nestings_.Back();
@@ -379,6 +408,11 @@ bool ExpressionShape::Close(char closer, bool afterOperand) {
                        nesting.bracket == Bracket::kArrayCall;
     if ((closer == ')') != parenthesis) return false;
     if (nesting.bracket == Bracket::kGroup && !afterOperand) return false;
+    if (nesting.bracket == Bracket::kIndex && !afterOperand && !HasWritableParts(nesting.before)) {
+        return false;
+    }
+    if (nesting.bracket == Bracket::kArrayLiteral && afterOperand) EndListItem(nestings_.Back());
+    if (nesting.appendItem && nesting.valueItem) return false;  // an array PHP would read
     Operand closed = ClosedOperand(nesting, afterOperand);
     depth_ -= 1 + nesting.assignments;
     signs_ = nesting.signsBefore;
@@ -391,18 +425,17 @@ bool ExpressionShape::Close(char closer, bool afterOperand) {
 ExpressionShape::Operand ExpressionShape::ClosedOperand(const Nesting& nesting,
                                                         bool afterOperand) const {
     bool oneOperand = afterOperand && !nesting.operators;
-    bool written = operand_ == Operand::kVariable || operand_ == Operand::kTemporary;
     switch (nesting.bracket) {
         case Bracket::kCall: return Operand::kTemporary;
         case Bracket::kIndex:
-            return nesting.before == Operand::kVariable || nesting.before == Operand::kTemporary
-                       ? Operand::kVariable
-                       : Operand::kValue;
-        case Bracket::kGroup: return oneOperand && written ? Operand::kTemporary : Operand::kValue;
+            if (nesting.before == Operand::kAppend || !afterOperand) return Operand::kAppend;
+            return HasWritableParts(nesting.before) ? Operand::kVariable : Operand::kValue;
+        case Bracket::kGroup:
+            return oneOperand && HasWritableParts(operand_) ? Operand::kTemporary : Operand::kValue;
         case Bracket::kArrayLiteral: {
-            bool list = (nesting.items || afterOperand) && !nesting.valueItem &&
-                        (!afterOperand || IsListItem(nesting));
-            return list ? Operand::kList : Operand::kValue;
+            bool list = nesting.items && !nesting.valueItem;
+            if (!list) return Operand::kValue;
+            return nesting.appendItem ? Operand::kAppendList : Operand::kList;
         }
         default: return Operand::kValue;
     }

@@ -33,7 +33,8 @@ public:
     void TakeName(std::string_view name, std::string_view source);
     // Take for a number written as one word: digits and points.
     void TakeNumber(std::string_view number, std::string_view source);
-    // Reports "Unexpected end of line" when an operand or a closing bracket is still due.
+    // Reports "Unexpected end of line" when an operand or a closing bracket is still due, or a
+    // value for an element to append.
     void End() const;
     // After End: the whole expression is one variable, field or element, which PHP can bind by
     // reference and whose changes last.
@@ -62,13 +63,16 @@ private:
         kOperator,         // an operator, a call or an index, a closer, a comma
     };
 
-    // What the operand just taken is, as far as PHP lets a program write to it.
+    // What the operand just taken is, as far as PHP lets a program write to it. What PHP only
+    // writes comes last.
     enum class Operand : std::uint8_t {
-        kValue,      // a literal, a constant, a new object, a result worked out: nothing of it
-        kTemporary,  // a call's result, "$this" or a variable in parentheses: its parts only
-        kVariable,   // a variable, a field, an element: it can be assigned
-        kList,       // an array literal of variables, which an assignment takes apart
-        kArrayWord,  // the word "array", whose call holds items and "key => value" pairs
+        kValue,       // a literal, a constant, a new object, a result worked out: nothing of it
+        kTemporary,   // a call's result, "$this" or a variable in parentheses: its parts only
+        kVariable,    // a variable, a field, an element: it can be assigned
+        kList,        // an array literal of variables, which an assignment takes apart
+        kArrayWord,   // the word "array", whose call holds items and "key => value" pairs
+        kAppend,      // an element to append ("a[]"), and its parts: PHP writes it, never reads
+        kAppendList,  // a list of variables with an element to append: it must be taken apart
     };
 
     // What a bracket or parenthesis is, by where it opens.
@@ -84,12 +88,15 @@ private:
     struct Nesting;
 
     static Operand NameOperand(std::string_view name);
+    static bool HasWritableParts(Operand operand);
     void TakePiece(std::string_view piece, Role role, std::string_view source);
     void TakeLongerWord(std::string_view word, std::string_view source);
     void TakeOperand(std::string_view source, Operand operand, bool isName);
     void EndOperand(Operand operand);
     void TakeBeforeOperand(std::string_view piece, Role role, std::string_view source);
     void TakeAfterOperand(std::string_view piece, Role role, std::string_view source);
+    void RequireWriting(std::string_view piece, Role role, std::string_view source) const;
+    void EndListItem(Nesting& nesting);
     void TakeOperator(Role role, std::string_view source);
     void TakeAssignment(Role role, std::string_view source);
     void TakeMemberAccess(std::string_view piece);
@@ -112,6 +119,7 @@ private:
         bool pair : 1;              // the item being read has its "=>"
         bool items : 1;             // an array literal has an item
         bool valueItem : 1;         // an array literal has an item that cannot be assigned
+        bool appendItem : 1;        // an array literal has an element to append as an item
         std::uint16_t assignments;  // in the item being read, each awaiting its value
         std::uint16_t signsBefore;  // the signs of the level around, awaiting this operand
     };
