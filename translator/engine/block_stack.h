@@ -25,7 +25,10 @@ struct SourceBlock {
 
 class BlockStack {
 public:
-    // Opens a block at the line being translated.
+    // Blocks open at once in one file, at most.
+    static constexpr std::size_t kMaxBlocks = 200;
+
+    // Opens a block at the line being translated; one block too many is reported there.
     void Open(BlockKind kind);
     // The innermost block, or nullptr when no block is open.
     SourceBlock* Innermost();

@@ -71,7 +71,7 @@ void AppendNewObject(std::string& line, TokenSpan item, std::size_t as) {
     std::string arguments;
     if (at + 1 < item.size() && item[at + 1] == "(") {
         RequireEndAt(item, AfterClosing(item, at + 1));
-        arguments = MainParse(item.subspan(at + 1));
+        arguments = MainParseArguments(item.subspan(at + 1));
         if (!arguments.empty()) arguments.pop_back();
     } else {
         RequireEndAt(item, at + 1);

@@ -72,11 +72,13 @@ struct IdentifierLookup {
 
 class ExpressionTranslator {
 public:
-    // The PHP is appended to code.
-    ExpressionTranslator(TokenSpan tokens, bool listAllowed, std::string& code)
-        : tokens_(tokens), shape_(listAllowed), code_(code), start_(code.size()) {}
+    // The PHP is appended to code; form tells what the tokens are.
+    ExpressionTranslator(TokenSpan tokens, ExpressionShape::Form form, std::string& code)
+        : tokens_(tokens), shape_(form), code_(code), start_(code.size()) {}
     // Appends the code and returns the kept comment.
     std::string Translate();
+    // After Translate: the expression is one variable, field or element alone.
+    bool IsVariable() const { return shape_.IsVariable(); }
 
 private:
     bool NextIs(std::string_view text) const {
@@ -152,7 +154,7 @@ std::string ExpressionTranslator::Translate() {
 // not look for them.
 void ExpressionTranslator::TakeShape(std::string_view php, std::string_view token) {
     switch (written_) {
-        case Written::kName: shape_.TakeName(token); break;
+        case Written::kName: shape_.TakeName(php, token); break;
         case Written::kWord: shape_.TakeWord(php, token); break;
         case Written::kNumber: shape_.TakeNumber(php, token); break;
         case Written::kPieces: shape_.Take(php, token); break;
@@ -413,14 +415,22 @@ void AppendComment(std::string& line, const std::string& comment) {
 }
 
 std::string AppendExpressionCode(std::string& line, TokenSpan tokens, bool listAllowed) {
-    return ExpressionTranslator(tokens, listAllowed, line).Translate();
+    using enum ExpressionShape::Form;
+    return ExpressionTranslator(tokens, listAllowed ? kList : kValue, line).Translate();
 }
 
 void AppendRequiredExpression(std::string& line, TokenSpan tokens) {
+    bool isVariable;
+    AppendRequiredExpression(line, tokens, isVariable);
+}
+
+void AppendRequiredExpression(std::string& line, TokenSpan tokens, bool& isVariable) {
     std::size_t start = line.size();
-    std::string comment = AppendExpressionCode(line, tokens);
+    ExpressionTranslator translator(tokens, ExpressionShape::Form::kValue, line);
+    std::string comment = translator.Translate();
     if (line.size() == start) Die("Unexpected end of line");
     AppendComment(line, comment);
+    isVariable = translator.IsVariable();
 }
 
 std::string MainParse(TokenSpan tokens) {
@@ -433,5 +443,13 @@ std::string MainParse(TokenSpan tokens) {
 std::string MainParseRequired(TokenSpan tokens) {
     std::string php;
     AppendRequiredExpression(php, tokens);
+    return php;
+}
+
+std::string MainParseArguments(TokenSpan tokens) {
+    std::string php;
+    std::string comment =
+        ExpressionTranslator(tokens, ExpressionShape::Form::kArguments, php).Translate();
+    AppendComment(php, comment);
     return php;
 }

@@ -13,6 +13,7 @@
 #include "base/settings.h"
 #include "base/strings.h"
 #include "driver/platform/platform.h"
+#include "engine/control_flow.h"
 #include "engine/dispatch.h"
 #include "engine/line_map.h"
 #include "engine/output_file.h"
@@ -256,6 +257,7 @@ void CheckSource(const SourceReader& in, const std::string& path) {
 }  // namespace
 
 void ResetFrame() {
+    eachInLoops = 0;
     tabbedAmount = 0;
     traceLine.clear();
     filesInTranslation.clear();

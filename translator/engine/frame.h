@@ -15,7 +15,7 @@ inline std::string traceLine;  // under "-t": statement text for the next line w
 // Paths of the files whose translation has begun and not ended, outermost first, as their
 // canonical paths.
 inline std::vector<std::string> filesInTranslation;
-void ResetFrame();  // the three above, as before a run
+void ResetFrame();  // the three above and the count of EachIn loops, as before a run
 
 // Translates the file at path into outputPath + "/" + its base name + ".php", written as a
 // pending file of the run (it replaces its target only when the whole run succeeds). A header
