@@ -60,7 +60,8 @@ deb=$(echo build-cross-pi/packages/tolvabasic-translator_*_armhf.deb)
 contains "$(dpkg-deb -c "$deb" | awk '{print $6, $7, $8}' | sed 's/ *$//')" \
     ./opt/tolvabasic/bin/tsg_pi ./opt/tolvabasic/config/keywords.txt \
     ./opt/tolvabasic/default/index.php "./usr/bin/tsg -> /opt/tolvabasic/bin/tsg" \
-    ./usr/share/man/man1/tsg.1
+    ./usr/share/man/man1/tsg.1.gz ./usr/share/doc/tolvabasic-translator/copyright \
+    ./usr/share/doc/tolvabasic-translator/changelog.gz
 echo "Cross packages: $(basename "$zip") $(du -k "$zip" | cut -f1) KiB," \
     "$(basename "$deb") $(du -k "$deb" | cut -f1) KiB"
 
