@@ -361,7 +361,7 @@ const char* const kPages =
 // it at the project's local address until the project closes.
 TEST_F(BuildCommandTest, ANewProjectWrittenInTheEditorIsBuiltServedAndStarted) {
     const std::string php = Glib::find_program_in_path("php");
-    if (php.empty()) GTEST_SKIP() << "PHP is not installed";
+    ASSERT_FALSE(php.empty()) << "PHP is not installed";
     const BrowserStandIn browser;
     appDir = InstalledRoot();
     LoopbackPort port(false);
@@ -397,7 +397,7 @@ TEST_F(BuildCommandTest, ANewProjectWrittenInTheEditorIsBuiltServedAndStarted) {
 }
 
 TEST_F(BuildCommandTest, TheLocalServerEndsWithTheWindow) {
-    if (Glib::find_program_in_path("php").empty()) GTEST_SKIP() << "PHP is not installed";
+    ASSERT_FALSE(Glib::find_program_in_path("php").empty()) << "PHP is not installed";
     LoopbackPort port(false);
     CreateProject("site", "", "http://127.0.0.1:" + std::to_string(port.number) + "/");
     port.Release();

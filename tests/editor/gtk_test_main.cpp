@@ -1,5 +1,5 @@
-// Entry point of the window and view tests: they need a display, and skip (exit status 77)
-// when there is none, instead of failing for a reason that is not the editor's.
+// Entry point of the window and view tests: they need a display, and fail at once, saying so,
+// when there is none: a run that could not test the windows must not pass for one that did.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <gtkmm/application.h>
@@ -15,8 +15,8 @@ int main(int argc, char** argv) {
     g_setenv("GTK_IM_MODULE", "gtk-im-context-simple", TRUE);
     g_setenv("NO_AT_BRIDGE", "1", TRUE);
     if (!gtk_init_check(&argc, &argv)) {
-        std::cerr << "No display to open windows on; skipping the editor's window tests.\n";
-        return 77;
+        std::cerr << "No display to open windows on: the editor's window tests cannot run.\n";
+        return 1;
     }
     // The application object sets up the toolkit's C++ wrappers; its main loop is not run.
     const auto application = Gtk::Application::create(Glib::ustring(), Gio::APPLICATION_NON_UNIQUE);

@@ -34,7 +34,7 @@ TEST(LocalPortTest, OnlyPlainHttpToThisMachineWithAPortIsLocal) {
 class LocalSiteServerTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (Glib::find_program_in_path("php").empty()) GTEST_SKIP() << "PHP is not installed";
+        ASSERT_FALSE(Glib::find_program_in_path("php").empty()) << "PHP is not installed";
         WriteFileBytes(site.Root() + "/index.php", "<?php echo 'served ' . (1 + 2);\n");
     }
     std::string Address() const {

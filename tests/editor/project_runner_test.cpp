@@ -66,7 +66,7 @@ TEST_F(ProjectRunnerTest, AMissingTranslatorGivesOneMessageAndAnEmptyPane) {
 }
 
 TEST_F(ProjectRunnerTest, StartBuildsTheSiteServesItAndOpensItsAddress) {
-    if (Glib::find_program_in_path("php").empty()) GTEST_SKIP() << "PHP is not installed";
+    ASSERT_FALSE(Glib::find_program_in_path("php").empty()) << "PHP is not installed";
     const BrowserStandIn browser;
     appDir = InstalledRoot();
     WriteFileBytes(project.Root() + "/site.tol", "Print \"Hello from the site\"\n");
