@@ -25,10 +25,7 @@ void PrepareTables() {
     AddFieldToClassList("size");
     AddMethodToClassList("grow");
     AddConstToClassList("most");
-    CVariableObject object;
-    object.AddClassName("box");
-    object.AddObjectVar("b");
-    AddObjectVarToScopeList(object);
+    RegisterObject("b", "box");
 }
 
 // The texts between newlines and blanks; empty ones are left out: the lexer never makes an empty

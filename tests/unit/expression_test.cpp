@@ -35,10 +35,7 @@ protected:
     }
 
     static void AddObject(const std::string& name, const std::string& className) {
-        CVariableObject object;
-        object.AddObjectVar(name);
-        object.AddClassName(className);
-        AddObjectVarToScopeList(object);
+        RegisterObject(name, className);
     }
 
     // The translation of source, or the report that ended it.

@@ -173,15 +173,6 @@ TEST(LexLine, KeepsTheTokensOfTheLineBefore) {
     EXPECT_EQ(lexer.tokens[2], "beta");
 }
 
-TEST(GetToken, ReturnsEmptyTextOutsideTheTokens) {
-    CLexer lexer;
-    lexer.LexLine("a b", true, false);
-    EXPECT_EQ(lexer.GetToken(0), "a");
-    EXPECT_EQ(lexer.GetToken(1), "b");
-    EXPECT_EQ(lexer.GetToken(2), "");
-    EXPECT_EQ(lexer.GetToken(-1), "");
-}
-
 class LexicalError : public testing::Test {
 protected:
     void SetUp() override { SetErrorPosition("noted.tol", 9); }

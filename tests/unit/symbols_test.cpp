@@ -111,11 +111,8 @@ TEST_F(SymbolTables, ClassMembersAreDuplicatesOnlyWithinTheirOwnListAndClass) {
 }
 
 TEST_F(SymbolTables, ObjectVariablesAreAddedToTheCurrentObjectScopeWithoutChecks) {
-    CVariableObject object;
-    object.AddObjectVar("obj");
-    object.AddClassName("foo");
-    AddObjectVarToScopeList(object);
-    AddObjectVarToScopeList(object);
+    RegisterObject("obj", "foo");
+    RegisterObject("obj", "foo");
     ASSERT_EQ(localObjectList.back().objects.size(), 2u);
     EXPECT_EQ(localObjectList.back().objects[1].objectVar, "obj");
     EXPECT_EQ(localObjectList.back().objects[1].className, "foo");
@@ -125,13 +122,9 @@ TEST_F(SymbolTables, ObjectVariablesAreAddedToTheCurrentObjectScopeWithoutChecks
 // class declared after its object, and only for the kind they were registered as.
 TEST_F(SymbolTables, AMemberIsKnownOnceAnObjectOfAnOwningClassIsInScope) {
     AddFieldToClassList("early");
-    CVariableObject object;
-    object.AddObjectVar("obj");
-    object.AddClassName("later");
-    AddObjectVarToScopeList(object);
+    RegisterObject("obj", "later");
     EXPECT_FALSE(IsMemberOfScopeObjects("early", MemberKind::kField));
-    object.AddClassName("foo");
-    AddObjectVarToScopeList(object);
+    RegisterObject("obj", "foo");
     EXPECT_TRUE(IsMemberOfScopeObjects("early", MemberKind::kField));
     AddMethodToClassList("added");
     EXPECT_TRUE(IsMemberOfScopeObjects("added", MemberKind::kMethod));
@@ -220,10 +213,7 @@ TEST_F(SymbolTables, AFunctionBodySeesOnlyItsOwnVariablesAndObjects) {
     AddVarToScopeList("total");
     AddVarToScopeList("obj");
     AddFieldToClassList("field");
-    CVariableObject object;
-    object.AddObjectVar("obj");
-    object.AddClassName("foo");
-    AddObjectVarToScopeList(object);
+    RegisterObject("obj", "foo");
     AddConstToConstList("limit");
     AddFunctionToFuncList("tax");
 

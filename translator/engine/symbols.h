@@ -49,8 +49,6 @@ private:
 struct CVariableObject {
     std::string className;
     std::string objectVar;
-    void AddClassName(std::string_view s) { className = s; }
-    void AddObjectVar(std::string_view s) { objectVar = s; }
 };
 
 enum class MemberKind { kField, kMethod, kConst };
@@ -104,9 +102,6 @@ struct CClassBranch {
     std::vector<std::string> consts;
 
     void NewClassName(std::string_view s) { name = s; }
-    void AddFieldLeaf(const std::string& s) { fields.push_back(s); }
-    void AddMethodLeaf(const std::string& s) { methods.push_back(s); }
-    void AddConstLeaf(const std::string& s) { consts.push_back(s); }
 };
 
 // A library module included in this run.

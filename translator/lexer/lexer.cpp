@@ -181,11 +181,6 @@ bool CLexer::RelexLiterals(std::size_t first) {
     return true;
 }
 
-std::string CLexer::GetToken(int index) const {
-    if (index < 0 || index >= TokenAmount()) return std::string();
-    return std::string(tokens[static_cast<std::size_t>(index)]);
-}
-
 // Blanks, words, numbers and operators make up most lines: they are lexed here, the rest by
 // the functions this one calls. Words are lowered in the lexer's copy of the line.
 int CLexer::LexLine(std::string_view text, bool slashComments, bool countLine) {

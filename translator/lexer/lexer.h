@@ -51,8 +51,6 @@ public:
         return token[0] == '"' || token[0] == '\'';
     }
     int TokenAmount() const { return static_cast<int>(tokens.size()); }
-    // The token at index, or an empty text when index lies outside the list.
-    std::string GetToken(int index) const;
     int GetTabAmount() const { return tabCount; }
 
 private:
