@@ -1,6 +1,6 @@
 // Word lists: keywords.txt and php.txt read from "../config" of the working folder, as the
-// installed translator reads them from its own folder; line handling, the size limit of the
-// keyword table and the reports for missing files.
+// installed translator reads them from its own folder; line handling, the one keyword line the
+// declaration test leaves out, and the reports for missing files.
 #include "engine/word_lists.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +39,8 @@ TEST_F(WordLists, KeywordsAreTheLoweredTextBeforeTheFirstColon) {
     Write("keywords.txt", "Print:prints values: more\nLocal\nEndIf\r\n\nA:\n");
     Write("php.txt", "");
     LoadKeywords();
-    std::array<std::string, keywordAmount> expected{"print", "local", "endif\r", "", "a"};
-    EXPECT_EQ(sKeywords, expected) << "the final line break gives one more, empty, entry";
+    EXPECT_EQ(sKeywords, (std::vector<std::string>{"print", "local", "endif\r", "", "a", ""}))
+        << "the final line break gives one more, empty, entry";
     EXPECT_TRUE(IsKeyword("print"));
     EXPECT_TRUE(IsKeyword("local"));
     EXPECT_FALSE(IsKeyword("endif")) << "a carriage return stays part of the entry";
@@ -66,14 +66,15 @@ TEST_F(WordLists, AFileWithoutFinalLineBreakHasNoEmptyLastEntry) {
     EXPECT_EQ(phpKeywords, (std::vector<std::string>{"echo"}));
 }
 
-TEST_F(WordLists, TheLastKeywordSlotIsKnownToExpressionsButNotToDeclarations) {
-    Write("keywords.txt", Lines(55) + "last");
+TEST_F(WordLists, TheFiftySixthKeywordIsKnownToExpressionsButNotToDeclarations) {
+    Write("keywords.txt", Lines(55) + "last\nlater\n");
     Write("php.txt", "");
     LoadKeywords();
     EXPECT_EQ(sKeywords[55], "last");
     EXPECT_TRUE(IsKeyword("last"));
     EXPECT_FALSE(IsDeclarationKeyword("last"));
     EXPECT_TRUE(IsDeclarationKeyword("word54"));
+    EXPECT_TRUE(IsDeclarationKeyword("later")) << "the lines after it count again";
 }
 
 // The length and first byte filter must let every keyword through, the empty entry and words
@@ -91,7 +92,7 @@ TEST_F(WordLists, KeywordKindsTellStatementWordsFromWordsAnExpressionMayHold) {
         {"true", KeywordKind::kExpressionWord},
         {"averylongkeywordindeed", KeywordKind::kExpressionWord},
         {"+", KeywordKind::kExpressionWord},
-        {"", KeywordKind::kExpressionWord},  // the slots the file leaves empty
+        {"", KeywordKind::kExpressionWord},  // the empty text after the final line break
         {"averylongkeywordindeex", KeywordKind::kNone},
         {"iff", KeywordKind::kNone},
         {"i", KeywordKind::kNone},
@@ -102,13 +103,13 @@ TEST_F(WordLists, KeywordKindsTellStatementWordsFromWordsAnExpressionMayHold) {
     EXPECT_FALSE(MayBeKeyword("if"));
 }
 
-TEST_F(WordLists, FiftySixLinesFitAndFiftySevenAreReported) {
+TEST_F(WordLists, AnyNumberOfKeywordsIsRead) {
     Write("php.txt", "");
-    Write("keywords.txt", Lines(55));  // 55 lines and the empty text after the last break
+    Write("keywords.txt", Lines(300));
     EXPECT_EQ(ReportOf(LoadKeywords), "no error");
-    ResetTranslator();
-    Write("keywords.txt", Lines(56));
-    EXPECT_EQ(ReportOf(LoadKeywords), Report("config/keywords.txt holds more than 56 lines!"));
+    EXPECT_EQ(sKeywords.size(), 301u);
+    EXPECT_TRUE(IsKeyword("word299"));
+    EXPECT_TRUE(IsDeclarationKeyword("word299"));
 }
 
 TEST_F(WordLists, MissingFilesAreReported) {
@@ -122,7 +123,7 @@ TEST_F(WordLists, ResetEmptiesTheTablesAndTheirLookups) {
     Write("php.txt", "echo\n");
     LoadKeywords();
     ResetTranslator();
-    EXPECT_EQ(sKeywords[0], "");
+    EXPECT_TRUE(sKeywords.empty());
     EXPECT_TRUE(phpKeywords.empty());
     EXPECT_FALSE(IsKeyword("print"));
     EXPECT_FALSE(IsReservedPhpWord("echo"));

@@ -14,11 +14,11 @@
 #include "base/settings.h"
 #include "base/strings.h"
 #include "driver/platform/platform.h"
-#include "engine/dispatch.h"
 #include "engine/line_map.h"
 #include "engine/output_file_buffer.h"
 #include "engine/output_transaction.h"
 #include "engine/source_reader.h"
+#include "engine/statement.h"
 #include "lexer/lexer.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // What a statement handler works on: the tokens of exactly one statement (token 0 is the
-// keyword that chose the handler), the PHP file being written and the file's block state.
+// keyword that chose the handler), the PHP file being written and the file's block state; and
+// the dispatch that hands a statement to its handler.
 #pragma once
 
 #include <initializer_list>
@@ -24,6 +25,10 @@ struct Statement {
 };
 
 using StatementHandler = void (*)(Statement&);
+
+// Hands the statement to the handler of its keyword, or translates it as an expression
+// statement when token 0 is no statement keyword.
+void DispatchStatement(Statement& statement);
 
 // Under "-t", an empty line that still carries the statement's trace, for statements that
 // write nothing else.

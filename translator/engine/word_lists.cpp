@@ -8,41 +8,29 @@
 
 #include "base/die.h"
 #include "base/strings.h"
+#include "engine/keywords.h"
 #include "engine/source_reader.h"
 
 namespace {
 
 // The language's own words that have no place in an expression: PHP would reject them there
-// or take them for undefined constants. Other keywords pass through (PHP reads "print",
-// "include", "exit", "true", "array" ... in expressions too).
-constexpr std::string_view kStatementWords[] = {
-    "function", "endfunction", "method",  "endmethod", "return",    "type",         "endtype",
-    "until",    "repeat",      "forever", "while",     "wend",      "if",           "elseif",
-    "else",     "endif",       "select",  "endselect", "case",      "default",      "for",
-    "next",     "field",       "local",   "global",    "const",     "public",       "private",
-    "end",      "continue",    "extern",  "endextern", "inlinephp", "endinlinephp", "to",
-    "step",     "eachin"};
-
+// or take them for undefined constants. A word of the file that the translator does not know
+// passes through expressions.
 bool IsStatementWord(std::string_view word) {
-    return std::find(std::begin(kStatementWords), std::end(kStatementWords), word) !=
-           std::end(kStatementWords);
+    const Keyword* keyword = FindKeyword(word);
+    return keyword != nullptr && !keyword->inExpressions;
 }
 
 // Every line counts, a blank one and the empty text after a final line break included.
 void LoadKeywordTable() {
     SourceReader in("../config/keywords.txt");
     if (!in.IsOpen()) Die("Cannot open config/keywords.txt!");
-    std::size_t slot = 0;
-    while (!in.Exhausted()) {
-        std::string line = in.Next();
-        if (slot == keywordAmount) Die("config/keywords.txt holds more than 56 lines!");
-        sKeywords[slot++] = LowerString(ExplodeString(":", line).front());
-    }
-    for (std::size_t i = 0; i < keywordAmount; ++i) {
+    while (!in.Exhausted()) sKeywords.push_back(LowerString(ExplodeString(":", in.Next()).front()));
+    for (std::size_t i = 0; i < sKeywords.size(); ++i) {
         keywordSet.emplace(sKeywords[i], IsStatementWord(sKeywords[i]));
         KeywordStart start = KeywordStartOf(sKeywords[i]);
         keywordStarts[start.length].set(start.firstByte);
-        if (i + 1 < keywordAmount) declarationKeywordSet.insert(sKeywords[i]);
+        if (i != kUndeclaredKeywordLine) declarationKeywordSet.insert(sKeywords[i]);
     }
 }
 
@@ -64,7 +52,7 @@ void LoadKeywords() {
     LoadPhpWords();
 }
 
-// Empty slots are never looked up: no token is empty.
+// Empty entries are never looked up: no token is empty.
 bool IsKeyword(std::string_view word) { return IsKeyword(HashedName(word)); }
 bool IsKeyword(const HashedName& word) { return keywordSet.find(word) != keywordSet.end(); }
 KeywordKind KindOfKeyword(const HashedName& word) {
@@ -81,7 +69,7 @@ bool IsReservedPhpWord(const HashedName& word) {
 }
 
 void ClearWordLists() {
-    sKeywords = {};
+    sKeywords.clear();
     phpKeywords.clear();
     keywordSet.clear();
     keywordStarts = {};

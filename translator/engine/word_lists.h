@@ -12,9 +12,11 @@
 #include "base/hashed_name.h"
 #include "engine/name_table.h"
 
-inline constexpr std::size_t keywordAmount = 56;
-inline std::array<std::string, keywordAmount> sKeywords;  // lower case, file order
-inline std::vector<std::string> phpKeywords;              // as written, file order
+inline std::vector<std::string> sKeywords;    // lower case, file order
+inline std::vector<std::string> phpKeywords;  // as written, file order
+// The word on this line of keywords.txt (counted from 0) may still be declared as a name: the
+// keyword list once had room for 56 words, and the declaration test never read its last.
+inline constexpr std::size_t kUndeclaredKeywordLine = 55;
 // The same words as tables for the lookups, which run for every identifier translated. A
 // keyword's entry tells whether it is a statement word, which has no place in an expression.
 inline NameMap<bool> keywordSet;
@@ -26,7 +28,7 @@ inline NameTable phpKeywordTable;  // every declared name is looked up here
 
 void LoadKeywords();
 
-bool IsKeyword(std::string_view word);  // any of the keyword slots
+bool IsKeyword(std::string_view word);  // any word of keywords.txt
 bool IsKeyword(const HashedName& word);
 // A keyword an expression may hold as it stands ("true", "array", "print" ...), or a statement
 // word, which has no place in one. Callers ask MayBeKeyword first.
@@ -47,7 +49,7 @@ inline bool MayBeKeyword(std::string_view word) {
     KeywordStart start = KeywordStartOf(word);
     return keywordStarts[start.length].test(start.firstByte);
 }
-// The declaration test leaves out the last slot of the keyword table.
+// The declaration test leaves out the word on kUndeclaredKeywordLine.
 bool IsDeclarationKeyword(const std::string& word);
 bool IsReservedPhpWord(std::string_view word);
 bool IsReservedPhpWord(const HashedName& word);
