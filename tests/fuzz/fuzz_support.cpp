@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "base/strings.h"
-#include "driver/platform/platform.h"
+#include "platform/platform.h"
 
 void PrepareFuzzProcess() {
     static std::ostream* silenced = nullptr;

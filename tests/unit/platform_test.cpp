@@ -1,6 +1,6 @@
 // The platform layer: creating and testing folders, copying, renaming and telling regular files
 // apart, listing sub-folders and the program's own path, on real folders below a temporary one.
-#include "driver/platform/platform.h"
+#include "platform/platform.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

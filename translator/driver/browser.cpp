@@ -3,7 +3,7 @@
 #include "driver/browser.h"
 
 #include "base/console.h"
-#include "driver/platform/platform.h"
+#include "platform/platform.h"
 
 namespace {
 

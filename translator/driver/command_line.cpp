@@ -7,7 +7,7 @@
 #include "base/console.h"
 #include "base/settings.h"
 #include "base/strings.h"
-#include "driver/platform/platform.h"
+#include "platform/platform.h"
 
 void PrintBanner() {
     PrintLine("Tolva Script Generator v" + version);

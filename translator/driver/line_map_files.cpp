@@ -5,7 +5,7 @@
 
 #include "base/die.h"
 #include "base/strings.h"
-#include "driver/platform/platform.h"
+#include "platform/platform.h"
 
 namespace {
 

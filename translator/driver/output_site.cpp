@@ -7,10 +7,10 @@
 #include "base/die.h"
 #include "base/settings.h"
 #include "base/strings.h"
-#include "driver/platform/platform.h"
 #include "engine/frame.h"
 #include "engine/output_transaction.h"
 #include "engine/source_reader.h"
+#include "platform/platform.h"
 
 namespace {
 

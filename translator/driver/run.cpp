@@ -10,11 +10,11 @@
 #include "driver/command_line.h"
 #include "driver/line_map_files.h"
 #include "driver/output_site.h"
-#include "driver/platform/platform.h"
 #include "engine/frame.h"
 #include "engine/output_transaction.h"
 #include "engine/symbols.h"
 #include "engine/word_lists.h"
+#include "platform/platform.h"
 
 namespace {
 

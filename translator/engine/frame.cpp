@@ -13,13 +13,13 @@
 #include "base/die.h"
 #include "base/settings.h"
 #include "base/strings.h"
-#include "driver/platform/platform.h"
 #include "engine/line_map.h"
 #include "engine/output_file_buffer.h"
 #include "engine/output_transaction.h"
 #include "engine/source_reader.h"
 #include "engine/statement.h"
 #include "lexer/lexer.h"
+#include "platform/platform.h"
 
 namespace {
 

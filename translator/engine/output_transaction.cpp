@@ -10,7 +10,7 @@
 #include "base/die.h"
 #include "base/settings.h"
 #include "base/strings.h"
-#include "driver/platform/platform.h"
+#include "platform/platform.h"
 
 namespace {
 

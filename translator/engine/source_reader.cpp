@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "driver/platform/platform.h"
+#include "platform/platform.h"
 
 namespace {
 

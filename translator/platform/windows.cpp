@@ -5,7 +5,7 @@
 // shellapi.h needs the declarations of windows.h before it.
 #include <shellapi.h>
 
-#include "driver/platform/platform.h"
+#include "platform/platform.h"
 
 std::string GetAppDir() {
     char buffer[260];

@@ -14,7 +14,7 @@
 #include <fstream>
 
 #include "base/console.h"
-#include "driver/platform/platform.h"
+#include "platform/platform.h"
 
 extern char** environ;
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "driver/platform/platform.h"
+#include "platform/platform.h"
 
 std::string CanonicalPath(const std::string& path) {
     std::error_code error;
