@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "base/strings.h"
 #include "platform/platform.h"
 
 void PrepareFuzzProcess() {
@@ -13,9 +12,11 @@ void PrepareFuzzProcess() {
     if (silenced != nullptr) return;
     silenced = new std::ostream(nullptr);
     std::cout.rdbuf(silenced->rdbuf());
-    if (!ChangeCurrentDirectory(StripFilename(GetAppDir()))) {
-        FuzzFailure("cannot move into the program's folder", {});
-    }
+}
+
+const Installation& FuzzInstallation() {
+    static const Installation installation = Installation::OfProgram(GetAppDir());
+    return installation;
 }
 
 void FuzzFailure(const std::string& what, std::string_view input) {

@@ -14,7 +14,6 @@
 #include <map>
 
 #include "base/die.h"
-#include "base/settings.h"
 #include "driver/run.h"
 #include "test_support.h"
 
@@ -39,42 +38,39 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
     return content;
 }
 
-class PendingOutput : public testing::Test {
+class PendingOutputTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ResetTranslator();
-        out_ = temp_ / "out";
+    PendingOutputTest() {
         fs::create_directories(out_);
-        rootOutputPath = out_.string();
         WriteFile(out_ / "kept.php", "old\n");
-    }
-    void TearDown() override {
-        RollBackOutput();
-        ResetTranslator();
     }
     std::string Out(const std::string& name) const { return (out_ / name).string(); }
 
     TempFolder temp_;
-    fs::path out_;
+    fs::path out_ = temp_ / "out";
+    std::ostringstream console_;
+    PendingOutput output_{out_.string(), console_};
 };
 
 // Lays out a run with a replaced file, a new folder with a folder inside, and files in both.
-void WriteNestedRun(const fs::path& out) {
-    std::ofstream(PendingFilePath((out / "kept.php").string())) << "new\n";
-    ASSERT_TRUE(CreateOutputFolder((out / "pages").string()));
-    ASSERT_TRUE(CreateOutputFolder((out / "pages/parts").string()));
-    EXPECT_TRUE(OutputFolderExists((out / "pages/parts").string()));
-    std::ofstream(PendingFilePath((out / "pages/home.php").string())) << "home\n";
-    std::ofstream(PendingFilePath((out / "pages/parts/menu.php").string())) << "menu\n";
+void WriteNestedRun(PendingOutput& output, const fs::path& out) {
+    std::ofstream(output.PendingFilePath((out / "kept.php").string())) << "new\n";
+    ASSERT_TRUE(output.CreateOutputFolder((out / "pages").string()));
+    ASSERT_TRUE(output.CreateOutputFolder((out / "pages/parts").string()));
+    EXPECT_TRUE(output.OutputFolderExists((out / "pages/parts").string()));
+    std::ofstream(output.PendingFilePath((out / "pages/home.php").string())) << "home\n";
+    std::ofstream(output.PendingFilePath((out / "pages/parts/menu.php").string())) << "menu\n";
 }
 
-TEST_F(PendingOutput, CommitMovesFilesAndFoldersIntoPlace) {
-    WriteNestedRun(out_);
+TEST_F(PendingOutputTest, CommitMovesFilesAndFoldersIntoPlace) {
+    WriteNestedRun(output_, out_);
     std::map<std::string, std::string> before = Snapshot(out_);
     EXPECT_EQ(before.count("pages"), 0u) << "nothing visible before the commit";
     EXPECT_EQ(before.at("kept.php"), "old\n");
 
-    CommitOutput();
+    EXPECT_EQ(output_.Commit(), (std::vector<std::string>{Out("kept.php"), Out("pages/home.php"),
+                                                          Out("pages/parts/menu.php")}))
+        << "the files put in place";
     std::map<std::string, std::string> expected = {{"kept.php", "new\n"},
                                                    {"pages", "/"},
                                                    {"pages/home.php", "home\n"},
@@ -83,36 +79,45 @@ TEST_F(PendingOutput, CommitMovesFilesAndFoldersIntoPlace) {
     EXPECT_EQ(Snapshot(out_), expected);
 }
 
-TEST_F(PendingOutput, RollBackLeavesTheFolderAsItWas) {
+TEST_F(PendingOutputTest, RollBackLeavesTheFolderAsItWas) {
     std::map<std::string, std::string> before = Snapshot(out_);
-    WriteNestedRun(out_);
-    RollBackOutput();
+    WriteNestedRun(output_, out_);
+    output_.RollBack();
     EXPECT_EQ(Snapshot(out_), before);
 }
 
-TEST_F(PendingOutput, RemovalWaitsForTheCommit) {
+TEST_F(PendingOutputTest, WhatIsStillPendingGoesWithTheOutput) {
+    std::map<std::string, std::string> before = Snapshot(out_);
+    {
+        PendingOutput output(out_.string(), console_);
+        WriteNestedRun(output, out_);
+    }
+    EXPECT_EQ(Snapshot(out_), before);
+}
+
+TEST_F(PendingOutputTest, RemovalWaitsForTheCommit) {
     WriteFile(out_ / "httpheader.php", "stale\n");
-    RemoveAtCommit(Out("httpheader.php"));
+    output_.RemoveAtCommit(Out("httpheader.php"));
     EXPECT_TRUE(fs::exists(out_ / "httpheader.php"));
-    CommitOutput();
+    output_.Commit();
     EXPECT_FALSE(fs::exists(out_ / "httpheader.php"));
 }
 
-TEST_F(PendingOutput, RefusesTargetsOutsideTheOutputFolderOrOnASource) {
+TEST_F(PendingOutputTest, RefusesTargetsOutsideTheOutputFolderOrOnASource) {
     EXPECT_EQ(
-        ReportOf([&] { PendingFilePath(Out("pages/../../x.php")); }),
+        ReportOf([&] { output_.PendingFilePath(Out("pages/../../x.php")); }),
         Report("Output path '" + (temp_ / "x.php").string() + "' lies outside the output folder."));
     EXPECT_EQ(
-        ReportOf([&] { CreateOutputFolder(Out("..")); }),
+        ReportOf([&] { output_.CreateOutputFolder(Out("..")); }),
         Report("Output path '" + temp_.Path().string() + "' lies outside the output folder."));
-    EXPECT_EQ(ReportOf([&] { PendingFilePath(Out("a\nb.php")); }),
+    EXPECT_EQ(ReportOf([&] { output_.PendingFilePath(Out("a\nb.php")); }),
               Report("Output file name holds a control character."));
 
-    NoteSourceFile(Out("kept.php"));
-    EXPECT_EQ(ReportOf([&] { PendingFilePath(Out("./kept.php")); }),
+    output_.NoteSourceFile(Out("kept.php"));
+    EXPECT_EQ(ReportOf([&] { output_.PendingFilePath(Out("./kept.php")); }),
               Report("Output file '" + Out("./kept.php") + "' would overwrite a source file."));
-    PendingFilePath(Out("later.php"));
-    EXPECT_EQ(ReportOf([&] { NoteSourceFile(Out("later.php")); }),
+    output_.PendingFilePath(Out("later.php"));
+    EXPECT_EQ(ReportOf([&] { output_.NoteSourceFile(Out("later.php")); }),
               Report("Output file '" + Out("later.php") + "' would overwrite a source file."));
 }
 
@@ -120,25 +125,19 @@ TEST_F(PendingOutput, RefusesTargetsOutsideTheOutputFolderOrOnASource) {
 class HostileRun : public testing::Test {
 protected:
     void SetUp() override {
-        ResetTranslator();
         fs::create_directories(temp_ / "src");
         fs::create_directories(temp_ / "out");
         WriteFile(temp_ / "out/index.php", "laid out before\n");
         WriteFile(temp_ / "out/main.php", "<?php\necho \"old\";\n?>\n");
     }
-    void TearDown() override { ResetTranslator(); }
 
     // Runs the translator and returns the last line of its report, or "Done".
     std::string Run(const std::string& mainFile) {
-        std::string printed;
-        {
-            OutputCapture capture;
-            WorkingFolderGuard guard;
-            int status = RunTranslator({"-s", mainFile, "-o", (temp_ / "out").string()});
-            printed = capture.Text();
-            EXPECT_EQ(status, printed.ends_with("Done! \\o/\n\n") ? 0 : 1);
-        }
-        ResetTranslator();
+        std::ostringstream out;
+        int status = RunTranslator({"-s", mainFile, "-o", (temp_ / "out").string()},
+                                   TestInstallation(), out);
+        std::string printed = out.str();
+        EXPECT_EQ(status, printed.ends_with("Done! \\o/\n\n") ? 0 : 1);
         std::size_t error = printed.rfind("Error: ");
         if (error == std::string::npos) return "Done";
         return printed.substr(error, printed.find('\n', error) - error);

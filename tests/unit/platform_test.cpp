@@ -82,14 +82,6 @@ TEST(GetAppDir, IsThePathOfTheRunningProgramFile) {
     EXPECT_TRUE(fs::is_regular_file(program));
 }
 
-TEST(ChangeCurrentDirectory, ReportsWhetherTheFolderChanged) {
-    TempFolder temp;
-    WorkingFolderGuard guard;
-    EXPECT_TRUE(ChangeCurrentDirectory(temp.Path().string()));
-    EXPECT_EQ(fs::current_path(), fs::canonical(temp.Path()));
-    EXPECT_FALSE(ChangeCurrentDirectory((temp / "missing").string()));
-}
-
 TEST(PathExists, IsTrueForFilesFoldersAndEvenDanglingLinks) {
     TempFolder temp;
     WriteFile(temp / "page.php", "x");

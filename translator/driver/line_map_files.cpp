@@ -34,7 +34,7 @@ bool MakeFolders(const std::string& folder) {
     return CreateDir(folder) || DirectoryExists(folder);
 }
 
-void WriteLineMap(const std::string& folder, const PhpLineMap& map) {
+std::string WriteLineMap(const std::string& folder, const PhpLineMap& map) {
     std::string path = folder + "/" + map.php + ".map";
     if (!MakeFolders(StripFilename(path))) Die("Cannot create line map folder.");
     std::string temporary = path + ".tsg-new";
@@ -46,6 +46,7 @@ void WriteLineMap(const std::string& folder, const PhpLineMap& map) {
         RemoveFile(temporary);
         Die("Cannot write line map '" + ReportedText(map.php) + ".map'.");
     }
+    return path;
 }
 
 }  // namespace
@@ -64,6 +65,9 @@ std::string LineMapText(const PhpLineMap& map) {
     return text;
 }
 
-void WriteLineMaps(const std::string& folder) {
-    for (const PhpLineMap& map : phpLineMaps) WriteLineMap(folder, map);
+std::vector<std::string> WriteLineMaps(const std::string& folder,
+                                       const std::vector<PhpLineMap>& maps) {
+    std::vector<std::string> written;
+    for (const PhpLineMap& map : maps) written.push_back(WriteLineMap(folder, map));
+    return written;
 }

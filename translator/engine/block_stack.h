@@ -25,8 +25,8 @@ struct SourceBlock {
 
 class BlockStack {
 public:
-    // Opens a block at the line being translated.
-    void Open(BlockKind kind);
+    // Opens a block whose opener stands on line.
+    void Open(BlockKind kind, int line);
     // The innermost block, or nullptr when no block is open.
     SourceBlock* Innermost();
     const SourceBlock* Innermost() const;

@@ -28,4 +28,5 @@ void EndStatement(Statement& statement);
 // Appends to header the PHP loop header of a For statement from the tokens after "for",
 // without its "{"; unsetAfter is set to the variable that an EachIn loop binds by reference
 // and that must be unset after the loop ("" when none).
-void CreateForLoopBody(TokenSpan parts, std::string& header, std::string& unsetAfter);
+void CreateForLoopBody(Translation& translation, TokenSpan parts, std::string& header,
+                       std::string& unsetAfter);

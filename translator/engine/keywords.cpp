@@ -10,10 +10,8 @@
 #include "engine/control_flow.h"
 #include "engine/declarations.h"
 #include "engine/expression.h"
-#include "engine/frame.h"
 #include "engine/functions.h"
 #include "engine/includes.h"
-#include "engine/php_line.h"
 
 namespace {
 
@@ -117,13 +115,13 @@ bool TakesNoStatement(const FileState& state) {
 // An assignment or a call: the whole statement is one expression. Where PHP takes no
 // statement, a kept comment alone is written without its ";".
 void ExpressionStatement(Statement& statement) {
-    ExpressionLine line = StartExpressionLine("", statement.tokens);
+    ExpressionLine line = StartExpressionLine(statement, "", statement.tokens);
     if (!line.hasCode && TakesNoStatement(statement.state)) {
-        if (!line.comment.empty()) WritePHP(statement.out, line.comment);
+        if (!line.comment.empty()) statement.Write(line.comment);
         return;
     }
     if (!line.hasCode && line.comment.empty()) return;
-    EndExpressionLine(statement.out, line.comment, ";");
+    EndExpressionLine(statement, line.comment, ";");
 }
 
 // A statement that starts with no keyword is placed like an ordinary one; a comment alone

@@ -31,3 +31,7 @@ std::span<const Keyword> Keywords();
 
 // The keyword that word is, or nullptr.
 const Keyword* FindKeyword(std::string_view word);
+
+// Hands the statement to the handler of its keyword, or translates it as an expression
+// statement when token 0 is no statement keyword.
+void DispatchStatement(Statement& statement);

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "base/console.h"
+#include "base/die.h"
 #include "platform/platform.h"
 
 extern char** environ;
@@ -24,8 +24,6 @@ std::string GetAppDir() {
     if (length <= 0) return std::string();
     return std::string(buffer, static_cast<std::size_t>(length));
 }
-
-bool ChangeCurrentDirectory(const std::string& path) { return chdir(path.c_str()) == 0; }
 
 bool CreateDir(const std::string& path) { return mkdir(path.c_str(), 0777) == 0; }
 
@@ -77,11 +75,13 @@ static bool RunLauncher(const char* program, const std::string& address) {
     return true;
 }
 
-void LaunchBrowser(const std::string& shownAddress, const std::string& address) {
-    PrintLine("Note: Using 'x-www-browser " + shownAddress + "' on Linux");
+void LaunchBrowser(std::ostream& console, const std::string& shownAddress,
+                   const std::string& address) {
+    PrintLine(console, "Note: Using 'x-www-browser " + shownAddress + "' on Linux");
     if (RunLauncher("x-www-browser", address) || RunLauncher("xdg-open", address)) return;
-    PrintLine(
-        "Note: No browser launcher found (x-www-browser or xdg-open); open the address by hand.");
+    PrintLine(console,
+              "Note: No browser launcher found (x-www-browser or xdg-open); open the address by "
+              "hand.");
 }
 
 std::ios::openmode TextFileMode() { return std::ios::binary; }

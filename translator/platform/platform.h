@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <fstream>
 #include <ios>
+#include <ostream>
 #include <string>
 #include <vector>
 
 std::string GetAppDir();  // full path of the running program file; empty when unknown
-bool ChangeCurrentDirectory(const std::string& path);
 bool CreateDir(const std::string& path);  // one folder; false also when it exists already
 bool DirectoryExists(const std::string& path);
 bool FileCopy(const std::string& source, const std::string& destination);
@@ -24,8 +24,9 @@ bool IsRegularFile(const std::string& path);
 bool ListSubfolders(const std::string& path, std::vector<std::string>& names);
 
 // Hands address to the desktop's browser; on Linux it waits for the launcher to return.
-// shownAddress is the address as given on the command line, for the progress line.
-void LaunchBrowser(const std::string& shownAddress, const std::string& address);
+// shownAddress is the address as given on the command line, for the progress lines on console.
+void LaunchBrowser(std::ostream& console, const std::string& shownAddress,
+                   const std::string& address);
 
 // Open mode of the text files read and written (sources, word lists, template, PHP, style
 // sheet): binary on Linux, where a line ends in LF and a CR before it stays in the line; text

@@ -15,10 +15,6 @@ std::string GetAppDir() {
     return std::string(buffer, length);
 }
 
-bool ChangeCurrentDirectory(const std::string& path) {
-    return SetCurrentDirectoryA(path.c_str()) != 0;
-}
-
 bool CreateDir(const std::string& path) { return CreateDirectoryA(path.c_str(), nullptr) != 0; }
 
 // Overwrites the destination; leaves none behind when the source cannot be read.
@@ -49,7 +45,7 @@ bool ListSubfolders(const std::string& path, std::vector<std::string>& names) {
     return true;
 }
 
-void LaunchBrowser(const std::string&, const std::string& address) {
+void LaunchBrowser(std::ostream&, const std::string&, const std::string& address) {
     ShellExecuteA(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
