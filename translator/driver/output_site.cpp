@@ -1,8 +1,6 @@
 // Output site and HTTP header.
 #include "driver/output_site.h"
 
-#include <fstream>
-
 #include "base/die.h"
 #include "base/strings.h"
 #include "engine/frame.h"
@@ -21,21 +19,21 @@ std::string ReplaceLastMarker(std::string line, const std::string& programName) 
     return line;
 }
 
-// The template is opened first, so that a missing template leaves no empty index.php behind
+// The template is read first, so that a missing template leaves no empty index.php behind
 // that would stop the site from ever being laid out again.
 void WriteEntryPage(Translation& translation, const std::string& indexPath) {
     SourceReader templateFile(translation.installation.EntryPageTemplate());
     if (!templateFile.IsOpen()) Die("Cannot open default/index.php file for reading.");
-    std::ofstream page;
-    OpenTextOutput(page, translation.output.PendingFilePath(indexPath));
-    if (!page) Die("Cannot create index.php file in output folder.");
     std::string mainFile = translation.settings.mainFile;
     std::string programName = PhpStringText(StripExtension(StripDirectory(mainFile)));
+    std::string page;
     while (!templateFile.Exhausted()) {
-        page << ReplaceLastMarker(templateFile.Next(), programName) << '\n';
+        page += ReplaceLastMarker(std::string(templateFile.Next()), programName);
+        page += '\n';
     }
-    page.close();
-    if (!page) Die("Cannot create index.php file in output folder.");
+    if (!translation.output.WritePendingFile(indexPath, page)) {
+        Die("Cannot create index.php file in output folder.");
+    }
 }
 
 // An existing css folder or style sheet is the user's: it is kept as it is.
@@ -47,11 +45,9 @@ void WriteStyleSheet(Translation& translation) {
     }
     std::string sheetPath = cssFolder + "/mystyle.css";
     if (IsReadableFile(sheetPath)) return;
-    std::ofstream sheet;
-    OpenTextOutput(sheet, output.PendingFilePath(sheetPath));
-    if (sheet) sheet << "/*Add your CSS styles here*/\n";
-    sheet.close();
-    if (!sheet) Die("Cannot create CSS file in {output}/css folder.");
+    if (!output.WritePendingFile(sheetPath, "/*Add your CSS styles here*/\n")) {
+        Die("Cannot create CSS file in {output}/css folder.");
+    }
 }
 
 }  // namespace

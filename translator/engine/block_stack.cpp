@@ -19,7 +19,11 @@ bool IsControl(BlockKind kind) {
 
 }  // namespace
 
+// PHP's parser stops at about 1,600 nested Ifs, or 1,000 nested Selects (a switch and its
+// cases), and at fewer when a deep expression stands inside: far deeper than any program
+// written by hand nests.
 void BlockStack::Open(BlockKind kind, int line) {
+    if (blocks_.size() == kMaxBlocks) Die("Blocks nested more than 200 levels deep.");
     SourceBlock& block = blocks_.emplace_back();
     block.kind = kind;
     block.line = line;

@@ -25,7 +25,10 @@ struct SourceBlock {
 
 class BlockStack {
 public:
-    // Opens a block whose opener stands on line.
+    // Blocks open at once in one file, at most.
+    static constexpr std::size_t kMaxBlocks = 200;
+
+    // Opens a block whose opener stands on line; one block too many is reported there.
     void Open(BlockKind kind, int line);
     // The innermost block, or nullptr when no block is open.
     SourceBlock* Innermost();

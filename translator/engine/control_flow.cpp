@@ -102,34 +102,120 @@ void CountingLoop(Translation& translation, std::string& header, TokenSpan parts
     header += ")";
 }
 
-// EachIn collection [=> [Local] value]; the value is taken by reference, so that assigning to
-// it inside the loop changes the array. A value variable that the loop declares (or that no
-// name of the scope holds) would stay a reference into the array after the loop, where a
-// later variable of the same name, or another EachIn over the array, would write into it: it
-// is unset after the loop and named in unsetAfter.
-void EachInLoop(Translation& translation, std::string& header, TokenSpan parts, std::size_t p,
-                std::string_view name, bool declares, std::string& unsetAfter) {
-    SymbolTables& symbols = translation.symbols;
-    std::size_t arrow = Find(parts, p, "=>");
-    std::string collection = MainParseRequired(translation, Slice(parts, p, arrow));
+// The index of the ")" that closes the "(" at tokens[0], or tokens.size() when none does.
+std::size_t ClosingOf(TokenSpan tokens) {
+    int depth = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i] == "(") ++depth;
+        if (tokens[i] == ")" && --depth == 0) return i;
+    }
+    return tokens.size();
+}
+
+// PHP's walk reads "(items)" as the variable items: parentheses around the whole collection
+// are dropped, so that it is walked as the variable it is. A comment after it stays.
+TokenSpan WithoutOuterParentheses(TokenSpan tokens, std::vector<std::string_view>& storage) {
+    bool comment = !tokens.empty() && tokens.back().starts_with("//");
+    TokenSpan code = tokens.first(tokens.size() - (comment ? 1 : 0));
+    TokenSpan inner = code;
+    while (inner.size() > 2 && inner.front() == "(" && ClosingOf(inner) == inner.size() - 1) {
+        inner = inner.subspan(1, inner.size() - 2);
+    }
+    if (inner.size() == code.size()) return tokens;
+    storage.assign(inner.begin(), inner.end());
+    if (comment) storage.push_back(tokens.back());
+    return storage;
+}
+
+// The key variable (empty when the loop has none) and the element variable of an EachIn loop,
+// and whether the element variable is let go of after the loop.
+struct EachInNames {
+    std::string_view key;
+    std::string_view element;
+    bool letGo = false;
+};
+
+// An element variable that the loop declares (or that no name of the scope holds) would stay a
+// reference into the array after the loop, where a later variable of the same name, or
+// another EachIn over the array, would write into it: it is let go of.
+EachInNames ReadEachInNames(SymbolTables& symbols, TokenSpan parts, std::size_t arrow,
+                            std::string_view name, bool declares) {
     if (arrow == parts.size()) {
         RequireLoopVariable(symbols, name);
-        if (declares) unsetAfter.append("$").append(name);
-        header.append("foreach (").append(collection).append(" as &$").append(name).append(")");
-        return;
+        return EachInNames{{}, name, declares};
     }
     std::string_view beforeLast = parts[parts.size() - 2];
     std::string_view value = parts.back();
     if (beforeLast != "local" && beforeLast != "=>") Die("Unknown end of EachIn loop");
     if (value == "this") symbols.RejectReservedWord(value);  // a method's object cannot be assigned
     RequireVariableName(value);
-    if (beforeLast == "local" || !symbols.CurrentScope().Contains(value)) {
-        unsetAfter.append("$").append(value);
-    }
+    bool letGo = beforeLast == "local" || !symbols.CurrentScope().Contains(value);
     if (beforeLast == "local") symbols.AddVarToScopeList(value);
     RequireLoopVariable(symbols, name);
-    header.append("foreach (").append(collection).append(" as $").append(name);
-    header.append(" => &$").append(value).append(")");
+    return EachInNames{name, value, letGo};
+}
+
+// A collection that no variable holds (a call's result, a literal) belongs to the walk alone:
+// PHP walks it by reference, and the element variable stands for each element in turn.
+void WalkByReference(std::string& header, ForLoopFrame& around, const std::string& collection,
+                     const EachInNames& names) {
+    header.append("foreach (").append(collection).append(" as ");
+    if (!names.key.empty()) header.append("$").append(names.key).append(" => ");
+    header.append("&$").append(names.element).append(")");
+    if (names.letGo) around.after.append("unset($").append(names.element).append(");");
+}
+
+// PHP's own walk by reference follows the variable that holds the array, and starts again from
+// the first element when the array it holds is replaced by a copy, which happens when the loop
+// changes the array while a copy of it exists (a function called from the loop walks it too,
+// or the loop adds to it after copying it). So a walk over a variable, a field or an element
+// goes over the keys the array has when the walk begins, each once, through a reference to
+// the collection ("$EachIn" and the loop's number); the element variable is bound to each
+// element that is still there, so that assigning to it changes the array. The reference is
+// let go of after the loop, as PHP's walk lets go of its own.
+void WalkByKeys(Translation& translation, std::string& header, ForLoopFrame& around,
+                const std::string& collection, const EachInNames& names) {
+    std::string number = std::to_string(++translation.eachInLoops);
+    around.walk.assign("$EachIn").append(number);
+    around.key.assign("$").append(names.key.empty() ? "EachInKey" + number : names.key);
+    around.element = names.element;
+    around.before.assign(around.walk).append(" = &").append(collection).append(";");
+    header.append("foreach (").append(around.walk).append(" as ").append(around.key);
+    header.append(" => $EachInValue").append(number).append(")");
+    around.after.assign("unset(");
+    if (names.letGo) around.after.append("$").append(names.element).append(", ");
+    around.after.append(around.walk).append(");");
+}
+
+// The first lines of the body of a walk by keys, one tab further in: a key whose element the
+// loop has removed is passed over, and the element variable is bound to the element.
+void WriteElementBinding(const Statement& statement, const ForLoopFrame& around) {
+    int& tabbedAmount = statement.translation.tabbedAmount;
+    ++tabbedAmount;
+    std::string& test = StartPhpLine(statement, "if (!array_key_exists(");
+    statement.Write(
+        test.append(around.key).append(", ").append(around.walk).append(")) continue;"));
+    std::string& binding = StartPhpLine(statement, "$");
+    binding.append(around.element).append(" = &").append(around.walk).append("[");
+    statement.Write(binding.append(around.key).append("];"));
+    --tabbedAmount;
+}
+
+// EachIn collection [=> [Local] value]
+void EachInLoop(Translation& translation, std::string& header, ForLoopFrame& around,
+                TokenSpan parts, std::size_t p, std::string_view name, bool declares) {
+    std::size_t arrow = Find(parts, p, "=>");
+    std::vector<std::string_view> storage;
+    std::string collection;
+    bool isVariable = false;
+    AppendRequiredExpression(translation, collection,
+                             WithoutOuterParentheses(Slice(parts, p, arrow), storage), isVariable);
+    EachInNames names = ReadEachInNames(translation.symbols, parts, arrow, name, declares);
+    if (isVariable) {
+        WalkByKeys(translation, header, around, collection, names);
+    } else {
+        WalkByReference(header, around, collection, names);
+    }
 }
 
 }  // namespace
@@ -231,18 +317,18 @@ void ForeverStatement(Statement& statement) {
 // For [Local] name = EachIn collection [=> [Local] value]
 void ForStatement(Statement& statement) {
     OpenBlock(statement, BlockKind::kFor);
-    std::string unsetAfter;
+    ForLoopFrame around;
     std::string& header = StartPhpLine(statement, "");
-    CreateForLoopBody(statement.translation, statement.TokensFrom(1), header, unsetAfter);
+    CreateForLoopBody(statement.translation, statement.TokensFrom(1), header, around);
+    if (!around.before.empty()) statement.Write(around.before);
     statement.Write(header);
     statement.Write("{");
-    if (!unsetAfter.empty()) {
-        statement.state.blocks.Innermost()->afterClose = "unset(" + unsetAfter + ");";
-    }
+    if (!around.walk.empty()) WriteElementBinding(statement, around);
+    statement.state.blocks.Innermost()->afterClose = std::move(around.after);
 }
 
 void CreateForLoopBody(Translation& translation, TokenSpan parts, std::string& header,
-                       std::string& unsetAfter) {
+                       ForLoopFrame& around) {
     SymbolTables& symbols = translation.symbols;
     bool declares = !parts.empty() && parts[0] == "local";
     std::size_t p = declares ? 2 : 1;
@@ -256,8 +342,9 @@ void CreateForLoopBody(Translation& translation, TokenSpan parts, std::string& h
     if (p >= parts.size() || parts[p] != "=") Die("Expecting assignment operator");
     ++p;
     if (p >= parts.size()) Die("Unexpected end of line");
-    if (parts[p] == "eachin")
-        return EachInLoop(translation, header, parts, p + 1, name, declares, unsetAfter);
+    if (parts[p] == "eachin") {
+        return EachInLoop(translation, header, around, parts, p + 1, name, declares);
+    }
     CountingLoop(translation, header, parts, p, name);
 }
 

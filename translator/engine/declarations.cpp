@@ -69,7 +69,7 @@ void AppendNewObject(Translation& translation, std::string& line, TokenSpan item
     std::string arguments;
     if (at + 1 < item.size() && item[at + 1] == "(") {
         RequireEndAt(item, AfterClosing(item, at + 1));
-        arguments = MainParse(translation, item.subspan(at + 1));
+        arguments = MainParseArguments(translation, item.subspan(at + 1));
         if (!arguments.empty()) arguments.pop_back();
     } else {
         RequireEndAt(item, at + 1);

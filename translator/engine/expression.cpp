@@ -70,8 +70,8 @@ struct IdentifierLookup {
 
 class ExpressionTranslator {
 public:
-    // The PHP is appended to code.
-    ExpressionTranslator(Translation& translation, TokenSpan tokens, bool listAllowed,
+    // The PHP is appended to code; form tells what the tokens are.
+    ExpressionTranslator(Translation& translation, TokenSpan tokens, ExpressionShape::Form form,
                          std::string& code)
         : symbols_(translation.symbols),
           words_(translation.symbols.Words()),
@@ -80,11 +80,13 @@ public:
                                (scope_ == nullptr || scope_->HoldsOnlyWords())),
           keepComments_(translation.settings.keepComments),
           tokens_(tokens),
-          shape_(listAllowed),
+          shape_(form),
           code_(code),
           start_(code.size()) {}
     // Appends the code and returns the kept comment.
     std::string Translate();
+    // After Translate: the expression is one variable, field or element alone.
+    bool IsVariable() const { return shape_.IsVariable(); }
 
 private:
     bool NextIs(std::string_view text) const {
@@ -167,7 +169,7 @@ std::string ExpressionTranslator::Translate() {
 // not look for them.
 void ExpressionTranslator::TakeShape(std::string_view php, std::string_view token) {
     switch (written_) {
-        case Written::kName: shape_.TakeName(token); break;
+        case Written::kName: shape_.TakeName(php, token); break;
         case Written::kWord: shape_.TakeWord(php, token); break;
         case Written::kNumber: shape_.TakeNumber(php, token); break;
         case Written::kPieces: shape_.Take(php, token); break;
@@ -427,14 +429,24 @@ void AppendComment(std::string& line, const std::string& comment) {
 
 std::string AppendExpressionCode(Translation& translation, std::string& line, TokenSpan tokens,
                                  bool listAllowed) {
-    return ExpressionTranslator(translation, tokens, listAllowed, line).Translate();
+    using enum ExpressionShape::Form;
+    return ExpressionTranslator(translation, tokens, listAllowed ? kList : kValue, line)
+        .Translate();
 }
 
 void AppendRequiredExpression(Translation& translation, std::string& line, TokenSpan tokens) {
+    bool isVariable;
+    AppendRequiredExpression(translation, line, tokens, isVariable);
+}
+
+void AppendRequiredExpression(Translation& translation, std::string& line, TokenSpan tokens,
+                              bool& isVariable) {
     std::size_t start = line.size();
-    std::string comment = AppendExpressionCode(translation, line, tokens);
+    ExpressionTranslator translator(translation, tokens, ExpressionShape::Form::kValue, line);
+    std::string comment = translator.Translate();
     if (line.size() == start) Die("Unexpected end of line");
     AppendComment(line, comment);
+    isVariable = translator.IsVariable();
 }
 
 std::string MainParse(Translation& translation, TokenSpan tokens) {
@@ -447,5 +459,14 @@ std::string MainParse(Translation& translation, TokenSpan tokens) {
 std::string MainParseRequired(Translation& translation, TokenSpan tokens) {
     std::string php;
     AppendRequiredExpression(translation, php, tokens);
+    return php;
+}
+
+std::string MainParseArguments(Translation& translation, TokenSpan tokens) {
+    std::string php;
+    std::string comment =
+        ExpressionTranslator(translation, tokens, ExpressionShape::Form::kArguments, php)
+            .Translate();
+    AppendComment(php, comment);
     return php;
 }

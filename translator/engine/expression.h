@@ -29,6 +29,10 @@ void AppendComment(std::string& line, const std::string& comment);
 
 // Appends what MainParseRequired gives to line.
 void AppendRequiredExpression(Translation& translation, std::string& line, TokenSpan tokens);
+// The same, telling also whether the expression is one variable, field or element alone, which
+// PHP can bind by reference so that what is written to it lasts.
+void AppendRequiredExpression(Translation& translation, std::string& line, TokenSpan tokens,
+                              bool& isVariable);
 
 // The expression's code followed by its kept comment and one space, if it has one.
 std::string MainParse(Translation& translation, TokenSpan tokens);
@@ -37,3 +41,7 @@ std::string MainParse(Translation& translation, TokenSpan tokens);
 // without code (empty, or a comment only) is reported as "Unexpected end of line", since the
 // PHP around it could not run.
 std::string MainParseRequired(Translation& translation, TokenSpan tokens);
+
+// The arguments of a call, "(" and ")" included, as PHP reads them after the name of what is
+// called: commas separate them there and nowhere else.
+std::string MainParseArguments(Translation& translation, TokenSpan tokens);

@@ -6,13 +6,13 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <typeinfo>
 
 #include "base/die.h"
 #include "base/strings.h"
 #include "engine/keywords.h"
 #include "engine/line_map.h"
+#include "engine/output_file.h"
 #include "engine/output_file_buffer.h"
 #include "engine/output_transaction.h"
 #include "engine/source_reader.h"
@@ -31,8 +31,8 @@ bool Is(const Lexer& lexer, int index, std::string_view text) {
     DieAt(ErrorPosition{lexer.fileName, lexer.lineCount + 1}, "Line longer than 1 MB.");
 }
 
-const std::string& ReadLine(SourceReader& in, const Lexer& lexer) {
-    const std::string& line = in.Next();
+std::string_view ReadLine(SourceReader& in, const Lexer& lexer) {
+    std::string_view line = in.Next();
     if (in.LineTooLong()) LineTooLong(lexer);
     return line;
 }
@@ -49,7 +49,7 @@ void CopyInlineBlock(Translation& translation, SourceReader& in, Lexer& lexer, s
     LineMaps& maps = translation.lineMaps;
     while (true) {
         if (in.Exhausted()) UnterminatedInlineBlock(lexer);
-        const std::string& line = ReadLine(in, lexer);
+        std::string_view line = ReadLine(in, lexer);
         lexer.LexLine(line, false, true);
         if (lexer.TokenAmount() == 0) continue;
         if (Is(lexer, 0, "endinlinephp")) break;
@@ -78,12 +78,12 @@ bool EndsInTilde(const Lexer& lexer) {
 // later reports name physical lines, while the statement keeps the position of its first. Each
 // line loses its "~" before it is appended, so the joined text is never scanned again and a
 // long continued statement costs time in proportion to its length.
-void JoinContinuedLines(SourceReader& in, Lexer& lexer, const std::string& first) {
-    std::string text = ReplaceChar(first, '~', '\0');
+void JoinContinuedLines(SourceReader& in, Lexer& lexer, std::string_view first) {
+    std::string text = ReplaceChar(std::string(first), '~', '\0');
     bool goesOn = true;
     while (goesOn && !in.Exhausted()) {
-        const std::string& next = ReadLine(in, lexer);
-        text += ReplaceChar(next, '~', '\0');
+        std::string_view next = ReadLine(in, lexer);
+        text += ReplaceChar(std::string(next), '~', '\0');
         lexer.LexLine(next, true, true);
         goesOn = EndsInTilde(lexer);
     }
@@ -150,7 +150,8 @@ void TranslateLines(Translation& translation, SourceReader& in, Lexer& lexer, st
     // An include names its own file and names this one again when it returns.
     translation.position = ErrorPosition{lexer.fileName, lexer.lineCount};
     while (!in.Exhausted()) {
-        const std::string& line = ReadLine(in, lexer);
+        StopIfSignalled();
+        std::string_view line = ReadLine(in, lexer);
         lexer.LexLine(line, false, true);
         int tabs = lexer.GetTabAmount();
         if (Is(lexer, 0, "inlinephp")) {
@@ -235,13 +236,6 @@ private:
     std::vector<std::string>& files_;
 };
 
-// A file included many times is written anew each time. Removing the last version costs
-// nothing, while truncating it makes some file systems write it out to disk first.
-const std::string& FreshFile(const std::string& path) {
-    RemoveFile(path);
-    return path;
-}
-
 // Checked also when nothing is written, since the run that writes would stop there.
 void RefuseEntryPageTarget(const Translation& translation, const std::string& target,
                            const std::string& path) {
@@ -258,19 +252,18 @@ std::string PathBelowOutput(const Translation& translation, const std::string& t
 }
 
 // The PHP goes to a pending file that replaces its target only when the whole run succeeds.
-void OpenOutput(PendingOutput& output, std::ofstream& out, const std::string& target,
-                const std::string& baseName) {
-    out.rdbuf()->pubsetbuf(nullptr, 0);  // the OutputFileBuffer in front of it buffers
-    if (!output.OutputFolderExists(target)) {
-        OpenTextOutput(out, FreshFile(output.PendingFilePath(target)));
-    }
-    if (!out.is_open()) Die("Cannot create '" + baseName + ".php'file in output folder.");
+// A file included many times is written anew each time.
+int OpenOutput(PendingOutput& output, const std::string& target, const std::string& baseName) {
+    int file = output.OutputFolderExists(target) ? -1 : output.CreatePendingFile(target);
+    if (file < 0) Die("Cannot create '" + baseName + ".php'file in output folder.");
+    return file;
 }
 
-// Only regular files of reasonable size are read.
-void CheckSource(const SourceReader& in, const std::string& path) {
-    if (!in.IsOpen()) Die("Cannot read '" + StripDirectory(path) + "'.");
+// Only regular files of reasonable size are read, and the version read is noted.
+void CheckSource(PendingOutput& output, const SourceReader& in, const std::string& path) {
     if (in.TooLarge()) Die("'" + StripDirectory(path) + "' is larger than 100 MB.");
+    if (!in.IsOpen()) Die("Cannot read '" + StripDirectory(path) + "'.");
+    output.NoteSourceRead(path, in.Stamp());
 }
 
 }  // namespace
@@ -290,15 +283,14 @@ void CompileFile(Translation& translation, const std::string& path, const std::s
     std::string baseName = StripExtension(StripDirectory(path));
     bool isHeader = ExtractExtension(StripDirectory(path)) == "hol";
 
-    std::ofstream file;
-    OutputFileBuffer buffer(*file.rdbuf());
-    std::ostream php(&buffer);
-    std::ostream discarded(nullptr);
     const Settings& settings = translation.settings;
     bool writes = !isHeader && !settings.checkOnly;
     std::string target = translation.outputPath + "/" + baseName + ".php";
     if (!isHeader) RefuseEntryPageTarget(translation, target, path);
-    if (writes) OpenOutput(translation.output, file, target, baseName);
+    OutputFile file(writes ? OpenOutput(translation.output, target, baseName) : -1);
+    OutputFileBuffer buffer(file);
+    std::ostream php(&buffer);
+    std::ostream discarded(nullptr);
     std::ostream& out = writes ? php : discarded;
     bool mapped = writes && !settings.mapFolder.empty();
     LineMapRecording lineMap(translation.lineMaps, mapped,
@@ -306,7 +298,7 @@ void CompileFile(Translation& translation, const std::string& path, const std::s
     WritePHP(translation, out, "<?php");
 
     SourceReader in(path);
-    CheckSource(in, path);
+    CheckSource(translation.output, in, path);
     TranslationMark mark(translation.filesInTranslation, path);
     ErrorPosition including = translation.position;
     TranslateLines(translation, in, lexer, out);
@@ -319,7 +311,6 @@ void CompileFile(Translation& translation, const std::string& path, const std::s
     WritePHP(translation, out, "?>");
     if (!writes) return;
     php.flush();
-    file.close();
-    if (!php || !file) Die("Cannot write '" + baseName + ".php' file in output folder.");
+    if (!php || !file.Close()) Die("Cannot write '" + baseName + ".php' file in output folder.");
     lineMap.Finish();
 }

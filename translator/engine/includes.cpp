@@ -92,9 +92,12 @@ void IncludeModule(const Statement& statement, const std::string& library,
     if (!IsReadableFile(header)) Die("Cannot open header file");
     std::string outputFolder = translation.outputPath + "/" + library;
     RequireFolder(translation, outputFolder);
-    if (!translation.settings.checkOnly) {
+    bool copied =
+        translation.settings.checkOnly ||
         FileCopy(translation.installation.LibraryFolder() + inLibraries + ".php",
                  translation.output.PendingFilePath(outputFolder + "/" + module + ".php"));
+    if (!copied) {
+        Die("Cannot write '" + module + ".php' file in output folder.");
     }
     statement.Write(IncludeLine(library, module));
     translation.symbols.libraryModules.push_back(LibraryModule{module, library});

@@ -30,7 +30,9 @@ WordLists WordLists::Load(const std::string& configFolder) {
 void WordLists::ReadKeywords(const std::string& path) {
     SourceReader in(path);
     if (!in.IsOpen()) Die("Cannot open config/keywords.txt!");
-    while (!in.Exhausted()) keywords_.push_back(LowerString(ExplodeString(":", in.Next()).front()));
+    while (!in.Exhausted()) {
+        keywords_.push_back(LowerString(ExplodeString(":", std::string(in.Next())).front()));
+    }
     for (std::size_t line = 0; line < keywords_.size(); ++line) {
         const std::string& word = keywords_[line];
         keywordKinds_.emplace(word, KindOf(word));
@@ -45,7 +47,7 @@ void WordLists::ReadPhpWords(const std::string& path) {
     SourceReader in(path);
     if (!in.IsOpen()) Die("Cannot open config/php.txt!");
     while (!in.Exhausted()) {
-        std::string line = in.Next();
+        std::string line(in.Next());
         if (!line.empty() && line.back() == '\r') line.pop_back();
         phpWords_.push_back(line);
         phpWordTable_.FindOrAdd(HashedName(phpWords_.back()));

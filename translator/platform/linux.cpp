@@ -4,14 +4,16 @@
 #define _FILE_OFFSET_BITS 64
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
-#include <fstream>
 
 #include "base/die.h"
 #include "platform/platform.h"
@@ -26,14 +28,6 @@ std::string GetAppDir() {
 }
 
 bool CreateDir(const std::string& path) { return mkdir(path.c_str(), 0777) == 0; }
-
-// The destination is created even when the source cannot be read, as a copy of nothing.
-bool FileCopy(const std::string& source, const std::string& destination) {
-    std::ifstream in(source, std::ios::binary);
-    std::ofstream out(destination, std::ios::binary | std::ios::trunc);
-    if (in && out) out << in.rdbuf();
-    return true;
-}
 
 bool RenameOver(const std::string& source, const std::string& destination) {
     return std::rename(source.c_str(), destination.c_str()) == 0;
@@ -84,4 +78,113 @@ void LaunchBrowser(std::ostream& console, const std::string& shownAddress,
               "hand.");
 }
 
-std::ios::openmode TextFileMode() { return std::ios::binary; }
+// O_NOFOLLOW and O_EXCL together refuse a link at path, even one that leads nowhere.
+int CreateNewFile(const std::string& path, bool) {
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
+// Opened without waiting, so that a pipe put in place of a file since it was looked at does not
+// block the run before it is recognised.
+int OpenRegularFile(const std::string& path, bool) {
+    int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat info;
+    if (file >= 0 && fstat(file, &info) == 0 && S_ISREG(info.st_mode)) return file;
+    if (file >= 0) close(file);
+    return -1;
+}
+
+std::int64_t ReadSome(int file, char* data, std::size_t size) {
+    ssize_t got;
+    while ((got = read(file, data, size)) < 0 && errno == EINTR) {
+    }
+    return got;
+}
+
+bool WriteAll(int file, const char* data, std::size_t size) {
+    while (size > 0) {
+        ssize_t put = write(file, data, size);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        data += put;
+        size -= static_cast<std::size_t>(put);
+    }
+    return true;
+}
+
+bool CloseFile(int file) { return close(file) == 0; }
+
+static FileStamp StampFrom(const struct stat& info) {
+    return FileStamp{static_cast<std::uint64_t>(info.st_dev),
+                     static_cast<std::uint64_t>(info.st_ino),
+                     static_cast<std::uint64_t>(info.st_size),
+                     std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+bool StampOfOpenFile(int file, FileStamp& stamp) {
+    struct stat info;
+    if (fstat(file, &info) != 0) return false;
+    stamp = StampFrom(info);
+    return true;
+}
+
+bool StampOf(const std::string& path, FileStamp& stamp) {
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) return false;
+    stamp = StampFrom(info);
+    return true;
+}
+
+// The folder itself carries the lock, so the run adds no file to the site for it. A lock of
+// flock belongs to the open folder, which the system closes when the process ends.
+FolderLock LockFolder(const std::string& folder, std::intptr_t& lock) {
+    int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return FolderLock::kNoFolder;
+    if (flock(handle, LOCK_EX | LOCK_NB) == 0) {
+        lock = handle;
+        return FolderLock::kHeld;
+    }
+    bool busy = errno == EWOULDBLOCK;
+    close(handle);
+    return busy ? FolderLock::kBusy : FolderLock::kNoLock;
+}
+
+void ReleaseFolderLock(std::intptr_t lock) { close(static_cast<int>(lock)); }
+
+static const int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+static void NoteStopSignal(int signal) { stopSignal.store(signal); }
+
+// SA_RESTART: a signal never makes a read or write of the run fail half-way; the run stops
+// at its next check instead.
+void WatchStopSignals() {
+    stopSignal = 0;
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct sigaction watch = {};
+    watch.sa_handler = NoteStopSignal;
+    watch.sa_flags = SA_RESTART;
+    sigemptyset(&watch.sa_mask);
+    for (int number : kStopSignals) {
+        struct sigaction before;
+        sigaction(number, nullptr, &before);
+        if (before.sa_handler != SIG_IGN) sigaction(number, &watch, nullptr);
+    }
+}
+
+// A program starts with every signal at its usual action or ignored, and only the first were
+// watched.
+void UnwatchStopSignals() {
+    for (int number : kStopSignals) {
+        struct sigaction now;
+        sigaction(number, nullptr, &now);
+        if (now.sa_handler == NoteStopSignal) std::signal(number, SIG_DFL);
+    }
+}
+
+std::string SignalName(int signal) {
+    switch (signal) {
+        case SIGINT: return "SIGINT";
+        case SIGTERM: return "SIGTERM";
+        case SIGHUP: return "SIGHUP";
+        default: return "signal " + std::to_string(signal);
+    }
+}
