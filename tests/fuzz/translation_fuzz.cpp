@@ -65,12 +65,10 @@ Sources Split(const std::string& input) {
     return {input.substr(0, at), input.substr(at + kSeparator.size())};
 }
 
+// Through the library entry point, as many times in one process as the fuzzer likes.
 std::string Translate(const std::vector<std::string>& arguments, int& status) {
     std::ostringstream printed;
-    std::streambuf* saved = std::cout.rdbuf(printed.rdbuf());
-    status = RunTranslator(arguments);
-    std::cout.rdbuf(saved);
-    ResetTranslator();
+    status = RunTranslator(arguments, FuzzInstallation(), printed);
     return printed.str();
 }
 

@@ -16,9 +16,9 @@
 #include <csignal>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include "base/die.h"
-#include "base/settings.h"
 #include "driver/run.h"
 #include "folder_snapshot.h"
 #include "test_support.h"
@@ -27,42 +27,39 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class PendingOutput : public testing::Test {
+class PendingOutputTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ResetTranslator();
-        out_ = temp_ / "out";
+    PendingOutputTest() {
         fs::create_directories(out_);
-        rootOutputPath = out_.string();
         WriteFile(out_ / "kept.php", "old\n");
-    }
-    void TearDown() override {
-        RollBackOutput();
-        ResetTranslator();
     }
     std::string Out(const std::string& name) const { return (out_ / name).string(); }
 
     TempFolder temp_;
-    fs::path out_;
+    fs::path out_ = temp_ / "out";
+    std::ostringstream console_;
+    PendingOutput output_{out_.string(), console_};
 };
 
 // Lays out a run with a replaced file, a new folder with a folder inside, and files in both.
-void WriteNestedRun(const fs::path& out) {
-    std::ofstream(PendingFilePath((out / "kept.php").string())) << "new\n";
-    ASSERT_TRUE(CreateOutputFolder((out / "pages").string()));
-    ASSERT_TRUE(CreateOutputFolder((out / "pages/parts").string()));
-    EXPECT_TRUE(OutputFolderExists((out / "pages/parts").string()));
-    std::ofstream(PendingFilePath((out / "pages/home.php").string())) << "home\n";
-    std::ofstream(PendingFilePath((out / "pages/parts/menu.php").string())) << "menu\n";
+void WriteNestedRun(PendingOutput& output, const fs::path& out) {
+    std::ofstream(output.PendingFilePath((out / "kept.php").string())) << "new\n";
+    ASSERT_TRUE(output.CreateOutputFolder((out / "pages").string()));
+    ASSERT_TRUE(output.CreateOutputFolder((out / "pages/parts").string()));
+    EXPECT_TRUE(output.OutputFolderExists((out / "pages/parts").string()));
+    std::ofstream(output.PendingFilePath((out / "pages/home.php").string())) << "home\n";
+    std::ofstream(output.PendingFilePath((out / "pages/parts/menu.php").string())) << "menu\n";
 }
 
-TEST_F(PendingOutput, CommitMovesFilesAndFoldersIntoPlace) {
-    WriteNestedRun(out_);
+TEST_F(PendingOutputTest, CommitMovesFilesAndFoldersIntoPlace) {
+    WriteNestedRun(output_, out_);
     std::map<std::string, std::string> before = Snapshot(out_);
     EXPECT_EQ(before.count("pages"), 0u) << "nothing visible before the commit";
     EXPECT_EQ(before.at("kept.php"), "old\n");
 
-    CommitOutput();
+    EXPECT_EQ(output_.Commit(), (std::vector<std::string>{Out("kept.php"), Out("pages/home.php"),
+                                                          Out("pages/parts/menu.php")}))
+        << "the files put in place";
     std::map<std::string, std::string> expected = {{"kept.php", "new\n"},
                                                    {"pages", "/"},
                                                    {"pages/home.php", "home\n"},
@@ -71,74 +68,83 @@ TEST_F(PendingOutput, CommitMovesFilesAndFoldersIntoPlace) {
     EXPECT_EQ(Snapshot(out_), expected);
 }
 
-TEST_F(PendingOutput, RollBackLeavesTheFolderAsItWas) {
+TEST_F(PendingOutputTest, RollBackLeavesTheFolderAsItWas) {
     std::map<std::string, std::string> before = Snapshot(out_);
-    WriteNestedRun(out_);
-    RollBackOutput();
+    WriteNestedRun(output_, out_);
+    output_.RollBack();
     EXPECT_EQ(Snapshot(out_), before);
 }
 
-TEST_F(PendingOutput, RemovalWaitsForTheCommit) {
+TEST_F(PendingOutputTest, WhatIsStillPendingGoesWithTheOutput) {
+    std::map<std::string, std::string> before = Snapshot(out_);
+    {
+        PendingOutput output(out_.string(), console_);
+        WriteNestedRun(output, out_);
+    }
+    EXPECT_EQ(Snapshot(out_), before);
+}
+
+TEST_F(PendingOutputTest, RemovalWaitsForTheCommit) {
     WriteFile(out_ / "httpheader.php", "stale\n");
-    RemoveAtCommit(Out("httpheader.php"));
+    output_.RemoveAtCommit(Out("httpheader.php"));
     EXPECT_TRUE(fs::exists(out_ / "httpheader.php"));
-    CommitOutput();
+    output_.Commit();
     EXPECT_FALSE(fs::exists(out_ / "httpheader.php"));
 }
 
-TEST_F(PendingOutput, RefusesTargetsOutsideTheOutputFolderOrOnASource) {
+TEST_F(PendingOutputTest, RefusesTargetsOutsideTheOutputFolderOrOnASource) {
     EXPECT_EQ(
-        ReportOf([&] { PendingFilePath(Out("pages/../../x.php")); }),
+        ReportOf([&] { output_.PendingFilePath(Out("pages/../../x.php")); }),
         Report("Output path '" + (temp_ / "x.php").string() + "' lies outside the output folder."));
     EXPECT_EQ(
-        ReportOf([&] { CreateOutputFolder(Out("..")); }),
+        ReportOf([&] { output_.CreateOutputFolder(Out("..")); }),
         Report("Output path '" + temp_.Path().string() + "' lies outside the output folder."));
-    EXPECT_EQ(ReportOf([&] { PendingFilePath(Out("a\nb.php")); }),
+    EXPECT_EQ(ReportOf([&] { output_.PendingFilePath(Out("a\nb.php")); }),
               Report("Output file name holds a control character."));
 
-    NoteSourceFile(Out("kept.php"));
-    EXPECT_EQ(ReportOf([&] { PendingFilePath(Out("./kept.php")); }),
+    output_.NoteSourceFile(Out("kept.php"));
+    EXPECT_EQ(ReportOf([&] { output_.PendingFilePath(Out("./kept.php")); }),
               Report("Output file '" + Out("./kept.php") + "' would overwrite a source file."));
-    PendingFilePath(Out("later.php"));
-    EXPECT_EQ(ReportOf([&] { NoteSourceFile(Out("later.php")); }),
+    output_.PendingFilePath(Out("later.php"));
+    EXPECT_EQ(ReportOf([&] { output_.NoteSourceFile(Out("later.php")); }),
               Report("Output file '" + Out("later.php") + "' would overwrite a source file."));
 }
 
 // However long a legal name is, its temporary is short; a name that its extension takes past
 // the limit is reported.
-TEST_F(PendingOutput, TemporariesAreShortForNamesOfAnyLegalLength) {
+TEST_F(PendingOutputTest, TemporariesAreShortForNamesOfAnyLegalLength) {
     std::string folder = Out(std::string(255, 'f'));
     std::string file = folder + "/" + std::string(251, 'n') + ".php";
-    ASSERT_TRUE(CreateOutputFolder(folder));
-    std::ofstream(PendingFilePath(file)) << "deep\n";
+    ASSERT_TRUE(output_.CreateOutputFolder(folder));
+    std::ofstream(output_.PendingFilePath(file)) << "deep\n";
     std::string top = Out(std::string(251, 't') + ".php");
-    std::string temporary = PendingFilePath(top);
+    std::string temporary = output_.PendingFilePath(top);
     EXPECT_LT(fs::path(temporary).filename().string().size(), 40u);
     std::ofstream(temporary) << "top\n";
-    CommitOutput();
+    output_.Commit();
     EXPECT_EQ(ReadFile(file), "deep\n");
     EXPECT_EQ(ReadFile(top), "top\n");
 
     std::string longest(256, 'x');
     EXPECT_EQ(
-        ReportOf([&] { PendingFilePath(Out(longest)); }),
+        ReportOf([&] { output_.PendingFilePath(Out(longest)); }),
         Report("Output file name '" + std::string(200, 'x') + "...' is longer than 255 bytes."));
 }
 
 // Links planted under the very names the run would take next are passed by.
-TEST_F(PendingOutput, APlantedLinkIsNeverWrittenThrough) {
+TEST_F(PendingOutputTest, APlantedLinkIsNeverWrittenThrough) {
     WriteFile(temp_ / "secret.txt", "secret\n");
     fs::create_directories(out_ / "css");
-    temporaryStem = "0123456789abcdef";
+    output_.SetTemporaryStem("0123456789abcdef");
     for (const std::string& folder : {std::string(), std::string("css/")}) {
         for (int count = 1; count <= 3; ++count) {
             fs::create_symlink(temp_ / "secret.txt", out_ / (folder + ".0123456789abcdef-" +
                                                              std::to_string(count) + ".tsg-new"));
         }
     }
-    ASSERT_TRUE(WritePendingFile(Out("kept.php"), "new\n"));
-    ASSERT_TRUE(WritePendingFile(Out("css/mystyle.css"), "css\n"));
-    CommitOutput();
+    ASSERT_TRUE(output_.WritePendingFile(Out("kept.php"), "new\n"));
+    ASSERT_TRUE(output_.WritePendingFile(Out("css/mystyle.css"), "css\n"));
+    output_.Commit();
     EXPECT_EQ(ReadFile(temp_ / "secret.txt"), "secret\n");
     EXPECT_FALSE(fs::is_symlink(out_ / "kept.php"));
     EXPECT_EQ(ReadFile(out_ / "kept.php"), "new\n");
@@ -147,7 +153,7 @@ TEST_F(PendingOutput, APlantedLinkIsNeverWrittenThrough) {
 
 // Only names of the form "." + text + ".tsg-new" are temporaries; a link among them goes, its
 // target stays.
-TEST_F(PendingOutput, TheSweepTakesTemporariesOnly) {
+TEST_F(PendingOutputTest, TheSweepTakesTemporariesOnly) {
     WriteFile(temp_ / "secret.txt", "secret\n");
     const std::pair<std::string, bool> cases[] = {
         {".main.php.tsg-new", true},
@@ -172,7 +178,7 @@ TEST_F(PendingOutput, TheSweepTakesTemporariesOnly) {
 
 // A source that changed since it was read, or a stop signal, ends the run before anything
 // moves, and the run rolls back.
-TEST_F(PendingOutput, AChangedSourceOrAStopSignalStopsTheCommit) {
+TEST_F(PendingOutputTest, AChangedSourceOrAStopSignalStopsTheCommit) {
     std::string source = (temp_ / "main.tol").string();
     WriteFile(source, "Print 1\n");
     FileStamp read;
@@ -185,21 +191,19 @@ TEST_F(PendingOutput, AChangedSourceOrAStopSignalStopsTheCommit) {
     };
     for (const auto& [interfere, report] : cases) {
         EXPECT_EQ(ReportOf([&] {
-                      COutputRun run;
-                      NoteSourceRead(source, read);
-                      WriteNestedRun(out_);
+                      output_.NoteSourceRead(source, read);
+                      WriteNestedRun(output_, out_);
                       interfere();
-                      run.Commit();
+                      output_.Commit();
                   }),
                   report);
         EXPECT_EQ(Snapshot(out_), before);
         stopSignal = 0;
-        ResetErrorPosition();
     }
-    NoteSourceRead(source, read);
+    output_.NoteSourceRead(source, read);
     FileStamp other = read;
     other.size += 1;
-    EXPECT_EQ(ReportOf([&] { NoteSourceRead(source, other); }),
+    EXPECT_EQ(ReportOf([&] { output_.NoteSourceRead(source, other); }),
               Report("Source file changed during the translation.", source))
         << "a file read twice, as two versions";
 }
@@ -208,25 +212,19 @@ TEST_F(PendingOutput, AChangedSourceOrAStopSignalStopsTheCommit) {
 class HostileRun : public testing::Test {
 protected:
     void SetUp() override {
-        ResetTranslator();
         fs::create_directories(temp_ / "src");
         fs::create_directories(temp_ / "out");
         WriteFile(temp_ / "out/index.php", "laid out before\n");
         WriteFile(temp_ / "out/main.php", "<?php\necho \"old\";\n?>\n");
     }
-    void TearDown() override { ResetTranslator(); }
 
     // Runs the translator and returns the last line of its report, or "Done".
     std::string Run(const std::string& mainFile) {
-        std::string printed;
-        {
-            OutputCapture capture;
-            WorkingFolderGuard guard;
-            int status = RunTranslator({"-s", mainFile, "-o", (temp_ / "out").string()});
-            printed = capture.Text();
-            EXPECT_EQ(status, printed.ends_with("Done! \\o/\n\n") ? 0 : 1);
-        }
-        ResetTranslator();
+        std::ostringstream out;
+        int status = RunTranslator({"-s", mainFile, "-o", (temp_ / "out").string()},
+                                   TestInstallation(), out);
+        std::string printed = out.str();
+        EXPECT_EQ(status, printed.ends_with("Done! \\o/\n\n") ? 0 : 1);
         std::size_t error = printed.rfind("Error: ");
         if (error == std::string::npos) return "Done";
         return printed.substr(error, printed.find('\n', error) - error);

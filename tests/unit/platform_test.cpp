@@ -2,7 +2,7 @@
 // apart, listing sub-folders and the program's own path, making files never through a name
 // that stands already, stamps, the folder lock, the stop signals and removing what matches
 // below a folder, on real folders below a temporary one.
-#include "driver/platform/platform.h"
+#include "platform/platform.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -213,14 +213,6 @@ TEST(GetAppDir, IsThePathOfTheRunningProgramFile) {
     fs::path program = GetAppDir();
     EXPECT_TRUE(program.is_absolute());
     EXPECT_TRUE(fs::is_regular_file(program));
-}
-
-TEST(ChangeCurrentDirectory, ReportsWhetherTheFolderChanged) {
-    TempFolder temp;
-    WorkingFolderGuard guard;
-    EXPECT_TRUE(ChangeCurrentDirectory(temp.Path().string()));
-    EXPECT_EQ(fs::current_path(), fs::canonical(temp.Path()));
-    EXPECT_FALSE(ChangeCurrentDirectory((temp / "missing").string()));
 }
 
 TEST(PathExists, IsTrueForFilesFoldersAndEvenDanglingLinks) {

@@ -3,7 +3,7 @@
 
 #include "base/die.h"
 #include "base/strings.h"
-#include "driver/platform/platform.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -46,12 +46,13 @@ bool WriteReplacing(const std::string& path, const std::string& text) {
     return false;
 }
 
-void WriteLineMap(const std::string& folder, const PhpLineMap& map) {
+std::string WriteLineMap(const std::string& folder, const PhpLineMap& map) {
     std::string path = folder + "/" + map.php + ".map";
     if (!MakeFolders(StripFilename(path))) Die("Cannot create line map folder.");
     if (!WriteReplacing(path, LineMapText(map))) {
         Die("Cannot write line map '" + ReportedText(map.php) + ".map'.");
     }
+    return path;
 }
 
 }  // namespace
@@ -70,6 +71,9 @@ std::string LineMapText(const PhpLineMap& map) {
     return text;
 }
 
-void WriteLineMaps(const std::string& folder) {
-    for (const PhpLineMap& map : phpLineMaps) WriteLineMap(folder, map);
+std::vector<std::string> WriteLineMaps(const std::string& folder,
+                                       const std::vector<PhpLineMap>& maps) {
+    std::vector<std::string> written;
+    for (const PhpLineMap& map : maps) written.push_back(WriteLineMap(folder, map));
+    return written;
 }

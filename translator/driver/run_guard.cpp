@@ -1,14 +1,13 @@
 // The output folder's lock and the watch for stop signals.
 #include "driver/run_guard.h"
 
-#include "base/console.h"
 #include "base/die.h"
 #include "base/strings.h"
-#include "driver/platform/platform.h"
 #include "engine/output_transaction.h"
+#include "platform/platform.h"
 
 // A missing folder is reported when the site is laid out, as ever.
-COutputFolderLock::COutputFolderLock(const std::string& folder) {
+OutputFolderLock::OutputFolderLock(const std::string& folder, std::ostream& console) {
     switch (LockFolder(folder, lock_)) {
         case FolderLock::kHeld:
             held_ = true;
@@ -18,18 +17,18 @@ COutputFolderLock::COutputFolderLock(const std::string& folder) {
             Die("The output folder '" + ReportedText(folder) +
                 "' is in use by another translation.");
         case FolderLock::kNoLock:
-            PrintLine(
-                "Warning: The output folder cannot be locked; no other run may write into it "
-                "meanwhile.");
+            PrintLine(console,
+                      "Warning: The output folder cannot be locked; no other run may write into it "
+                      "meanwhile.");
             break;
         case FolderLock::kNoFolder: break;
     }
 }
 
-COutputFolderLock::~COutputFolderLock() {
+OutputFolderLock::~OutputFolderLock() {
     if (held_) ReleaseFolderLock(lock_);
 }
 
-CStopSignalWatch::CStopSignalWatch() { WatchStopSignals(); }
+StopSignalWatch::StopSignalWatch() { WatchStopSignals(); }
 
-CStopSignalWatch::~CStopSignalWatch() { UnwatchStopSignals(); }
+StopSignalWatch::~StopSignalWatch() { UnwatchStopSignals(); }

@@ -4,19 +4,20 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 // Holds the lock of the output folder while it lives. A second run stops at once with a
 // report instead of waiting: a run takes a moment, so one that finds the folder taken was
 // started by mistake beside another. Holding the lock, the run first clears the temporaries
 // that killed runs left anywhere below the folder. Where the file system keeps no locks, the
-// run goes on after a warning and clears nothing.
-class COutputFolderLock {
+// run goes on after a warning on console and clears nothing.
+class OutputFolderLock {
 public:
-    explicit COutputFolderLock(const std::string& folder);
-    ~COutputFolderLock();
-    COutputFolderLock(const COutputFolderLock&) = delete;
-    COutputFolderLock& operator=(const COutputFolderLock&) = delete;
+    OutputFolderLock(const std::string& folder, std::ostream& console);
+    ~OutputFolderLock();
+    OutputFolderLock(const OutputFolderLock&) = delete;
+    OutputFolderLock& operator=(const OutputFolderLock&) = delete;
 
 private:
     std::intptr_t lock_ = 0;
@@ -25,10 +26,10 @@ private:
 
 // While it lives, a stop signal only marks the run, which stops at its next check: between
 // source lines and before the commit. Afterwards the signals have their usual effect again.
-class CStopSignalWatch {
+class StopSignalWatch {
 public:
-    CStopSignalWatch();
-    ~CStopSignalWatch();
-    CStopSignalWatch(const CStopSignalWatch&) = delete;
-    CStopSignalWatch& operator=(const CStopSignalWatch&) = delete;
+    StopSignalWatch();
+    ~StopSignalWatch();
+    StopSignalWatch(const StopSignalWatch&) = delete;
+    StopSignalWatch& operator=(const StopSignalWatch&) = delete;
 };

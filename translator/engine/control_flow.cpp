@@ -10,10 +10,7 @@
 #include "base/die.h"
 #include "base/strings.h"
 #include "engine/expression.h"
-#include "engine/frame.h"
-#include "engine/php_line.h"
-#include "engine/signed_values.h"
-#include "engine/symbols.h"
+#include "engine/values.h"
 #include "lexer/lexer.h"
 
 namespace {
@@ -21,14 +18,14 @@ namespace {
 [[noreturn]] void Unexpected(const Statement& statement) { DieUnexpectedToken(statement.Token(0)); }
 
 void OpenBlock(Statement& statement, BlockKind kind) {
-    statement.state.blocks.Open(kind);
-    CurrentScope().OpenBlock();
+    statement.state.blocks.Open(kind, statement.Line());
+    statement.Symbols().CurrentScope().OpenBlock();
 }
 
 // Closes the innermost block of the file, which must be of kind, and its variable block.
 SourceBlock CloseBlock(Statement& statement, BlockKind kind) {
     SourceBlock closed = statement.state.blocks.Close(kind, statement.Token(0));
-    CurrentScope().CloseBlock();
+    statement.Symbols().CurrentScope().CloseBlock();
     return closed;
 }
 
@@ -45,14 +42,14 @@ void RequireIfBeforeElse(const Statement& statement) {
 
 // Writes start, the condition after the keyword and end as one line.
 void WriteConditionLine(const Statement& statement, std::string_view start, std::string_view end) {
-    std::string& line = StartPhpLine(start);
-    AppendRequiredExpression(line, statement.TokensFrom(1));
+    std::string& line = StartPhpLine(statement, start);
+    AppendRequiredExpression(statement.translation, line, statement.TokensFrom(1));
     line += end;
-    WritePHP(statement.out, line);
+    statement.Write(line);
 }
 
 void WriteLines(const Statement& statement, std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) WritePHP(statement.out, line);
+    for (std::string_view line : lines) statement.Write(line);
 }
 
 std::size_t Find(TokenSpan tokens, std::size_t from, const char* text) {
@@ -71,28 +68,29 @@ TokenSpan Slice(TokenSpan tokens, std::size_t from, std::size_t to) {
 // name cannot be assigned in PHP.
 // A loop writes its variables as "$name", where PHP takes only a name.
 void RequireVariableName(std::string_view name) {
-    if (name.empty() || !CLexer::IsIdentStartChar(name[0])) DieUnexpectedToken(name);
+    if (name.empty() || !Lexer::IsIdentStartChar(name[0])) DieUnexpectedToken(name);
 }
 
-void RequireLoopVariable(std::string_view name) {
-    if (!CurrentScope().Contains(name)) Die("Identifier not found - " + ReportedText(name));
+void RequireLoopVariable(const SymbolTables& symbols, std::string_view name) {
+    if (!symbols.CurrentScope().Contains(name)) Die("Identifier not found - " + ReportedText(name));
 }
 
 // start To end [Step step]; without "To" the start tokens are also the end.
-void CountingLoop(std::string& header, TokenSpan parts, std::size_t p, std::string_view name) {
+void CountingLoop(Translation& translation, std::string& header, TokenSpan parts, std::size_t p,
+                  std::string_view name) {
     std::size_t to = Find(parts, p, "to");
     std::size_t step = Find(parts, p, "step");
-    std::string start = MainParseRequired(Slice(parts, p, std::min(to, step)));
+    std::string start = MainParseRequired(translation, Slice(parts, p, std::min(to, step)));
     if (to < parts.size()) p = to + 1;
     step = Find(parts, p, "step");
-    std::string end = MainParseRequired(Slice(parts, p, step));
+    std::string end = MainParseRequired(translation, Slice(parts, p, step));
     std::string stepText;
     bool down = false;
     if (step < parts.size()) {
-        stepText = MainParseRequired(Slice(parts, step + 1, parts.size()));
+        stepText = MainParseRequired(translation, Slice(parts, step + 1, parts.size()));
         down = stepText[0] == '-';
     }
-    RequireLoopVariable(name);
+    RequireLoopVariable(translation.symbols, name);
     header.append("for ($").append(name).append(" = ").append(start);
     header.append(";$").append(name).append(down ? " >= " : " <= ").append(end);
     header.append(";$").append(name).append("=$").append(name);
@@ -140,20 +138,20 @@ struct EachInNames {
 // An element variable that the loop declares (or that no name of the scope holds) would stay a
 // reference into the array after the loop, where a later variable of the same name, or
 // another EachIn over the array, would write into it: it is let go of.
-EachInNames ReadEachInNames(TokenSpan parts, std::size_t arrow, std::string_view name,
-                            bool declares) {
+EachInNames ReadEachInNames(SymbolTables& symbols, TokenSpan parts, std::size_t arrow,
+                            std::string_view name, bool declares) {
     if (arrow == parts.size()) {
-        RequireLoopVariable(name);
+        RequireLoopVariable(symbols, name);
         return EachInNames{{}, name, declares};
     }
     std::string_view beforeLast = parts[parts.size() - 2];
     std::string_view value = parts.back();
     if (beforeLast != "local" && beforeLast != "=>") Die("Unknown end of EachIn loop");
-    if (value == "this") RejectReservedWord(value);  // a method's object cannot be assigned
+    if (value == "this") symbols.RejectReservedWord(value);  // a method's object cannot be assigned
     RequireVariableName(value);
-    bool letGo = beforeLast == "local" || !CurrentScope().Contains(value);
-    if (beforeLast == "local") AddVarToScopeList(value);
-    RequireLoopVariable(name);
+    bool letGo = beforeLast == "local" || !symbols.CurrentScope().Contains(value);
+    if (beforeLast == "local") symbols.AddVarToScopeList(value);
+    RequireLoopVariable(symbols, name);
     return EachInNames{name, value, letGo};
 }
 
@@ -175,9 +173,9 @@ void WalkByReference(std::string& header, ForLoopFrame& around, const std::strin
 // the collection ("$EachIn" and the loop's number); the element variable is bound to each
 // element that is still there, so that assigning to it changes the array. The reference is
 // let go of after the loop, as PHP's walk lets go of its own.
-void WalkByKeys(std::string& header, ForLoopFrame& around, const std::string& collection,
-                const EachInNames& names) {
-    std::string number = std::to_string(++eachInLoops);
+void WalkByKeys(Translation& translation, std::string& header, ForLoopFrame& around,
+                const std::string& collection, const EachInNames& names) {
+    std::string number = std::to_string(++translation.eachInLoops);
     around.walk.assign("$EachIn").append(number);
     around.key.assign("$").append(names.key.empty() ? "EachInKey" + number : names.key);
     around.element = names.element;
@@ -191,28 +189,30 @@ void WalkByKeys(std::string& header, ForLoopFrame& around, const std::string& co
 
 // The first lines of the body of a walk by keys, one tab further in: a key whose element the
 // loop has removed is passed over, and the element variable is bound to the element.
-void WriteElementBinding(std::ostream& out, const ForLoopFrame& around) {
+void WriteElementBinding(const Statement& statement, const ForLoopFrame& around) {
+    int& tabbedAmount = statement.translation.tabbedAmount;
     ++tabbedAmount;
-    std::string& test = StartPhpLine("if (!array_key_exists(");
-    WritePHP(out, test.append(around.key).append(", ").append(around.walk).append(")) continue;"));
-    std::string& binding = StartPhpLine("$");
+    std::string& test = StartPhpLine(statement, "if (!array_key_exists(");
+    statement.Write(
+        test.append(around.key).append(", ").append(around.walk).append(")) continue;"));
+    std::string& binding = StartPhpLine(statement, "$");
     binding.append(around.element).append(" = &").append(around.walk).append("[");
-    WritePHP(out, binding.append(around.key).append("];"));
+    statement.Write(binding.append(around.key).append("];"));
     --tabbedAmount;
 }
 
 // EachIn collection [=> [Local] value]
-void EachInLoop(std::string& header, ForLoopFrame& around, TokenSpan parts, std::size_t p,
-                std::string_view name, bool declares) {
+void EachInLoop(Translation& translation, std::string& header, ForLoopFrame& around,
+                TokenSpan parts, std::size_t p, std::string_view name, bool declares) {
     std::size_t arrow = Find(parts, p, "=>");
     std::vector<std::string_view> storage;
     std::string collection;
     bool isVariable = false;
-    AppendRequiredExpression(collection, WithoutOuterParentheses(Slice(parts, p, arrow), storage),
-                             isVariable);
-    EachInNames names = ReadEachInNames(parts, arrow, name, declares);
+    AppendRequiredExpression(translation, collection,
+                             WithoutOuterParentheses(Slice(parts, p, arrow), storage), isVariable);
+    EachInNames names = ReadEachInNames(translation.symbols, parts, arrow, name, declares);
     if (isVariable) {
-        WalkByKeys(header, around, collection, names);
+        WalkByKeys(translation, header, around, collection, names);
     } else {
         WalkByReference(header, around, collection, names);
     }
@@ -224,39 +224,39 @@ void EachInLoop(std::string& header, ForLoopFrame& around, TokenSpan parts, std:
 void IfStatement(Statement& statement) {
     OpenBlock(statement, BlockKind::kIf);
     WriteConditionLine(statement, "if (", ")");
-    WritePHP(statement.out, "{");
+    statement.Write("{");
 }
 
 // ElseIf condition
 void ElseIfStatement(Statement& statement) {
     RequireIfBeforeElse(statement);
-    CurrentScope().CloseBlock();
-    WritePHP(statement.out, "}");
+    statement.Symbols().CurrentScope().CloseBlock();
+    statement.Write("}");
     WriteConditionLine(statement, "elseif (", ")");
-    WritePHP(statement.out, "{");
-    CurrentScope().OpenBlock();
+    statement.Write("{");
+    statement.Symbols().CurrentScope().OpenBlock();
 }
 
 // Else
 void ElseStatement(Statement& statement) {
     RequireIfBeforeElse(statement);
     statement.state.blocks.Innermost()->pastElse = true;
-    CurrentScope().CloseBlock();
+    statement.Symbols().CurrentScope().CloseBlock();
     WriteLines(statement, {"}", "else", "{"});
-    CurrentScope().OpenBlock();
+    statement.Symbols().CurrentScope().OpenBlock();
 }
 
 // EndIf
 void EndIfStatement(Statement& statement) {
     CloseBlock(statement, BlockKind::kIf);
-    WritePHP(statement.out, "}");
+    statement.Write("}");
 }
 
 // Select selector   (no variable block: a Local inside a case belongs to the block around)
 void SelectStatement(Statement& statement) {
     WriteConditionLine(statement, "switch (", ")");
-    WritePHP(statement.out, "{");
-    statement.state.blocks.Open(BlockKind::kSelect);
+    statement.Write("{");
+    statement.state.blocks.Open(BlockKind::kSelect, statement.Line());
 }
 
 // Case value
@@ -270,28 +270,28 @@ void DefaultStatement(Statement& statement) {
     SourceBlock& select = Innermost(statement, BlockKind::kSelect);
     if (select.hasDefault) Unexpected(statement);
     select.hasCase = select.hasDefault = true;
-    ExpressionLine rest = StartExpressionLine("default ", statement.TokensFrom(1));
+    ExpressionLine rest = StartExpressionLine(statement, "default ", statement.TokensFrom(1));
     if (rest.hasCode) DieUnexpectedToken(statement.Token(1));
-    EndExpressionLine(statement.out, rest.comment, ":");
+    EndExpressionLine(statement, rest.comment, ":");
 }
 
 // EndSelect
 void EndSelectStatement(Statement& statement) {
     statement.state.blocks.Close(BlockKind::kSelect, statement.Token(0));
-    WritePHP(statement.out, "}");
+    statement.Write("}");
 }
 
 // While condition
 void WhileStatement(Statement& statement) {
     OpenBlock(statement, BlockKind::kWhile);
     WriteConditionLine(statement, "while (", ")");
-    WritePHP(statement.out, "{");
+    statement.Write("{");
 }
 
 // Wend
 void WendStatement(Statement& statement) {
     CloseBlock(statement, BlockKind::kWhile);
-    WritePHP(statement.out, "}");
+    statement.Write("}");
 }
 
 // Repeat
@@ -318,52 +318,56 @@ void ForeverStatement(Statement& statement) {
 void ForStatement(Statement& statement) {
     OpenBlock(statement, BlockKind::kFor);
     ForLoopFrame around;
-    std::string& header = StartPhpLine("");
-    CreateForLoopBody(statement.TokensFrom(1), header, around);
-    if (!around.before.empty()) WritePHP(statement.out, around.before);
-    WritePHP(statement.out, header);
-    WritePHP(statement.out, "{");
-    if (!around.walk.empty()) WriteElementBinding(statement.out, around);
+    std::string& header = StartPhpLine(statement, "");
+    CreateForLoopBody(statement.translation, statement.TokensFrom(1), header, around);
+    if (!around.before.empty()) statement.Write(around.before);
+    statement.Write(header);
+    statement.Write("{");
+    if (!around.walk.empty()) WriteElementBinding(statement, around);
     statement.state.blocks.Innermost()->afterClose = std::move(around.after);
 }
 
-void CreateForLoopBody(TokenSpan parts, std::string& header, ForLoopFrame& around) {
+void CreateForLoopBody(Translation& translation, TokenSpan parts, std::string& header,
+                       ForLoopFrame& around) {
+    SymbolTables& symbols = translation.symbols;
     bool declares = !parts.empty() && parts[0] == "local";
     std::size_t p = declares ? 2 : 1;
     if (parts.size() < p) Die("Unexpected end of line");
     std::vector<std::string_view> apart;
     parts = WithSignApart(parts, p, apart);  // "i=-1" starts at -1
     std::string_view name = parts[p - 1];
-    if (name == "this") RejectReservedWord(name);  // a method's object cannot be assigned
+    if (name == "this") symbols.RejectReservedWord(name);  // a method's object cannot be assigned
     RequireVariableName(name);
-    if (declares) AddVarToScopeList(name);
+    if (declares) symbols.AddVarToScopeList(name);
     if (p >= parts.size() || parts[p] != "=") Die("Expecting assignment operator");
     ++p;
     if (p >= parts.size()) Die("Unexpected end of line");
-    if (parts[p] == "eachin") return EachInLoop(header, around, parts, p + 1, name, declares);
-    CountingLoop(header, parts, p, name);
+    if (parts[p] == "eachin") {
+        return EachInLoop(translation, header, around, parts, p + 1, name, declares);
+    }
+    CountingLoop(translation, header, parts, p, name);
 }
 
 // Next [name]
 void NextStatement(Statement& statement) {
     SourceBlock loop = CloseBlock(statement, BlockKind::kFor);
-    WritePHP(statement.out, "}");
-    if (!loop.afterClose.empty()) WritePHP(statement.out, loop.afterClose);
+    statement.Write("}");
+    if (!loop.afterClose.empty()) statement.Write(loop.afterClose);
 }
 
 // Exit   (leaves the innermost loop or Select of the same body)
 void ExitStatement(Statement& statement) {
     if (!statement.state.blocks.HasLoopOrSelect()) Unexpected(statement);
-    WritePHP(statement.out, "break;");
+    statement.Write("break;");
 }
 
 // Continue   (goes on with the innermost loop of the same body)
 void ContinueStatement(Statement& statement) {
     if (!statement.state.blocks.HasLoop()) Unexpected(statement);
     int selects = statement.state.blocks.SelectsInsideLoop();
-    WritePHP(statement.out, selects == 0 ? std::string("continue;")
-                                         : "continue " + std::to_string(selects + 1) + ";");
+    statement.Write(selects == 0 ? std::string("continue;")
+                                 : "continue " + std::to_string(selects + 1) + ";");
 }
 
 // End
-void EndStatement(Statement& statement) { WritePHP(statement.out, "exit;"); }
+void EndStatement(Statement& statement) { statement.Write("exit;"); }

@@ -26,10 +26,6 @@ void ExitStatement(Statement& statement);
 void ContinueStatement(Statement& statement);
 void EndStatement(Statement& statement);
 
-// EachIn loops translated in this run: each numbers the variables it walks the array by
-// ("$EachIn1"), which no name of the source can be, as names reach the PHP in lower case.
-inline int eachInLoops = 0;
-
 // What a For statement writes around its header: an EachIn loop that walks an array by its
 // keys binds the element variable to each element at the start of the body.
 struct ForLoopFrame {
@@ -42,4 +38,5 @@ struct ForLoopFrame {
 
 // Appends to header the PHP loop header of a For statement from the tokens after "for",
 // without its "{", and fills around with the lines an EachIn loop needs around it.
-void CreateForLoopBody(TokenSpan parts, std::string& header, ForLoopFrame& around);
+void CreateForLoopBody(Translation& translation, TokenSpan parts, std::string& header,
+                       ForLoopFrame& around);

@@ -117,7 +117,7 @@ constexpr std::array<Role, 256> kOneCharacterRoles = BuildOneCharacterRoles();
 
 // A name as PHP reads it, "$" included: "a->b" of the source names the member by a variable.
 bool IsName(std::string_view piece) {
-    return CLexer::IsIdentStartChar(piece.front()) || (piece.size() > 1 && piece.front() == '$');
+    return Lexer::IsIdentStartChar(piece.front()) || (piece.size() > 1 && piece.front() == '$');
 }
 
 // PHP reads a second point as the start of another number: 1.2.3 is 1.2 and .3
@@ -127,7 +127,7 @@ bool IsOneNumber(std::string_view number) {
 
 Role OperandRole(std::string_view piece) {
     if (IsName(piece) || piece.front() == '"') return Role::kOperand;
-    if (CLexer::IsNumberChar(piece.front())) {
+    if (Lexer::IsNumberChar(piece.front())) {
         return IsOneNumber(piece) ? Role::kOperand : Role::kStray;
     }
     return Role::kStray;

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "driver/platform/platform.h"
+#include "platform/platform.h"
 
 OutputFile::~OutputFile() {
     if (file_ >= 0) CloseFile(file_);

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "driver/platform/platform.h"
+#include "platform/platform.h"
 
 class SourceReader {
 public:

@@ -15,8 +15,8 @@
 #include <csignal>
 #include <cstdio>
 
-#include "base/console.h"
-#include "driver/platform/platform.h"
+#include "base/die.h"
+#include "platform/platform.h"
 
 extern char** environ;
 
@@ -26,8 +26,6 @@ std::string GetAppDir() {
     if (length <= 0) return std::string();
     return std::string(buffer, static_cast<std::size_t>(length));
 }
-
-bool ChangeCurrentDirectory(const std::string& path) { return chdir(path.c_str()) == 0; }
 
 bool CreateDir(const std::string& path) { return mkdir(path.c_str(), 0777) == 0; }
 
@@ -71,11 +69,13 @@ static bool RunLauncher(const char* program, const std::string& address) {
     return true;
 }
 
-void LaunchBrowser(const std::string& shownAddress, const std::string& address) {
-    PrintLine("Note: Using 'x-www-browser " + shownAddress + "' on Linux");
+void LaunchBrowser(std::ostream& console, const std::string& shownAddress,
+                   const std::string& address) {
+    PrintLine(console, "Note: Using 'x-www-browser " + shownAddress + "' on Linux");
     if (RunLauncher("x-www-browser", address) || RunLauncher("xdg-open", address)) return;
-    PrintLine(
-        "Note: No browser launcher found (x-www-browser or xdg-open); open the address by hand.");
+    PrintLine(console,
+              "Note: No browser launcher found (x-www-browser or xdg-open); open the address by "
+              "hand.");
 }
 
 // O_NOFOLLOW and O_EXCL together refuse a link at path, even one that leads nowhere.

@@ -1,5 +1,7 @@
-// Splitting "=-" and "=+" into "=" and the sign of the value after it.
-#include "engine/signed_values.h"
+// Signs after "=" and the test for values fixed when PHP reads the code.
+#include "engine/values.h"
+
+#include "base/die.h"
 
 bool IsSignedAssignment(std::string_view token) { return token == "=-" || token == "=+"; }
 
@@ -13,4 +15,15 @@ TokenSpan WithSignApart(TokenSpan tokens, std::size_t at, std::vector<std::strin
     storage.insert(storage.end(), tokens.begin() + static_cast<std::ptrdiff_t>(at) + 1,
                    tokens.end());
     return storage;
+}
+
+void RequireConstantValue(const SymbolTables& symbols, TokenSpan value) {
+    for (std::string_view token : value) {
+        HashedName name(token);
+        const ProgramName* facts = symbols.FindProgramName(name);
+        bool call = facts != nullptr && facts->IsFunction();
+        if (call || token == "this" || symbols.CurrentScope().Contains(name)) {
+            DieUnexpectedToken(token);
+        }
+    }
 }

@@ -9,7 +9,7 @@
 #include <memory>
 #include <utility>
 
-#include "driver/platform/platform.h"
+#include "platform/platform.h"
 
 namespace fs = std::filesystem;
 

@@ -15,7 +15,7 @@
 #include <csignal>
 #include <cstdio>
 
-#include "driver/platform/platform.h"
+#include "platform/platform.h"
 
 std::string GetAppDir() {
     char buffer[260];
@@ -23,10 +23,6 @@ std::string GetAppDir() {
     // A path that fills the whole buffer was cut short.
     if (length == 0 || length >= sizeof buffer) return std::string();
     return std::string(buffer, length);
-}
-
-bool ChangeCurrentDirectory(const std::string& path) {
-    return SetCurrentDirectoryA(path.c_str()) != 0;
 }
 
 bool CreateDir(const std::string& path) { return CreateDirectoryA(path.c_str(), nullptr) != 0; }
@@ -54,7 +50,7 @@ bool ListSubfolders(const std::string& path, std::vector<std::string>& names) {
     return true;
 }
 
-void LaunchBrowser(const std::string&, const std::string& address) {
+void LaunchBrowser(std::ostream&, const std::string&, const std::string& address) {
     ShellExecuteA(nullptr, "open", address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 

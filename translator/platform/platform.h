@@ -4,12 +4,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 std::string GetAppDir();  // full path of the running program file; empty when unknown
-bool ChangeCurrentDirectory(const std::string& path);
 bool CreateDir(const std::string& path);  // one folder; false also when it exists already
 bool DirectoryExists(const std::string& path);
 // Copies source into a new file destination, made as CreateNewFile makes it. A source that is
@@ -27,8 +27,9 @@ bool IsRegularFile(const std::string& path);
 bool ListSubfolders(const std::string& path, std::vector<std::string>& names);
 
 // Hands address to the desktop's browser; on Linux it waits for the launcher to return.
-// shownAddress is the address as given on the command line, for the progress line.
-void LaunchBrowser(const std::string& shownAddress, const std::string& address);
+// shownAddress is the address as given on the command line, for the progress lines on console.
+void LaunchBrowser(std::ostream& console, const std::string& shownAddress,
+                   const std::string& address);
 
 // Files are plain descriptors of the C runtime on both platforms. Text files (sources, word
 // lists, template, PHP, style sheet) are opened in the platform's text mode: on Linux a line
