@@ -8,8 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "edit_view.h"
-#include "editor_state.h"
+#include "documents/edit_view.h"
 #include "gtk_bench.h"
 
 namespace {
@@ -44,8 +43,18 @@ std::string LongLine() {
 
 void PlaceCursorAtEnd(EditView& view) { view.buffer->place_cursor(view.buffer->end()); }
 
+// The installation whose word list the views read; set before the benchmarks run.
+std::optional<std::string> configFolder;
+
+// A document and one view of it, as a tab holds them.
+struct ViewedDocument {
+    Document document{"/nonexistent/bench.tol", configFolder};
+    EditView view{document, configFolder};
+};
+
 void BM_KeyReleaseAfterALetter(benchmark::State& state) {
-    EditView view;
+    ViewedDocument viewed;
+    EditView& view = viewed.view;
     view.buffer->set_text(LongLine() + "abc");
     PlaceCursorAtEnd(view);
     for (auto _ : state) {
@@ -58,7 +67,8 @@ BENCHMARK(BM_KeyReleaseAfterALetter);
 // The finished word is the last entry of the list, spelled exactly: it is looked up and
 // needs no edit, so this is the cost of the lookup itself.
 void BM_KeyReleaseFinishingAnExactWord(benchmark::State& state) {
-    EditView view;
+    ViewedDocument viewed;
+    EditView& view = viewed.view;
     view.buffer->set_text(LongLine() + KnownWord(kWordCount - 1) + " ");
     PlaceCursorAtEnd(view);
     for (auto _ : state) {
@@ -72,7 +82,8 @@ BENCHMARK(BM_KeyReleaseFinishingAnExactWord);
 // The finished word matches the last entry of the list, in another letter case, and is
 // re-cased; the line is put back between iterations, outside the timing.
 void BM_KeyReleaseFinishingAKnownWord(benchmark::State& state) {
-    EditView view;
+    ViewedDocument viewed;
+    EditView& view = viewed.view;
     const std::string typed = FoldAsciiCase(KnownWord(kWordCount - 1));
     const std::string line = LongLine() + typed + " ";
     for (auto _ : state) {
@@ -95,6 +106,6 @@ BENCHMARK(BM_KeyReleaseFinishingAKnownWord);
 int main(int argc, char** argv) {
     return RunGtkBenchmarks(argc, argv, [] {
         static const WordListRoot words;
-        appDir = words.root;
+        configFolder = words.root + "/config";
     });
 }

@@ -1,7 +1,7 @@
 // The local server for Start: which addresses are local, a site served and answering and
 // gone after the server object, and the cases where nothing is started: an occupied port,
 // another host, a server already running, PHP missing.
-#include "local_site_server.h"
+#include "build/local_site_server.h"
 
 #include <glibmm/miscutils.h>
 #include <gtest/gtest.h>

@@ -42,7 +42,18 @@ void Slow() {
 //   report=FILE:LINE                the translator's three-line error report
 //   lines=N                         N numbered lines on standard output
 //   slow                            a line every 50 ms for a minute
+//   pid=FILE                        its process id written into FILE
+//   pause=MS                        nothing for MS milliseconds
 void Perform(const std::string& word) {
+    if (word.rfind("pause=", 0) == 0)
+        usleep(static_cast<useconds_t>(std::atol(word.c_str() + 6)) * 1000);
+    if (word.rfind("pid=", 0) == 0) {
+        std::FILE* file = std::fopen(word.c_str() + 4, "w");
+        if (file != nullptr) {
+            std::fprintf(file, "%d\n", static_cast<int>(getpid()));
+            std::fclose(file);
+        }
+    }
     if (word == "invalid-stdout") Invalid(stdout);
     if (word == "invalid-stderr") Invalid(stderr);
     if (word.rfind("report=", 0) == 0) Report(word.substr(7));
