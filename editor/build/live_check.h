@@ -24,6 +24,8 @@ struct CheckedProject {
     std::vector<std::string> sourceFiles;  // the project's source files, full paths
     std::vector<std::string> options;      // "-httphead", "-t", "-c" as the project sets them
     std::string copyFolder;                // for the copy: ProjectCacheFolder("check", ...)
+
+    bool operator==(const CheckedProject&) const = default;
 };
 
 class LiveCheck {

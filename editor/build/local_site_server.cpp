@@ -1,6 +1,7 @@
 // Starts "php -S 127.0.0.1:PORT -t <folder>" without a shell, waits briefly until it
 // answers, so that the browser the translator opens finds it, and ends it with SIGTERM.
-// Its request log goes nowhere: the output pane belongs to the translator.
+// Its standard error is read on the main loop; the lines that carry a PHP message become
+// reports, the request log is dropped.
 #include "build/local_site_server.h"
 
 #include <arpa/inet.h>
@@ -69,7 +70,11 @@ LocalSiteServer::~LocalSiteServer() { StopServing(); }
 
 bool LocalSiteServer::IsServing() const { return server != 0; }
 
+void LocalSiteServer::SetReportSink(ReportSink sink) { reportSink = std::move(sink); }
+
 void LocalSiteServer::StopServing() {
+    log.reset();
+    reports.reset();
     if (server == 0) return;
     kill(server, SIGTERM);
     waitpid(server, nullptr, 0);
@@ -77,7 +82,8 @@ void LocalSiteServer::StopServing() {
 }
 
 std::string LocalSiteServer::ServeIfNeeded(const std::string& localURL,
-                                           const std::string& siteFolder) {
+                                           const std::string& siteFolder,
+                                           const std::string& mapFolder) {
     const std::optional<int> port = LocalPort(localURL);
     if (!port || siteFolder.empty()) return "";
     if (IsServing() && servedPort == *port && servedFolder == siteFolder) return "";
@@ -89,22 +95,25 @@ std::string LocalSiteServer::ServeIfNeeded(const std::string& localURL,
                " and PHP is not installed to serve the site there; install it with: " +
                kInstallHint + "\n";
     }
-    return StartServer(php, *port, siteFolder);
+    return StartServer(php, *port, siteFolder, mapFolder);
 }
 
 std::string LocalSiteServer::StartServer(const std::string& php, int port,
-                                         const std::string& siteFolder) {
+                                         const std::string& siteFolder,
+                                         const std::string& mapFolder) {
     const std::string address = "127.0.0.1:" + std::to_string(port);
-    const Glib::SpawnFlags flags = Glib::SPAWN_DO_NOT_REAP_CHILD | Glib::SPAWN_STDOUT_TO_DEV_NULL |
-                                   Glib::SPAWN_STDERR_TO_DEV_NULL;
+    const Glib::SpawnFlags flags = Glib::SPAWN_DO_NOT_REAP_CHILD | Glib::SPAWN_STDOUT_TO_DEV_NULL;
     Glib::Pid pid = 0;
+    int errors = -1;
     try {
-        Glib::spawn_async("", std::vector<std::string>{php, "-S", address, "-t", siteFolder}, flags,
-                          Glib::SlotSpawnChildSetup(), &pid);
+        Glib::spawn_async_with_pipes(
+            "", std::vector<std::string>{php, "-S", address, "-t", siteFolder}, flags,
+            Glib::SlotSpawnChildSetup(), &pid, nullptr, nullptr, &errors);
     } catch (const Glib::SpawnError& failure) {
         return "Cannot start PHP's built-in server: " + std::string(failure.what()) + "\n";
     }
     server = pid;
+    ReadLog(errors, siteFolder, mapFolder);
     servedPort = port;
     servedFolder = siteFolder;
     if (!WaitUntilAnswering(port)) {
@@ -112,6 +121,16 @@ std::string LocalSiteServer::StartServer(const std::string& php, int port,
         return "PHP's built-in server did not start at " + address + " for " + siteFolder + "\n";
     }
     return "Serving " + siteFolder + " at http://" + address + "/ with PHP's built-in server.\n";
+}
+
+// The server's log is read as long as it runs, also when no one wants the reports, so that
+// a full pipe never stalls it.
+void LocalSiteServer::ReadLog(int fd, const std::string& siteFolder, const std::string& mapFolder) {
+    reports = std::make_unique<PhpLogReports>(siteFolder, mapFolder);
+    log = std::make_unique<PipeLines>(fd, [this](const std::string& line) {
+        const std::string report = reports->ReportFor(line);
+        if (!report.empty() && reportSink) reportSink(report);
+    });
 }
 
 // False when the server ended or did not answer in time.

@@ -8,7 +8,9 @@
 #include "build/output_pane.h"
 
 ProjectRunner::ProjectRunner(OutputPane& pane, Prepare prepare, Notify notify)
-    : pane(pane), prepare(std::move(prepare)), notify(std::move(notify)), run(pane) {}
+    : pane(pane), prepare(std::move(prepare)), notify(std::move(notify)), run(pane) {
+    server.SetReportSink([this](const std::string& report) { this->pane.Append(report); });
+}
 
 void ProjectRunner::Request(RunMode mode) {
     if (run.IsRunning()) {
@@ -53,7 +55,7 @@ void ProjectRunner::StartNow(RunMode mode) {
 std::string ProjectRunner::FirstLines(const RunPlan& plan) {
     std::string lines = CreateMissingOutputFolder(plan.outputFolder);
     if (plan.mode == RunMode::Start)
-        lines += server.ServeIfNeeded(plan.localURL, plan.outputFolder);
+        lines += server.ServeIfNeeded(plan.localURL, plan.outputFolder, plan.mapFolder);
     return lines;
 }
 

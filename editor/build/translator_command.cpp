@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "build/cache_folders.h"
 #include "project/open_project.h"
 
 std::string TranslatorFolder(const std::string& appDir) { return appDir + "/bin"; }
@@ -23,7 +24,11 @@ std::string AsTranslatorSees(const std::string& path, const std::string& appDir)
 std::optional<RunPlan> PlanRun(const OpenProject& project, const std::optional<std::string>& appDir,
                                RunMode mode) {
     if (!appDir) return std::nullopt;
-    RunPlan plan{mode, {}, project.OutputFolder(), project.localURL};
+    RunPlan plan{mode,
+                 {},
+                 project.OutputFolder(),
+                 project.localURL,
+                 ProjectCacheFolder("maps", project.Folder())};
     plan.arguments = {TranslatorProgram(*appDir), "-s", project.MainFilePath(), "-o",
                       plan.outputFolder};
     if (mode == RunMode::Start) {
@@ -35,5 +40,8 @@ std::optional<RunPlan> PlanRun(const OpenProject& project, const std::optional<s
     if (project.compileHeader) plan.arguments.push_back("-httphead");
     if (project.traceCode) plan.arguments.push_back("-t");
     if (project.outputComments) plan.arguments.push_back("-c");
+    // Build writes the maps too, so they always belong to the PHP the server serves.
+    plan.arguments.push_back("--map");
+    plan.arguments.push_back(plan.mapFolder);
     return plan;
 }

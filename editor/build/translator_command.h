@@ -29,10 +29,14 @@ std::string AsTranslatorSees(const std::string& path, const std::string& appDir)
 struct RunPlan {
     RunMode mode = RunMode::Build;
     // The full argument vector, program first: "-s" main file, "-o" output folder, for
-    // Start "-b" and the local address in double quotes, then "-httphead", "-t", "-c" as set.
+    // Start "-b" and the local address in double quotes, then "-httphead", "-t", "-c" as set,
+    // then "--map" and the map folder.
     std::vector<std::string> arguments;
     std::string outputFolder;  // the project's, resolved; created before the run when missing
     std::string localURL;      // served before a Start when it is an address of this machine
+    // The editor's own folder for the translator's line maps, from which the local server's
+    // PHP messages are led back to the TolvaBasic source; made by the translator.
+    std::string mapFolder;
 };
 
 // The run of Build or Start on `project`; nothing while the installation folder is unknown,

@@ -9,6 +9,7 @@ DocumentTab::DocumentTab(std::shared_ptr<Document> document, const std::string& 
     : Gtk::Box(Gtk::ORIENTATION_VERTICAL, 0),
       document(std::move(document)),
       view(std::make_shared<EditView>(*this->document, configFolder)),
+      marks(view->view),
       name(name),
       label(*Gtk::make_managed<TabLabel>(name, *this->document, [this, close] { close(*this); })) {
     fileBarText.set_line_wrap(true);
@@ -31,6 +32,8 @@ DocumentTab::DocumentTab(std::shared_ptr<Document> document, const std::string& 
 Document& DocumentTab::GetDocument() const { return *document; }
 
 const std::shared_ptr<EditView>& DocumentTab::View() const { return view; }
+
+ErrorMarks& DocumentTab::Marks() { return marks; }
 
 const std::string& DocumentTab::Name() const { return name; }
 

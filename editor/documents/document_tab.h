@@ -3,7 +3,8 @@
 // comes with it. It owns the document and the view, and the notebook owns the page, so the
 // open documents are the notebook's pages themselves. When another program changes the file,
 // a document without unsaved changes reloads itself and the bar says so; one with unsaved
-// changes keeps its text and the bar offers to reload it or keep it.
+// changes keeps its text and the bar offers to reload it or keep it. The page also carries
+// the view's error mark, for the error the project's live check reports in this file.
 #pragma once
 
 #include <gtkmm/box.h>
@@ -19,6 +20,7 @@
 
 #include "documents/document.h"
 #include "documents/edit_view.h"
+#include "documents/error_marks.h"
 #include "documents/tab_label.h"
 
 class DocumentTab : public Gtk::Box {
@@ -33,6 +35,7 @@ public:
 
     Document& GetDocument() const;
     const std::shared_ptr<EditView>& View() const;
+    ErrorMarks& Marks();
     const std::string& Name() const;
     // The widget for the notebook's tab; the notebook takes it over with the page.
     TabLabel& Label() const;
@@ -49,6 +52,7 @@ private:
 
     std::shared_ptr<Document> document;
     std::shared_ptr<EditView> view;
+    ErrorMarks marks;
     std::string name;
     TabLabel& label;
     Gtk::InfoBar fileBar;

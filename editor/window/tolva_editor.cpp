@@ -85,6 +85,7 @@ TolvaEditor::TolvaEditor(UserDialogs& dialogs, const Installation& installation)
           DocumentTab* tab = session.CurrentTab();
           return tab != nullptr ? tab->View() : nullptr;
       }),
+      liveErrors(session, statusBar, installation),
       actions(ActionTable()) {
     set_title("TolvaBasic ('nix Edition)");
     set_default_size(640, 480);
@@ -99,6 +100,7 @@ TolvaEditor::TolvaEditor(UserDialogs& dialogs, const Installation& installation)
     auto* box = Gtk::make_managed<Gtk::Box>(Gtk::ORIENTATION_VERTICAL, 0);
     box->pack_start(*toolbar, false, true, 5);
     box->pack_start(session.Notebook(), true, true, 5);
+    box->pack_start(statusBar, false, true, 0);
     box->pack_start(findBar, false, true, 0);
     box->pack_start(*Gtk::make_managed<Gtk::Label>("Output"), false, true, 0);
     // Tall enough for the welcome text and a few lines of the translator's report.
@@ -108,6 +110,9 @@ TolvaEditor::TolvaEditor(UserDialogs& dialogs, const Installation& installation)
     add(*box);
 
     session.SetCloseRequest([this](DocumentTab& tab) { files.Close(tab); });
+    statusBar.signal_error_activated().connect([this](const Report& error) {
+        builds.GoToReport(ReportedError{error.message, error.file, error.line});
+    });
     session.signal_project_changed().connect(sigc::mem_fun(*this, &TolvaEditor::UpdateActions));
     builds.Runner().signal_changed().connect(sigc::mem_fun(*this, &TolvaEditor::UpdateActions));
     UpdateActions();
@@ -163,6 +168,10 @@ BuildCommands& TolvaEditor::Builds() { return builds; }
 
 FindBar& TolvaEditor::Finder() { return findBar; }
 
+StatusBar& TolvaEditor::Status() { return statusBar; }
+
+LiveErrors& TolvaEditor::Live() { return liveErrors; }
+
 const IconRegistry& TolvaEditor::Icons() const { return icons; }
 
 void TolvaEditor::RegisterIcons() {
@@ -213,5 +222,6 @@ bool TolvaEditor::on_key_press_event(GdkEventKey* event) {
 
 void TolvaEditor::on_hide() {
     builds.Runner().EndEverything();
+    liveErrors.End();
     Gtk::Window::on_hide();
 }

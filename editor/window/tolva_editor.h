@@ -1,5 +1,6 @@
 // TolvaEditor: the main window. A toolbar whose buttons run the window's actions, a notebook
-// with one tab per open document, a find bar and the output pane of the translator. The
+// with one tab per open document, a status bar, a find bar and the output pane of the
+// translator; the open project is checked live as it is edited. The
 // window owns the session (the open project and its documents) and the objects that carry
 // out its commands, and wires the commands to actions, keys and buttons; problems are shown
 // through the dialog seam with Notify.
@@ -19,8 +20,10 @@
 #include "window/editor_actions.h"
 #include "window/file_commands.h"
 #include "window/icon_registry.h"
+#include "window/live_errors.h"
 #include "window/project_commands.h"
 #include "window/session.h"
+#include "window/status_bar.h"
 
 class TolvaEditor : public Gtk::Window {
 public:
@@ -39,6 +42,8 @@ public:
     ProjectCommands& Projects();
     BuildCommands& Builds();
     FindBar& Finder();
+    StatusBar& Status();
+    LiveErrors& Live();
     const IconRegistry& Icons() const;
 
     // Runs the action bound to the key `keyval` with the modifiers `state`; false when no
@@ -71,5 +76,7 @@ private:
     FileCommands files;
     ProjectCommands projects;
     FindBar findBar;
+    StatusBar statusBar;
+    LiveErrors liveErrors;
     EditorActions actions;
 };

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "build/cache_folders.h"
 #include "build/translator_run.h"
 #include "command_fixture.h"
 #include "dialogs/project_settings_dialog.h"
@@ -71,7 +72,9 @@ TEST_F(BuildCommandTest, BuildAndStartPassTheProjectsSettings) {
         std::vector<std::string> expected = {"out 0: " + standIn.Root() + "/bin/" + TSG_NAME,
                                              "out 1: -s", "out 2: " + Site("site.tol"), "out 3: -o",
                                              "out 4: " + OutputFolder()};
-        for (const std::string& argument : c.afterOutputFolder) {
+        std::vector<std::string> tail = c.afterOutputFolder;
+        tail.insert(tail.end(), {"--map", ProjectCacheFolder("maps", Site())});
+        for (const std::string& argument : tail) {
             expected.push_back("out " + std::to_string(expected.size()) + ": " + argument);
         }
         EXPECT_EQ(Arguments(), expected);
@@ -84,10 +87,10 @@ TEST_F(BuildCommandTest, F7BuildsAndF5Starts) {
     window->show_all();
     PressAndRelease(*window, GDK_KEY_F7);
     ASSERT_TRUE(WaitUntilIdle());
-    EXPECT_EQ(Arguments().size(), 5u);
+    EXPECT_EQ(Arguments().size(), 7u);
     PressAndRelease(*window, GDK_KEY_F5);
     ASSERT_TRUE(WaitUntilIdle());
-    ASSERT_EQ(Arguments().size(), 7u);
+    ASSERT_EQ(Arguments().size(), 9u);
     EXPECT_EQ(Arguments()[5], "out 5: -b");
 }
 
@@ -96,21 +99,21 @@ TEST_F(BuildCommandTest, AProjectFolderWithABarAndSpacesStaysOneArgument) {
     std::filesystem::create_directories(project);
     CreateProject("site", project);
     ClickAndWait(kBuild);
-    ASSERT_EQ(Arguments().size(), 5u);
+    ASSERT_EQ(Arguments().size(), 7u);
     EXPECT_EQ(Arguments()[2], "out 2: " + project + "/site.tol");
 }
 
 TEST_F(BuildCommandTest, TheSettingsDialogChangesTheNextBuild) {
     CreateProject();
     ClickAndWait(kBuild);
-    EXPECT_EQ(Arguments().size(), 5u);
+    EXPECT_EQ(Arguments().size(), 7u);
     dialogs.dialogScripts.push_back([](Gtk::Dialog& dialog) {
         dynamic_cast<ProjectSettingsDialog&>(dialog).traceCheck.set_active(true);
         dialog.response(Gtk::RESPONSE_APPLY);
     });
     Click("Edit project settings.");
     ClickAndWait(kBuild);
-    EXPECT_EQ(Arguments().back(), "out 5: -t");
+    EXPECT_EQ(Arguments().at(5), "out 5: -t");
 }
 
 TEST_F(BuildCommandTest, OnlyDocumentsWithChangesAreWritten) {

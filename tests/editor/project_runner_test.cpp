@@ -59,7 +59,7 @@ protected:
 
 TEST_F(ProjectRunnerTest, EachRunTakesTheSettingsAsTheyAreWhenItStarts) {
     RunToEnd(RunMode::Build);
-    EXPECT_EQ(LinesStartingWith(PaneText(), "out 5:"), std::vector<std::string>{});
+    EXPECT_EQ(LinesStartingWith(PaneText(), "out 5:"), std::vector<std::string>{"out 5: --map"});
     project->traceCode = true;
     RunToEnd(RunMode::Build);
     EXPECT_EQ(LinesStartingWith(PaneText(), "out 5:"), std::vector<std::string>{"out 5: -t"});

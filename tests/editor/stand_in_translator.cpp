@@ -1,7 +1,9 @@
 // A stand-in for the translator in the editor's tests and benchmark: prints each argument
 // it was given on standard output ("out <i>: <argument>") and on standard error
 // ("err <i>: <argument>"), does what the words of TOLVA_STAND_IN ask (see Perform), and
-// ends with "last line" on both streams.
+// ends with "last line" on both streams. Asked only to check ("--check"), as the editor's
+// live check asks after each change, it ends at once without a word: the tests watch Build
+// and Start.
 #include <unistd.h>
 
 #include <cstdio>
@@ -64,6 +66,9 @@ void Perform(const std::string& word) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--check") return 0;
+    }
     for (int i = 0; i < argc; ++i) {
         std::printf("out %d: %s\n", i, argv[i]);
         std::fprintf(stderr, "err %d: %s\n", i, argv[i]);

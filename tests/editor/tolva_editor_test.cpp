@@ -100,21 +100,22 @@ TEST_F(TolvaEditorTest, OpensWithTitleSizeAndWelcomeText) {
     EXPECT_EQ(window.GetSession().Project(), nullptr);
 }
 
-TEST_F(TolvaEditorTest, StacksToolbarNotebookLabelAndOutputPane) {
+TEST_F(TolvaEditorTest, StacksToolbarNotebookStatusLabelAndOutputPane) {
     TolvaEditor window(dialogs, installation);
     Gtk::Box& box = MainBox(window);
     EXPECT_EQ(box.get_orientation(), Gtk::ORIENTATION_VERTICAL);
     EXPECT_EQ(box.get_spacing(), 0);
     const std::vector<Gtk::Widget*> children = ChildrenOf<Gtk::Widget>(box);
-    ASSERT_EQ(children.size(), 5u);
+    ASSERT_EQ(children.size(), 6u);
     EXPECT_TRUE(dynamic_cast<Gtk::Toolbar*>(children[0]));
     EXPECT_EQ(children[1], &window.GetSession().Notebook());
     EXPECT_TRUE(window.GetSession().Notebook().get_scrollable());
-    EXPECT_EQ(children[2], &window.Finder());
-    auto* label = dynamic_cast<Gtk::Label*>(children[3]);
+    EXPECT_EQ(children[2], &window.Status());
+    EXPECT_EQ(children[3], &window.Finder());
+    auto* label = dynamic_cast<Gtk::Label*>(children[4]);
     ASSERT_TRUE(label);
     EXPECT_EQ(label->get_text(), "Output");
-    auto* scroller = dynamic_cast<Gtk::ScrolledWindow*>(children[4]);
+    auto* scroller = dynamic_cast<Gtk::ScrolledWindow*>(children[5]);
     ASSERT_TRUE(scroller);
     EXPECT_EQ(scroller->get_child(), &window.Pane().View());
     Gtk::PolicyType horizontal, vertical;
@@ -127,11 +128,10 @@ TEST_F(TolvaEditorTest, StacksToolbarNotebookLabelAndOutputPane) {
         unsigned padding;
         Gtk::PackType type;
     };
-    const Packing expected[] = {{false, true, 5, Gtk::PACK_START},
-                                {true, true, 5, Gtk::PACK_START},
-                                {false, true, 0, Gtk::PACK_START},
-                                {false, true, 0, Gtk::PACK_START},
-                                {false, true, 5, Gtk::PACK_END}};
+    const Packing expected[] = {
+        {false, true, 5, Gtk::PACK_START}, {true, true, 5, Gtk::PACK_START},
+        {false, true, 0, Gtk::PACK_START}, {false, true, 0, Gtk::PACK_START},
+        {false, true, 0, Gtk::PACK_START}, {false, true, 5, Gtk::PACK_END}};
     for (std::size_t i = 0; i < children.size(); ++i) {
         gboolean expand = FALSE, fill = FALSE;
         guint padding = 0;

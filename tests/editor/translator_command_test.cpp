@@ -1,11 +1,12 @@
 // The translator's program and argument vector for Build and Start: every combination of
 // the project's three flags, values that hold spaces, "|" or nothing, the output folder
 // resolved against the project folder, and the paths the translator resolves against its
-// own folder.
+// own folder, and the editor's own folder for the line maps last.
 #include "build/translator_command.h"
 
 #include <gtest/gtest.h>
 
+#include "build/cache_folders.h"
 #include "project/open_project.h"
 
 namespace {
@@ -49,14 +50,19 @@ Arguments Joined(Arguments head, const Arguments& tail) {
     return head;
 }
 
+// The last two arguments for a project in `projectFolder`.
+Arguments MapsOf(const std::string& projectFolder) {
+    return {"--map", ProjectCacheFolder("maps", projectFolder)};
+}
+
 TEST(TranslatorCommandTest, BuildAndStartPassTheFlagsInTheTranslatorsOrder) {
     const Arguments common = {kProgram, "-s", "/home/me/site/site.tol", "-o", "/srv/out"};
     const Arguments address = {"-b", "\"http://localhost:8000/index.php\""};
     for (const FlagCase& flags : kFlagCases) {
         const OpenProject project = ProjectWithFlags(flags.header, flags.trace, flags.comments);
-        EXPECT_EQ(ArgumentsOf(project, RunMode::Build), Joined(common, flags.options));
-        EXPECT_EQ(ArgumentsOf(project, RunMode::Start),
-                  Joined(Joined(common, address), flags.options));
+        const Arguments tail = Joined(flags.options, MapsOf("/home/me/site"));
+        EXPECT_EQ(ArgumentsOf(project, RunMode::Build), Joined(common, tail));
+        EXPECT_EQ(ArgumentsOf(project, RunMode::Start), Joined(Joined(common, address), tail));
     }
 }
 
@@ -66,14 +72,15 @@ TEST(TranslatorCommandTest, SpacesAndBarsStayInsideTheirArgument) {
     const Arguments expected = {kProgram,         "-s", "/home/a b|c/my|site.tol",        "-o",
                                 "/srv/out put|2", "-b", "\"http://localhost:8000/a|b c\""};
     EXPECT_EQ(ArgumentsOf(OpenProject("/home/a b|c/my|site.tpr", project), RunMode::Start),
-              expected);
+              Joined(expected, MapsOf("/home/a b|c")));
 }
 
 TEST(TranslatorCommandTest, AnEmptyOutputFolderIsAnEmptyArgument) {
     CProject project;
     project.CreateNewProject("site", "me", "", "");
     const Arguments expected = {kProgram, "-s", "/p/site.tol", "-o", ""};
-    EXPECT_EQ(ArgumentsOf(OpenProject("/p/site.tpr", project), RunMode::Build), expected);
+    EXPECT_EQ(ArgumentsOf(OpenProject("/p/site.tpr", project), RunMode::Build),
+              Joined(expected, MapsOf("/p")));
 }
 
 // The output folder the translator writes, the one created when missing and the one Start
