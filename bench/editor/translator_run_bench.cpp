@@ -1,9 +1,8 @@
-// Streaming 10,000 and 100,000 lines of the stand-in translator into an output pane shown in
-// a window, until the run has finished and the pane has laid out all it shows. Reported: the
-// whole run, the cost per line in time and in the editor's processor time (flat when the
-// pane grows linearly; the translator's own time is not counted), and the longest gap
-// between two ticks of a timer at the priority of input events while the lines stream: how
-// long a key press or click could have waited. Needs a display (run it under xvfb-run).
+// Streaming 10,000 and 100,000 stand-in translator lines into a shown output pane, until the
+// run has finished and the pane has laid out all it shows. Reported: the whole run, the time
+// and the editor's processor time per line (the translator's own is not counted), and the
+// longest gap between two ticks of a timer at the priority of input events: how long a key
+// press could have waited. Needs a display (run it under xvfb-run).
 #include <glibmm/main.h>
 #include <gtkmm/scrolledwindow.h>
 #include <gtkmm/window.h>

@@ -1,9 +1,8 @@
-// OutputPane: the translator's output in the main window, one row per line, as a build pane
-// shows compiler messages: text is appended in chunks and each line becomes a row, so that
-// only the rows in view are ever laid out, however long the output grows. Among the lines
-// it keeps the list of the error reports (a line "Error: ", then "File: ", then "Line: "
-// and a number), marking their rows as they arrive; a click on a report's rows or "next
-// error" looks it up in that list. The rows can be selected and copied.
+// OutputPane: the translator's output, one row per line as a build pane shows compiler
+// messages, so that only the rows in view are laid out however long the output grows. It
+// keeps the list of the error reports among the lines ("Error: ", "File: ", "Line: " and a
+// number), marking their rows as they arrive; a click on a report's rows or "next error"
+// looks it up in that list. Selected rows can be copied.
 #pragma once
 
 #include <gtkmm/cellrenderertext.h>

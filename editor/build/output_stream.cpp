@@ -1,9 +1,7 @@
-// Reads a translator's pipe without blocking, as much as the pipe holds at a time, and shows
-// whole lines: a line the translator has not finished yet never holds up the window, and a
-// fast translator's output goes to the pane in few large pieces instead of line by line. A
-// line that is not UTF-8 ends the display of the stream with "ConvertError: ", after the
-// lines before it; a failing read ends it with "IOChannelError: ". The pipe is still drained
-// afterwards so the translator can finish.
+// Reads a translator's pipe without blocking, all the pipe holds at a time, and shows whole
+// lines, in few large pieces however fast the translator writes. A line that is not UTF-8
+// ends the display of the stream with "ConvertError: ", after the lines before it; a failing
+// read with "IOChannelError: ". The pipe is drained afterwards so the translator can finish.
 #include "build/output_stream.h"
 
 #include <glibmm/convert.h>

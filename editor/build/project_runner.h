@@ -1,9 +1,8 @@
-// ProjectRunner: Build and Start of the open project, one translator at a time, never
-// waiting for one: a run starts, streams into the output pane and finishes in the callback
-// of its child's exit. A Build or Start asked for while a run goes on waits in a queue of one
-// place (a later request takes the place of an earlier one) and starts when the run ends.
-// Before each run the output folder is created when it is missing, and Start serves the
-// site with PHP's built-in server when its address needs one.
+// ProjectRunner: Build and Start of the open project, one translator at a time, never waiting
+// for one: a run finishes in the callback of its child's exit, and a request made meanwhile
+// waits in a queue of one place (a later one takes it) until then. Before each run a missing
+// output folder is created, and Start serves the site with PHP's built-in server when its
+// address needs one.
 #pragma once
 
 #include <sigc++/signal.h>

@@ -5,6 +5,7 @@
 
 #include <gdk/gdk.h>
 #include <gtkmm/window.h>
+#include <sigc++/trackable.h>
 
 #include <optional>
 
@@ -15,7 +16,8 @@
 #include "window/document_keeper.h"
 #include "window/session.h"
 
-class BuildCommands {
+// Trackable, so that the output pane's handlers it connects end with it.
+class BuildCommands : public sigc::trackable {
 public:
     BuildCommands(Gtk::Window& window, UserDialogs& dialogs, Session& session,
                   DocumentKeeper& keeper, OutputPane& pane, const Installation& installation);

@@ -1,10 +1,8 @@
-// Build, Start and Stop of the main window, driven through its buttons and keys: the
-// translator's arguments from the project's settings, the documents written before a run
-// (only those with changes, never a file another program changed without asking), runs
-// that never block the window (a Build during a run waits in a queue of one), quitting in
-// the middle of it all, the output folder made and resolved, the way from an error report
-// to its line, and a project made in the editor's tabs that is built, served and started
-// with the real translator while its browser window stays open.
+// Build, Start and Stop through buttons and keys: the translator's arguments, the documents
+// saved before a run, runs that never block (a Build during a run waits in a queue of one),
+// quitting amid it all, the output folder made and resolved, error reports leading to their
+// lines, and a project made in the editor, built, served and started with the real
+// translator while its browser window stays open.
 #include <gdk/gdkkeysyms.h>
 #include <glibmm/main.h>
 #include <glibmm/miscutils.h>

@@ -96,6 +96,21 @@ TEST_F(FileCommandTest, ANewFileThatExistsOnDiskIsListedButNotOverwritten) {
     EXPECT_EQ(Notebook().get_n_pages(), 1);
 }
 
+// The project file cannot be replaced (a folder took its name): the user is told, and the
+// new file is still made and opened.
+TEST_F(FileCommandTest, AProjectFileThatCannotBeSavedIsReportedToTheUser) {
+    std::filesystem::remove(Site("site.tpr"));
+    std::filesystem::create_directory(Site("site.tpr"));
+    Choose(Site("a.tol"));
+    testing::internal::CaptureStderr();
+    Click(kNew);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(dialogs.warnings.size(), 1u);
+    EXPECT_NE(dialogs.warnings[0].find(Site("site.tpr")), std::string::npos) << dialogs.warnings[0];
+    EXPECT_EQ(printed, "Tolva Warning: " + dialogs.warnings[0] + "\n");
+    EXPECT_EQ(TabTexts(), (std::vector<std::string>{"site.tol", "a.tol"}));
+}
+
 TEST_F(FileCommandTest, OpenFileListsAndOpensItOrSaysWhyNot) {
     WriteFileBytes(Site("lib/x.tol"), "Print \"x\"\n");
     WriteFileBytes(folder.Root() + "/site2/y.tol", "y");
