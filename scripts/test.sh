@@ -83,10 +83,7 @@ if [ "$(id -u)" -eq 0 ]; then
 else
     echo "package test: skipped (it installs the Debian package and needs root)"
 fi
-# One compilation per group of a target's files: each header is read and each template
-# instantiated once per group instead of once per file, which the instrumentation makes
-# dear. The plain build compiles file by file, so an include that a file misses still fails.
 run_build build-sanitize -LE '^sources$' -- -DTOLVA_SANITIZE=ON -DTOLVA_BUILD_BENCH=OFF \
-    -DCMAKE_UNITY_BUILD=ON -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$sanitize_flags"
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$sanitize_flags"
 phase cross scripts/cross-builds.sh build
 phase fuzz scripts/fuzz.sh 25
