@@ -10,10 +10,9 @@
 #include <string>
 
 #include "base/settings.h"
-#include "driver/run.h"
 #include "engine/frame.h"
-#include "engine/symbols.h"
-#include "engine/word_lists.h"
+#include "engine/installation.h"
+#include "engine/translation.h"
 #include "program_generator.h"
 
 namespace fs = std::filesystem;
@@ -51,27 +50,30 @@ double PeakMemoryMegabytes() {
     return 0;
 }
 
-void TranslateOnce(const fs::path& program) {
-    fs::current_path(Workspace() / "bin");
-    outputPath = rootOutputPath = (Workspace() / "out").string();
-    OpenProgramScopes();
-    LoadKeywords();
-    CompileFile(program.string());
+// A translation of its own each time, over word lists loaded once, as an installation shares
+// them; the progress lines are not the figure here.
+void TranslateOnce(const Installation& installation, const fs::path& program) {
+    Settings settings;
+    settings.mainFile = program.string();
+    settings.outputFolder = (Workspace() / "out").string();
+    std::ostream discarded(nullptr);
+    Translation translation(settings, installation, installation.Words(), discarded);
+    translation.symbols.OpenProgramScopes();
+    CompileFile(translation, program.string());
 }
 
 // Translates program once per iteration and reports the peak memory of the last translation.
 void MeasureTranslations(benchmark::State& state, const fs::path& program) {
+    Installation installation(Workspace().string());
+    installation.Words();
     double peak = 0;
-    std::cout.setstate(std::ios::failbit);  // the progress lines are not the figure here
     for (auto _ : state) {
         state.PauseTiming();
-        ResetTranslator();
         ResetPeakMemory();
         state.ResumeTiming();
-        TranslateOnce(program);
+        TranslateOnce(installation, program);
         peak = PeakMemoryMegabytes();
     }
-    std::cout.clear();
     state.counters["peak_MB"] = peak;
 }
 

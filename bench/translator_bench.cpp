@@ -9,13 +9,13 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include "base/settings.h"
-#include "driver/run.h"
 #include "engine/frame.h"
-#include "engine/symbols.h"
-#include "engine/word_lists.h"
+#include "engine/installation.h"
+#include "engine/translation.h"
 #include "lexer/lexer.h"
 
 namespace fs = std::filesystem;
@@ -61,6 +61,7 @@ public:
         std::string pattern = (fs::temp_directory_path() / "tolva-bench-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         root_ = pattern;
+        installation_ = std::make_unique<Installation>(root_.string());
         fs::create_directories(root_ / "config");
         fs::create_directories(root_ / "bin");
         fs::create_directories(root_ / "out");
@@ -82,20 +83,20 @@ public:
         return path;
     }
 
-    // The globals as the run sequence leaves them before the main file.
-    void PrepareRun() {
-        ResetTranslator();
-        fs::current_path(root_ / "bin");
-        outputPath = rootOutputPath = (root_ / "out").string();
-        localDefList.emplace_back();
-        constList.emplace_back();
-        funcList.emplace_back();
-        localObjectList.emplace_back();
-        LoadKeywords();
+    // A translation as the run sequence leaves it before the main file.
+    std::unique_ptr<Translation> PrepareRun(std::ostream& console) {
+        Settings settings;
+        settings.mainFile = (root_ / "main.tol").string();
+        settings.outputFolder = (root_ / "out").string();
+        auto translation = std::make_unique<Translation>(settings, *installation_,
+                                                         installation_->Words(), console);
+        translation->symbols.OpenProgramScopes();
+        return translation;
     }
 
 private:
     fs::path root_;
+    std::unique_ptr<Installation> installation_;
     std::map<int, std::string> sources_;
 };
 
@@ -108,14 +109,12 @@ void BM_CompileFile(benchmark::State& state) {
     const int lines = static_cast<int>(state.range(0));
     Workplace& workplace = TheWorkplace();
     std::string source = workplace.Source(lines);
-    workplace.PrepareRun();
     std::ostringstream discarded;
-    std::streambuf* saved = std::cout.rdbuf(discarded.rdbuf());
+    std::unique_ptr<Translation> translation = workplace.PrepareRun(discarded);
     for (auto _ : state) {
-        CompileFile(source);
+        CompileFile(*translation, source);
         discarded.str("");
     }
-    std::cout.rdbuf(saved);
     // One more counted line: the empty text after the final line break.
     state.counters["lines"] =
         benchmark::Counter(lines + 1.0, benchmark::Counter::kIsIterationInvariantRate);
@@ -127,7 +126,7 @@ BENCHMARK(BM_CompileFile)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(bench
 
 // The lexer alone, on the lines of one cycle, each lexed as a counted line.
 void BM_LexLine(benchmark::State& state) {
-    CLexer lexer;
+    Lexer lexer;
     for (auto _ : state) {
         for (const char* line : kCycle) {
             benchmark::DoNotOptimize(lexer.LexLine(line, false, true));

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr gsize kChunkSize = 4096;
+constexpr gsize kReadSize = 4096;
 
 }  // namespace
 
@@ -35,10 +35,10 @@ bool PipeLines::AtEnd() const { return atEnd; }
 
 bool PipeLines::OnReady(Glib::IOCondition condition) {
     if ((condition & Glib::IO_IN) == 0) return Finish();
-    char chunk[kChunkSize];
+    char chunk[kReadSize];
     gsize count = 0;
     try {
-        if (channel->read(chunk, kChunkSize, count) == Glib::IO_STATUS_EOF) return Finish();
+        if (channel->read(chunk, kReadSize, count) == Glib::IO_STATUS_EOF) return Finish();
     } catch (const Glib::IOChannelError&) {
         return Finish();
     }

@@ -169,27 +169,39 @@ const AcceptedCase kAccepted[] = {
     {"eachin_element_let_go_after_the_loop",
      "Local a[]\na[] = 1\na[] = 2\nFor Local v = EachIn a\n\tv = v * 10\nNext\nLocal v = 5\n"
      "Print a[0] & \",\" & a[1]\n",
-     "<?php\n $a = Array();\n$a[ ] = 1 ;\n$a[ ] = 2 ;\nforeach ($a as &$v)\n{\n\t$v= $v* 10 ;\n}\n"
-     "unset($v);\n $v = 5;\necho $a[ 0 ] . \",\". $a[ 1 ] ;\n?>\n",
+     "<?php\n $a = Array();\n$a[ ] = 1 ;\n$a[ ] = 2 ;\n$EachIn1 = &$a;\n"
+     "foreach ($EachIn1 as $EachInKey1 => $EachInValue1)\n{\n"
+     "\tif (!array_key_exists($EachInKey1, $EachIn1)) continue;\n\t$v = &$EachIn1[$EachInKey1];\n"
+     "\t$v= $v* 10 ;\n}\nunset($v, $EachIn1);\n $v = 5;\necho $a[ 0 ] . \",\". $a[ 1 ] ;\n?>\n",
      "10,20"},
     // A counting loop reusing the name of an earlier element variable writes no element.
     {"eachin_value_name_reused_by_a_counting_loop",
      "Local a[]\na[] = 1\nFor Local k = EachIn a => Local j\nNext\nFor Local j = 7 To 7\nNext\n"
      "Print a[0]\n",
-     "<?php\n $a = Array();\n$a[ ] = 1 ;\nforeach ($a as $k => &$j)\n{\n}\nunset($j);\n"
-     "for ($j = 7 ;$j <= 7 ;$j=$j+1)\n{\n}\necho $a[ 0 ] ;\n?>\n",
+     "<?php\n $a = Array();\n$a[ ] = 1 ;\n$EachIn1 = &$a;\nforeach ($EachIn1 as $k => "
+     "$EachInValue1)\n"
+     "{\n\tif (!array_key_exists($k, $EachIn1)) continue;\n\t$j = &$EachIn1[$k];\n}\n"
+     "unset($j, $EachIn1);\nfor ($j = 7 ;$j <= 7 ;$j=$j+1)\n{\n}\necho $a[ 0 ] ;\n?>\n",
      "1"},
     // An element variable declared before the loop keeps standing for the last element.
     {"eachin_over_a_declared_variable", "Local a[], v\na[] = 3\nFor v = EachIn a\nNext\nPrint v\n",
-     "<?php\n $a = Array();\n $v = NULL;\n$a[ ] = 3 ;\nforeach ($a as &$v)\n{\n}\necho $v;\n?>\n",
+     "<?php\n $a = Array();\n $v = NULL;\n$a[ ] = 3 ;\n$EachIn1 = &$a;\n"
+     "foreach ($EachIn1 as $EachInKey1 => $EachInValue1)\n{\n"
+     "\tif (!array_key_exists($EachInKey1, $EachIn1)) continue;\n\t$v = "
+     "&$EachIn1[$EachInKey1];\n}\n"
+     "unset($EachIn1);\necho $v;\n?>\n",
      "3"},
     {"eachin_walked_again_by_a_function_in_the_loop",
      "Local a[]\na[] = 1\na[] = 2\nFunction Sum()\n\tGlobal a\n\tLocal s = 0\n"
      "\tFor Local x = EachIn a\n\t\ts = s + x\n\tNext\n\tReturn s\nEndFunction\n"
      "For Local y = EachIn a\n\tPrint Sum()\nNext\n",
      "<?php\n $a = Array();\n$a[ ] = 1 ;\n$a[ ] = 2 ;\nfunction sum ()\n{\n\tglobal  $a;\n"
-     "\t $s = 0;\n\tforeach ($a as &$x)\n\t{\n\t\t$s= $s+ $x;\n\t}\n\tunset($x);\n"
-     "\treturn ($s);\n}\nforeach ($a as &$y)\n{\n\techo sum( ) ;\n}\nunset($y);\n?>\n",
+     "\t $s = 0;\n\t$EachIn1 = &$a;\n\tforeach ($EachIn1 as $EachInKey1 => $EachInValue1)\n\t{\n"
+     "\t\tif (!array_key_exists($EachInKey1, $EachIn1)) continue;\n"
+     "\t\t$x = &$EachIn1[$EachInKey1];\n\t\t$s= $s+ $x;\n\t}\n\tunset($x, $EachIn1);\n"
+     "\treturn ($s);\n}\n$EachIn2 = &$a;\nforeach ($EachIn2 as $EachInKey2 => $EachInValue2)\n{\n"
+     "\tif (!array_key_exists($EachInKey2, $EachIn2)) continue;\n\t$y = &$EachIn2[$EachInKey2];\n"
+     "\techo sum( ) ;\n}\nunset($y, $EachIn2);\n?>\n",
      "33"},
     // Jumps inside the blocks that PHP applies them to.
     {"exit_in_a_select_and_continue_in_a_loop",

@@ -55,6 +55,36 @@ const ShapeReport kReports[] = {
      "Unexpected '+' token", 3},
     {"library_function_without_arguments", "Include std.strings\nPrint Len\n",
      "Unexpected end of line", 2},
+    // PHP assigns only to a variable, a field or an element
+    {"comparison_written_as_assignment", "Local a = 1\nIf a + 1 = 3\n\tPrint a\nEndIf\n",
+     "Unexpected '=' token, use == to compare", 2},
+    {"assignment_to_a_number_in_print", "Print 9 = 1\n", "Unexpected '=' token, use == to compare",
+     1},
+    {"assignment_to_a_text_in_a_declaration", "Local v = \"x\" = 1\n",
+     "Unexpected '=' token, use == to compare", 1},
+    {"assignment_to_a_call", "Function f()\nEndFunction\nLocal a\nf() = a\n",
+     "Unexpected '=' token, use == to compare", 4},
+    {"assignment_to_a_constant_in_a_loop_bound",
+     "Const Limit = 3\nFor Local i = 1 To Limit = 2\nNext\n",
+     "Unexpected '=' token, use == to compare", 2},
+    {"assignment_to_parentheses", "Local a\n(a) = 1\n", "Unexpected '=' token, use == to compare",
+     2},
+    {"compound_assignment_to_a_number", "Local a\n1 += a\n", "Unexpected '+=' token", 2},
+    {"new_object_for_a_number", "Type T\nEndType\n1 As T\n", "Unexpected 'as' token", 3},
+    // an element to append is written, never read
+    {"element_to_append_printed", "Local a[]\nPrint a[]\n", "Unexpected end of line", 2},
+    {"element_to_append_joined", "Local a[]\nLocal b = a[] & \"\"\n", "Unexpected '&' token", 2},
+    // commas only between arguments and array items
+    {"comma_in_parentheses_in_print", "Local a, b\nPrint (a, b)\n", "Unexpected ',' token", 2},
+    {"comma_closing_parentheses", "Print (1,)\n", "Unexpected ',' token", 1},
+    {"comma_in_parentheses_of_a_declared_value", "Local a\nLocal x=(a,),y\n",
+     "Unexpected ',' token", 2},
+    {"comma_between_indexes", "Local a[]\na[1, 2] = 3\n", "Unexpected ',' token", 2},
+    {"comma_in_a_condition", "If 1, 2\nEndIf\n", "Unexpected ',' token", 1},
+    {"empty_parentheses", "Print ()\n", "Unexpected ')' token", 1},
+    {"key_outside_an_array", "Print 1 => 2\n", "Unexpected '=>' token", 1},
+    {"key_in_a_call", "Function f(a)\nEndFunction\nf(1 => 2)\n", "Unexpected '=>' token", 3},
+    {"two_keys_in_one_item", "Print Array(1 => 2 => 3)\n", "Unexpected '=>' token", 1},
 };
 
 void PrintTo(const ShapeReport& row, std::ostream* out) { *out << row.name; }
@@ -167,6 +197,25 @@ const WrittenForm kValidForms[] = {
      {},
      "2"},
     {"for_bounds_with_signs", "For Local i = 3 To -1 Step -2\n\tPrint i\nNext\n", {}, {}, "31-1"},
+    {"assignments_inside_expressions_and_lists",
+     "Local a, b, c[], o\n[a, b] = Array(1, 2)\nc[0] = b = 3\nPrint a = a + 1, -b += 1\n"
+     "Local k = Array(\"x\" => a, 2,), m = [\"y\" => [a, b]]\n"
+     "Print (b), k[\"x\"] & c[0], (m[\"y\"])[1], Array(1, (2))[1]\n",
+     {},
+     {},
+     "2-442342"},
+    {"elements_appended",
+     "Local a[], b[], c\na[] = b[] = 4\n[a[], c] = Array(5, 6)\na[] += 1\n"
+     "Print a[0] & a[1] & a[2] & b[0] & c\n",
+     {},
+     {},
+     "45146"},
+    {"assignments_to_fields_and_elements_of_results",
+     "Type Box\n\tField w = 1\n\tMethod Me()\n\t\tReturn this\n\tEndMethod\nEndType\n"
+     "Local b As Box, g[2]\nb\\Me()\\w = 5\nb\\w *= 2\ng[1] = b\nPrint g[1]\\w\n",
+     {},
+     {},
+     "10"},
 };
 
 void PrintTo(const WrittenForm& row, std::ostream* out) { *out << row.name; }

@@ -1,5 +1,5 @@
-// Entry point of the window and view tests: they need a display, and fail at once when there
-// is none, so that tests that could not run never pass for tests that did.
+// Entry point of the window and view tests: they need a display, and fail at once, saying so,
+// when there is none: a run that could not test the windows must not pass for one that did.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <gtkmm/application.h>
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     g_setenv("XDG_CACHE_HOME", (userFolders.Root() + "/cache").c_str(), TRUE);
     g_setenv("XDG_CONFIG_HOME", (userFolders.Root() + "/config").c_str(), TRUE);
     if (!gtk_init_check(&argc, &argv)) {
-        std::cerr << "No display to open windows on: run these tests under xvfb-run.\n";
+        std::cerr << "No display to open windows on: the editor's window tests cannot run.\n";
         return 1;
     }
     // The application object sets up the toolkit's C++ wrappers; its main loop is not run.

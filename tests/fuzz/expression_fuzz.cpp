@@ -3,33 +3,41 @@
 // object of it. A list ends in PHP text or in the error report, never anything else.
 #include <cstddef>
 #include <cstdint>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/die.h"
 #include "engine/expression.h"
-#include "engine/symbols.h"
-#include "engine/word_lists.h"
+#include "engine/translation.h"
 #include "fuzz_support.h"
 
 namespace {
 
-void PrepareTables() {
-    ClearSymbolTables();
-    OpenProgramScopes();
-    AddVarToScopeList("count");
-    AddConstToConstList("limit");
-    AddFunctionToFuncList("twice");
-    AddClass("box");
-    AddFieldToClassList("size");
-    AddMethodToClassList("grow");
-    AddConstToClassList("most");
-    CVariableObject object;
-    object.AddClassName("box");
-    object.AddObjectVar("b");
-    AddObjectVarToScopeList(object);
-}
+// A fresh translation for each input, over the fuzz installation's word lists.
+class FuzzTranslation {
+public:
+    FuzzTranslation()
+        : translation_(Settings{.mainFile = "/fuzz/main.tol", .outputFolder = "/fuzz/out"},
+                       FuzzInstallation(), FuzzInstallation().Words(), console_) {
+        SymbolTables& symbols = translation_.symbols;
+        symbols.OpenProgramScopes();
+        symbols.AddVarToScopeList("count");
+        symbols.AddConstToConstList("limit");
+        symbols.AddFunctionToFuncList("twice");
+        symbols.AddClass("box");
+        symbols.AddFieldToClassList("size");
+        symbols.AddMethodToClassList("grow");
+        symbols.AddConstToClassList("most");
+        symbols.RegisterObject("b", "box");
+    }
+    Translation& operator*() { return translation_; }
+
+private:
+    std::ostringstream console_;
+    Translation translation_;
+};
 
 // The texts between newlines and blanks; empty ones are left out: the lexer never makes an empty
 // token, nor a word, number or operator with a blank.
@@ -49,16 +57,11 @@ std::vector<std::string> TextsOf(const std::uint8_t* data, std::size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static bool wordsLoaded = false;
     PrepareFuzzProcess();
-    if (!wordsLoaded) {
-        LoadKeywords();
-        wordsLoaded = true;
-    }
-    PrepareTables();
+    FuzzTranslation translation;
     try {
         std::vector<std::string> texts = TextsOf(data, size);
-        MainParse(std::vector<std::string_view>(texts.begin(), texts.end()));
+        MainParse(*translation, std::vector<std::string_view>(texts.begin(), texts.end()));
     } catch (const FatalError&) {
     }
     return 0;

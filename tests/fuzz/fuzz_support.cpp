@@ -5,17 +5,18 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "base/strings.h"
-#include "driver/platform/platform.h"
+#include "platform/platform.h"
 
 void PrepareFuzzProcess() {
     static std::ostream* silenced = nullptr;
     if (silenced != nullptr) return;
     silenced = new std::ostream(nullptr);
     std::cout.rdbuf(silenced->rdbuf());
-    if (!ChangeCurrentDirectory(StripFilename(GetAppDir()))) {
-        FuzzFailure("cannot move into the program's folder", {});
-    }
+}
+
+const Installation& FuzzInstallation() {
+    static const Installation installation = Installation::OfProgram(GetAppDir());
+    return installation;
 }
 
 void FuzzFailure(const std::string& what, std::string_view input) {

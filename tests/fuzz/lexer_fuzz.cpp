@@ -1,4 +1,4 @@
-// Fuzz target: one line through CLexer::LexLine under both comment flags. A line ends in a
+// Fuzz target: one line through Lexer::LexLine under both comment flags. A line ends in a
 // token list or in a lexical error report; the tokens are never empty, a comment is always the
 // last token, and no token is longer than the line that produced it plus the escapes' growth.
 #include <cstddef>
@@ -12,7 +12,7 @@
 
 namespace {
 
-void CheckTokens(const CLexer& lexer, const std::string& line) {
+void CheckTokens(const Lexer& lexer, const std::string& line) {
     for (std::size_t i = 0; i < lexer.tokens.size(); ++i) {
         std::string_view token = lexer.tokens[i];
         if (token.empty()) FuzzFailure("empty token", line);
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PrepareFuzzProcess();
     std::string line(reinterpret_cast<const char*>(data), size);
     for (bool slashComments : {false, true}) {
-        CLexer lexer;
+        Lexer lexer;
         try {
             lexer.LexLine(line, slashComments, true);
         } catch (const FatalError&) {

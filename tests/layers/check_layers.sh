@@ -11,7 +11,7 @@ root=${1:?source root}
 layer_of() {
     case $1 in
         base/*) layer=base ;;
-        driver/platform/*) layer=platform ;;
+        platform/*) layer=platform ;;
         lexer/*) layer=lexer ;;
         engine/*) layer=engine ;;
         driver/*) layer=driver ;;

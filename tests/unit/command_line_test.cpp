@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "base/settings.h"
+#include "base/strings.h"
 #include "driver/run.h"
 #include "test_support.h"
 
@@ -23,8 +24,8 @@ struct ScanCase {
     std::string address;
     bool browser;
     bool header;
-    int trace;
-    int comments;
+    bool trace;
+    bool comments;
 };
 
 // One case a line or two, as a table reads.
@@ -32,39 +33,39 @@ struct ScanCase {
 const ScanCase kScans[] = {
     {{"-s", "site/main.tol", "-o", "out"},
      "Main source: site/main.tol\nOutput path: out\n", "{here}/site/main.tol", "{here}/site", "{here}/out",
-     "", false, false, 0, 0},
+     "", false, false, false, false},
     {{"-s", "main.tol", "-o", "out", "-t"},
      "Main source: main.tol\nOutput path: out\nFlag Set: Do Trace\n", "{here}/main.tol", "{here}",
-     "{here}/out", "", false, false, 1, 0},
+     "{here}/out", "", false, false, true, false},
     {{"-s", "a\\b\\main.tol", "-o", "out", "-c", "-httphead"},
      "Main source: a\\b\\main.tol\nOutput path: out\nFlag Set: Output comments\n"
      "Flag Set: Processes header\n",
-     "{here}/a\\b\\main.tol", "{here}/a\\b", "{here}/out", "", false, true, 0, 1},
+     "{here}/a\\b\\main.tol", "{here}/a\\b", "{here}/out", "", false, true, false, true},
     {{"-t", "-c", "-b", "x"},
      "Flag Set: Do Trace\nFlag Set: Output comments\nFlag Set: Open in browser\n", "", "", "",
-     "x", true, false, 1, 1},
+     "x", true, false, true, true},
     {{"-s", "-t", "-o", "out"},
      "Main source: -t\nFlag Set: Do Trace\nOutput path: out\n", "{here}/-t", "{here}",
-     "{here}/out", "", false, false, 1, 0},
+     "{here}/out", "", false, false, true, false},
     {{"-o", "out", "-o", "other", "-s", "a/b.tol"},
      "Output path: out\nOutput path: other\nMain source: a/b.tol\n", "{here}/a/b.tol",
-     "{here}/a", "{here}/other", "", false, false, 0, 0},
+     "{here}/a", "{here}/other", "", false, false, false, false},
     {{"-s", "main.tol", "-o", "out", "-b"},
      "Main source: main.tol\nOutput path: out\n", "{here}/main.tol", "{here}", "{here}/out",
-     "", false, false, 0, 0},
+     "", false, false, false, false},
     {{"-t", "-c", "-s", "main.tol", "-o"},
      "Flag Set: Do Trace\nFlag Set: Output comments\nMain source: main.tol\n",
-     "{here}/main.tol", "{here}", "", "", false, false, 1, 1},
-    {{"-S", "main.tol", "-O", "out", "--t", "-T", "s"}, "", "", "", "", "", false, false, 0, 0},
+     "{here}/main.tol", "{here}", "", "", false, false, true, true},
+    {{"-S", "main.tol", "-O", "out", "--t", "-T", "s"}, "", "", "", "", "", false, false, false, false},
     {{"-b", "\"http://localhost/site\"", "-s", "-o"},
      "Flag Set: Open in browser\nMain source: -o\n", "{here}/-o", "{here}", "",
-     "\"http://localhost/site\"", true, false, 0, 0},
+     "\"http://localhost/site\"", true, false, false, false},
     {{"-s", "/srv/site/main.tol", "-o", "/srv/out"},
      "Main source: /srv/site/main.tol\nOutput path: /srv/out\n", "/srv/site/main.tol",
-     "/srv/site", "/srv/out", "", false, false, 0, 0},
+     "/srv/site", "/srv/out", "", false, false, false, false},
     {{"-s", "../site/main.tol", "-o", "./out"},
      "Main source: ../site/main.tol\nOutput path: ./out\n", "{here}/../site/main.tol",
-     "{here}/../site", "{here}/./out", "", false, false, 0, 0},
+     "{here}/../site", "{here}/./out", "", false, false, false, false},
 };
 // clang-format on
 
@@ -81,26 +82,20 @@ TEST(ScanArguments, SetsTheSettingsAndPrintsOneLinePerOptionSeen) {
     std::filesystem::current_path(start.Path());
     const std::string here = std::filesystem::current_path().string();
     for (const ScanCase& c : kScans) {
-        ResetTranslator();
-        std::string printed;
-        {
-            OutputCapture capture;
-            ScanArguments(c.arguments);
-            printed = capture.Text();
-        }
+        std::ostringstream printed;
+        Settings settings = ScanArguments(c.arguments, printed);
         std::string arguments;
         for (const std::string& argument : c.arguments) arguments += argument + " ";
-        EXPECT_EQ(printed, c.printed) << arguments;
-        EXPECT_EQ(mainFile, InStartFolder(c.mainFile, here)) << arguments;
-        EXPECT_EQ(inputPath, InStartFolder(c.inputPath, here)) << arguments;
-        EXPECT_EQ(outputPath, InStartFolder(c.outputPath, here)) << arguments;
-        EXPECT_EQ(localServerAddress, c.address) << arguments;
-        EXPECT_EQ(openbrowser, c.browser) << arguments;
-        EXPECT_EQ(processHeader, c.header) << arguments;
-        EXPECT_EQ(doTrace, c.trace) << arguments;
-        EXPECT_EQ(outputComments, c.comments) << arguments;
+        EXPECT_EQ(printed.str(), c.printed) << arguments;
+        EXPECT_EQ(settings.mainFile, InStartFolder(c.mainFile, here)) << arguments;
+        EXPECT_EQ(StripFilename(settings.mainFile), InStartFolder(c.inputPath, here)) << arguments;
+        EXPECT_EQ(settings.outputFolder, InStartFolder(c.outputPath, here)) << arguments;
+        EXPECT_EQ(settings.browserAddress, c.address) << arguments;
+        EXPECT_EQ(settings.openBrowser, c.browser) << arguments;
+        EXPECT_EQ(settings.processHeader, c.header) << arguments;
+        EXPECT_EQ(settings.trace, c.trace) << arguments;
+        EXPECT_EQ(settings.keepComments, c.comments) << arguments;
     }
-    ResetTranslator();
 }
 
 const char kBanner[] =
@@ -112,57 +107,39 @@ TEST(AnswerInformationRequest, AnswersOnlyAnInformationOptionInFirstPlace) {
         bool answered;
         std::string printed;
     };
-    std::string usage;
-    {
-        OutputCapture capture;
-        PrintUsage();
-        usage = capture.Text();
-    }
+    std::ostringstream usage;
+    PrintUsage(usage);
     const InformationCase cases[] = {
         {{"--version"}, true, "Tolva Script Generator v1.3\n"},
         {{"--version", "-s", "main.tol", "-o", "out"}, true, "Tolva Script Generator v1.3\n"},
-        {{"--help"}, true, kBanner + usage},
+        {{"--help"}, true, kBanner + usage.str()},
         {{}, false, ""},
         {{"-s", "--version", "-o", "out"}, false, ""},
         {{"-version"}, false, ""},
         {{"--HELP"}, false, ""},
     };
     for (const InformationCase& c : cases) {
-        std::string printed;
-        bool answered;
-        {
-            OutputCapture capture;
-            answered = AnswerInformationRequest(c.arguments);
-            printed = capture.Text();
-        }
+        std::ostringstream printed;
+        bool answered = AnswerInformationRequest(c.arguments, printed);
         std::string first = c.arguments.empty() ? "(none)" : c.arguments[0];
         EXPECT_EQ(answered, c.answered) << first;
-        EXPECT_EQ(printed, c.printed) << first;
+        EXPECT_EQ(printed.str(), c.printed) << first;
     }
 }
 
 TEST(RunTranslator, EndsWithStatusZeroAfterTheUsageTextAndOneAfterAReport) {
-    WorkingFolderGuard guard;
-    std::string printed;
-    {
-        OutputCapture capture;
-        EXPECT_EQ(RunTranslator({"-s", "main.tol", "-o"}), 0);
-        printed = capture.Text();
-    }
-    EXPECT_EQ(printed.rfind(kBanner, 0), 0u) << printed;
-    EXPECT_NE(printed.find("\n-c : Output user comments\n"), std::string::npos) << printed;
+    std::ostringstream printed;
+    EXPECT_EQ(RunTranslator({"-s", "main.tol", "-o"}, TestInstallation(), printed), 0);
+    EXPECT_EQ(printed.str().rfind(kBanner, 0), 0u) << printed.str();
+    EXPECT_NE(printed.str().find("\n-c : Output user comments\n"), std::string::npos)
+        << printed.str();
 
-    ResetTranslator();
-    {
-        OutputCapture capture;
-        EXPECT_EQ(RunTranslator({"-t", "-c", "-b", "x"}), 1);
-        printed = capture.Text();
-    }
-    EXPECT_EQ(printed, std::string(kBanner) +
-                           "Flag Set: Do Trace\nFlag Set: Output comments\n"
-                           "Flag Set: Open in browser\n\n" +
-                           Report("No source file specified!"));
-    ResetTranslator();
+    printed.str("");
+    EXPECT_EQ(RunTranslator({"-t", "-c", "-b", "x"}, TestInstallation(), printed), 1);
+    EXPECT_EQ(printed.str(), std::string(kBanner) +
+                                 "Flag Set: Do Trace\nFlag Set: Output comments\n"
+                                 "Flag Set: Open in browser\n\n" +
+                                 Report("No source file specified!"));
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "base/settings.h"
 #include "engine/symbols.h"
 #include "lexer/lexer.h"
 #include "test_support.h"
@@ -21,36 +20,33 @@ struct ExpressionCase {
 
 class Expressions : public TranslatorTablesTest {
 protected:
-    void SetUp() override {
-        TranslatorTablesTest::SetUp();
-        for (const char* name : {"total", "price", "a", "b", "x", "obj"}) AddVarToScopeList(name);
-        AddConstToConstList("limit");
-        AddFunctionToFuncList("tax");
-        AddFunctionToFuncList("tol_sqrt");
-        AddClass("foo");
-        AddFieldToClassList("field");
-        AddMethodToClassList("run");
-        AddConstToClassList("max");
-        AddObject("obj", "foo");
-    }
+    Expressions() { DeclareNames(); }
 
-    static void AddObject(const std::string& name, const std::string& className) {
-        CVariableObject object;
-        object.AddObjectVar(name);
-        object.AddClassName(className);
-        AddObjectVarToScopeList(object);
+    void DeclareNames() {
+        SymbolTables& symbols = Symbols();
+        for (const char* name : {"total", "price", "a", "b", "x", "obj"}) {
+            symbols.AddVarToScopeList(name);
+        }
+        symbols.AddConstToConstList("limit");
+        symbols.AddFunctionToFuncList("tax");
+        symbols.AddFunctionToFuncList("tol_sqrt");
+        symbols.AddClass("foo");
+        symbols.AddFieldToClassList("field");
+        symbols.AddMethodToClassList("run");
+        symbols.AddConstToClassList("max");
+        symbols.RegisterObject("obj", "foo");
     }
 
     // The translation of source, or the report that ended it.
-    static std::string Translate(const std::string& source) {
-        CLexer lexer;
+    std::string Translate(const std::string& source) {
+        Lexer lexer;
         lexer.LexLine(source, true, false);
         std::string php;
-        std::string report = ReportOf([&] { php = MainParse(lexer.tokens); });
+        std::string report = ReportOf([&] { php = MainParse(Run(), lexer.tokens); });
         return report == "no error" ? php : report;
     }
 
-    static void ExpectAll(const std::vector<ExpressionCase>& cases) {
+    void ExpectAll(const std::vector<ExpressionCase>& cases) {
         for (const ExpressionCase& c : cases) EXPECT_EQ(Translate(c.source), c.php) << c.source;
     }
 };
@@ -108,15 +104,15 @@ TEST_F(Expressions, WritesNumbersWithoutLeadingZerosAndSignedComparisonsStrictly
 }
 
 TEST_F(Expressions, ResolvesANameByItsLastMatchingKind) {
-    AddVarToScopeList("print");  // a keyword
-    AddConstToConstList("b");    // b is a variable too
+    Symbols().AddVarToScopeList("print");  // a keyword
+    Symbols().AddConstToConstList("b");    // b is a variable too
     // Variables that are functions, or whose "tol_" form is one: states that registration
     // refuses, set up directly.
-    AddFunctionToFuncList("twin");
-    localDefList.back().AddVarLeaf("twin");
-    localDefList.back().AddVarLeaf("sqrt");
-    AddFunctionToFuncList("tol_cube");
-    localDefList.back().AddVarLeaf("tol_cube");
+    Symbols().AddFunctionToFuncList("twin");
+    Symbols().CurrentScope().AddVarLeaf("twin");
+    Symbols().CurrentScope().AddVarLeaf("sqrt");
+    Symbols().AddFunctionToFuncList("tol_cube");
+    Symbols().CurrentScope().AddVarLeaf("tol_cube");
     ExpectAll({
         {"print", "$print"},
         {"twin", "$twin"},
@@ -131,43 +127,43 @@ TEST_F(Expressions, ResolvesANameByItsLastMatchingKind) {
 // like a word; these are states that registration refuses or that no one writes, set up here.
 TEST_F(Expressions, NumbersAndOperatorsAreFoundOnlyWhenATableHoldsThem) {
     EXPECT_EQ(Translate("7 + 1"), "7 + 1 ");
-    AddFunctionToFuncList("tol_7");
+    Symbols().AddFunctionToFuncList("tol_7");
     EXPECT_EQ(Translate("7() + 1"), "tol_7( ) + 1 ");
     EXPECT_EQ(Translate("1 + 7"), Report("Unexpected end of line"));
-    localDefList.back().AddVarLeaf("+");
+    Symbols().CurrentScope().AddVarLeaf("+");
     EXPECT_EQ(Translate("1 + 1"), Report("Unexpected '+' token")) << "written as a variable";
 }
 
 // A handler's line holds text before the expression: the PHP follows it, and only what the
 // expression added counts as its code.
 TEST_F(Expressions, AppendsToALineThatHoldsTextAlready) {
-    CLexer lexer;
+    Lexer lexer;
     lexer.LexLine("a + limit ' note", true, false);
     std::string line = "echo ";
-    EXPECT_EQ(AppendExpressionCode(line, lexer.tokens), "");
+    EXPECT_EQ(AppendExpressionCode(Run(), line, lexer.tokens), "");
     EXPECT_EQ(line, "echo $a+ LIMIT");
     lexer.LexLine("' note", true, false);
     line = "while (";
-    EXPECT_EQ(ReportOf([&] { AppendRequiredExpression(line, lexer.tokens); }),
+    EXPECT_EQ(ReportOf([&] { AppendRequiredExpression(Run(), line, lexer.tokens); }),
               Report("Unexpected end of line"));
 }
 
 TEST_F(Expressions, TheFirstRegisteredFunctionFormDecides) {
-    AddFunctionToFuncList("tol_half");
-    AddFunctionToFuncList("half");
-    AddFunctionToFuncList("double");
-    AddFunctionToFuncList("tol_double");
+    Symbols().AddFunctionToFuncList("tol_half");
+    Symbols().AddFunctionToFuncList("half");
+    Symbols().AddFunctionToFuncList("double");
+    Symbols().AddFunctionToFuncList("tol_double");
     ExpectAll({{"half()", "tol_half( ) "}, {"double()", "double( ) "}});
 }
 
 TEST_F(Expressions, LooksUpAMemberAmongTheObjectsOfTheCurrentScope) {
-    AddClass("bar");
-    AddConstToClassList("field");  // field is a constant of bar and a field of foo
-    AddConstToClassList("top");
-    AddMethodToClassList("field");
-    AddClass("baz");
-    AddFieldToClassList("zed");  // no object of baz exists
-    AddObject("other", "bar");
+    Symbols().AddClass("bar");
+    Symbols().AddConstToClassList("field");  // field is a constant of bar and a field of foo
+    Symbols().AddConstToClassList("top");
+    Symbols().AddMethodToClassList("field");
+    Symbols().AddClass("baz");
+    Symbols().AddFieldToClassList("zed");  // no object of baz exists
+    Symbols().RegisterObject("other", "bar");
     ExpectAll({
         {"obj\\field", "$obj->field"},
         {"a\\max", "$a->MAX"},
@@ -186,9 +182,9 @@ TEST_F(Expressions, LooksUpAMemberAmongTheObjectsOfTheCurrentScope) {
 class ExpressionsWithoutTypes : public TranslatorTablesTest {};
 
 TEST_F(ExpressionsWithoutTypes, FindNoMember) {
-    AddVarToScopeList("obj");
-    EXPECT_EQ(ReportOf([] {
-                  MainParse(std::vector<std::string_view>{"obj", "\\", "field"});
+    Symbols().AddVarToScopeList("obj");
+    EXPECT_EQ(ReportOf([&] {
+                  MainParse(Run(), std::vector<std::string_view>{"obj", "\\", "field"});
               }),
               Report("Identifier not found - field"));
 }
@@ -199,7 +195,8 @@ TEST_F(Expressions, DropsCommentsUnlessTheyAreKept) {
         {"' note", ""},
         {"a // b", "$a"},
     });
-    outputComments = 1;
+    Renew(true);
+    DeclareNames();
     ExpectAll({
         {"a = 1 ' note", "$a= 1 /* note */ "},
         {"' note", "/* note */ "},
@@ -209,9 +206,9 @@ TEST_F(Expressions, DropsCommentsUnlessTheyAreKept) {
 }
 
 TEST_F(Expressions, AsMakesTheFirstNameAnObjectOfTheClass) {
-    AddVarToScopeList("shop");
+    Symbols().AddVarToScopeList("shop");
     EXPECT_EQ(Translate("shop as foo"), "$shop = new  foo");
-    const CVariableObject& object = localObjectList.back().objects.back();
+    const ObjectVariable& object = Symbols().CurrentObjectScope().objects.back();
     EXPECT_EQ(object.objectVar, "shop");
     EXPECT_EQ(object.className, "foo");
     EXPECT_EQ(Translate("as foo"), Report("Unexpected 'as' token"));

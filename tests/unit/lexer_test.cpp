@@ -1,4 +1,4 @@
-// CLexer: the tokens of source lines under both comment flags, tab and line counting, every
+// Lexer: the tokens of source lines under both comment flags, tab and line counting, every
 // escape of string literals, statement tokens made ready without lexing them again, the two lexical
 // errors with the position they report, a line that is one of the lexer's own tokens, and token
 // access out of range.
@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include "base/die.h"
-#include "engine/frame.h"
 #include "test_support.h"
 
 namespace {
@@ -15,10 +14,10 @@ namespace {
 using namespace std::string_literals;
 using Tokens = std::vector<std::string>;
 
-Tokens Texts(const CLexer& lexer) { return Tokens(lexer.tokens.begin(), lexer.tokens.end()); }
+Tokens Texts(const Lexer& lexer) { return Tokens(lexer.tokens.begin(), lexer.tokens.end()); }
 
 Tokens Lex(const std::string& line, bool slashComments) {
-    CLexer lexer;
+    Lexer lexer;
     int amount = lexer.LexLine(line, slashComments, true);
     EXPECT_EQ(amount, lexer.TokenAmount());
     return Texts(lexer);
@@ -94,7 +93,7 @@ TEST(LexLine, EndsTheLineWithOneCommentTokenMarkedByTheFlag) {
 }
 
 TEST(LexLine, CountsEveryTabOfTheLine) {
-    CLexer lexer;
+    Lexer lexer;
     const std::pair<std::string, int> cases[] = {
         {"", 0},
         {"\t\tx", 2},
@@ -108,7 +107,7 @@ TEST(LexLine, CountsEveryTabOfTheLine) {
 }
 
 TEST(LexLine, CountsOnlyLinesLexedWithTheCountFlag) {
-    CLexer lexer;
+    Lexer lexer;
     EXPECT_EQ(lexer.lineCount, 0);
     lexer.LexLine("a", false, true);
     lexer.LexLine("b", true, false);
@@ -143,11 +142,11 @@ TEST(RelexTokens, GivesWhatLexingTheJoinedTokensAgainGives) {
         "'",
     };
     for (const std::string& line : lines) {
-        CLexer first;
+        Lexer first;
         first.LexLine(line, false, true);
         std::string text;
         for (std::string_view token : first.tokens) text.append(token).append(" ");
-        CLexer again;
+        Lexer again;
         again.LexLine(text, true, false);
         ASSERT_TRUE(first.RelexTokens(first.tokens)) << line;
         EXPECT_EQ(Texts(first), Texts(again)) << line;
@@ -155,7 +154,7 @@ TEST(RelexTokens, GivesWhatLexingTheJoinedTokensAgainGives) {
 }
 
 TEST(LexLine, LexesOneOfItsOwnTokens) {
-    CLexer lexer;
+    Lexer lexer;
     lexer.LexLine("' a longer comment \"b\"", false, true);
     lexer.LexLine(lexer.tokens[0], true, false);
     EXPECT_EQ(Texts(lexer), Tokens{"// a longer comment \"b\"  "});
@@ -164,7 +163,7 @@ TEST(LexLine, LexesOneOfItsOwnTokens) {
 // Tokens live until the second lexing after the one that made them, also when the line after
 // them is longer than any before.
 TEST(LexLine, KeepsTheTokensOfTheLineBefore) {
-    CLexer lexer;
+    Lexer lexer;
     lexer.LexLine("Alpha \"b~~\" ' c", false, true);
     std::vector<std::string_view> before = lexer.tokens;
     lexer.LexLine(std::string(5000, 'x') + " = Beta", false, true);
@@ -173,20 +172,10 @@ TEST(LexLine, KeepsTheTokensOfTheLineBefore) {
     EXPECT_EQ(lexer.tokens[2], "beta");
 }
 
-TEST(GetToken, ReturnsEmptyTextOutsideTheTokens) {
-    CLexer lexer;
-    lexer.LexLine("a b", true, false);
-    EXPECT_EQ(lexer.GetToken(0), "a");
-    EXPECT_EQ(lexer.GetToken(1), "b");
-    EXPECT_EQ(lexer.GetToken(2), "");
-    EXPECT_EQ(lexer.GetToken(-1), "");
-}
+// The position the frame has noted before the line is lexed.
+const ErrorPosition kNoted{"noted.tol", 9};
 
-class LexicalError : public testing::Test {
-protected:
-    void SetUp() override { SetErrorPosition("noted.tol", 9); }
-    void TearDown() override { ResetErrorPosition(); }
-};
+class LexicalError : public testing::Test {};
 
 TEST_F(LexicalError, ACountedLineNamesItself) {
     const std::pair<std::string, std::string> cases[] = {
@@ -199,38 +188,38 @@ TEST_F(LexicalError, ACountedLineNamesItself) {
         {"\"ab~\"", "Unknown escape character"},
     };
     for (const auto& [line, message] : cases) {
-        CLexer lexer;
+        Lexer lexer;
         lexer.fileName = "site/main.tol";
         lexer.LexLine("ok", false, true);
         lexer.LexLine("ok", false, true);
-        EXPECT_EQ(ReportOf([&] { lexer.LexLine(line, false, true); }),
+        EXPECT_EQ(ReportOf([&] { lexer.LexLine(line, false, true); }, kNoted),
                   Report(message, "site/main.tol", 3))
             << line;
     }
 }
 
 TEST_F(LexicalError, AStatementLexedAgainNamesThePositionNotedBefore) {
-    CLexer lexer;
+    Lexer lexer;
     lexer.fileName = "site/main.tol";
     lexer.LexLine("\"~~x\"", false, true);
     ASSERT_EQ(Texts(lexer), Tokens{"\"~x\""});
-    EXPECT_EQ(ReportOf([&] { lexer.LexLine(lexer.tokens[0], true, false); }),
+    EXPECT_EQ(ReportOf([&] { lexer.LexLine(lexer.tokens[0], true, false); }, kNoted),
               Report("Unknown escape character", "noted.tol", 9));
 }
 
 TEST_F(LexicalError, AContinuationLineNamesThePositionNotedBefore) {
-    CLexer lexer;
+    Lexer lexer;
     lexer.fileName = "site/main.tol";
     lexer.LexLine("a ~~", false, true);
-    EXPECT_EQ(ReportOf([&] { lexer.LexLine("\"open", true, false); }),
+    EXPECT_EQ(ReportOf([&] { lexer.LexLine("\"open", true, false); }, kNoted),
               Report("String missing double quote", "noted.tol", 9));
 }
 
 TEST_F(LexicalError, AStatementMadeReadyNamesThePositionNotedBefore) {
-    CLexer lexer;
+    Lexer lexer;
     lexer.fileName = "site/main.tol";
     lexer.LexLine("Print \"~~x\"", false, true);
-    EXPECT_EQ(ReportOf([&] { lexer.RelexTokens(lexer.tokens); }),
+    EXPECT_EQ(ReportOf([&] { lexer.RelexTokens(lexer.tokens); }, kNoted),
               Report("Unknown escape character", "noted.tol", 9));
 }
 

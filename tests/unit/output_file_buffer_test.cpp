@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/frame.h"
+#include "test_support.h"
 
 namespace {
 
@@ -50,14 +51,14 @@ TEST(OutputFileBuffer, PiecesOfEverySizeArriveInOrder) {
 // Generated lines are put into the buffer whole; one that finds too little room left, or more
 // tabs than are put at once, takes the general path.
 std::string WriteLines(std::ostream& out) {
+    TestTranslation translation;
     std::ostringstream expected;
     for (int i = 0; i < 6000; ++i) {
-        tabbedAmount = i % 21;
+        translation->tabbedAmount = i % 21;
         std::string line(static_cast<std::size_t>(i % 37), static_cast<char>('a' + i % 26));
-        WritePHP(out, line);
-        WritePHP(expected, line);
+        WritePHP(*translation, out, line);
+        WritePHP(*translation, expected, line);
     }
-    tabbedAmount = 0;
     out.flush();
     return expected.str();
 }

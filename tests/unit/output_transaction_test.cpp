@@ -1,80 +1,65 @@
 // The pending output of a run: a commit moves nested files and folders into place, a roll-back
 // removes every temporary name and leaves what was there; targets outside the output folder
-// or on a source are refused. Then whole runs whose sources or output folder fight back: a
-// pipe or device as a source, a file over the size limit, a line over the line limit, a
-// read-only sub-folder, an include climbing out, and a typo on the first run. Each compares
-// the output folder byte for byte before and after.
+// or on a source are refused; temporaries are short, never made through a planted link, and
+// the sweep takes only temporaries; a source that changed or a stop signal stops the commit.
+// Then whole runs whose sources or output folder fight back: a pipe or device as a source, a
+// file over the size limit, a line over the line limit, a read-only sub-folder, an include
+// climbing out, a typo on the first run, a folder another run holds, leftovers and planted
+// links, and names at the length limit. Each compares the output folder byte for byte before
+// and after.
 #include "engine/output_transaction.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <map>
+#include <sstream>
 
 #include "base/die.h"
-#include "base/settings.h"
 #include "driver/run.h"
+#include "folder_snapshot.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// A regular file's bytes (its size alone past a megabyte); "/" for a folder, "?" for the rest.
-std::string Content(const fs::directory_entry& entry) {
-    if (entry.is_directory()) return "/";
-    if (!entry.is_regular_file()) return "?";
-    if (entry.file_size() > (1 << 20)) return std::to_string(entry.file_size()) + " bytes";
-    return ReadFile(entry.path());
-}
-
-// Every entry below folder by its path relative to folder.
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-    std::map<std::string, std::string> content;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        content[fs::relative(entry.path(), folder).string()] = Content(entry);
-    }
-    return content;
-}
-
-class PendingOutput : public testing::Test {
+class PendingOutputTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ResetTranslator();
-        out_ = temp_ / "out";
+    PendingOutputTest() {
         fs::create_directories(out_);
-        rootOutputPath = out_.string();
         WriteFile(out_ / "kept.php", "old\n");
-    }
-    void TearDown() override {
-        RollBackOutput();
-        ResetTranslator();
     }
     std::string Out(const std::string& name) const { return (out_ / name).string(); }
 
     TempFolder temp_;
-    fs::path out_;
+    fs::path out_ = temp_ / "out";
+    std::ostringstream console_;
+    PendingOutput output_{out_.string(), console_};
 };
 
 // Lays out a run with a replaced file, a new folder with a folder inside, and files in both.
-void WriteNestedRun(const fs::path& out) {
-    std::ofstream(PendingFilePath((out / "kept.php").string())) << "new\n";
-    ASSERT_TRUE(CreateOutputFolder((out / "pages").string()));
-    ASSERT_TRUE(CreateOutputFolder((out / "pages/parts").string()));
-    EXPECT_TRUE(OutputFolderExists((out / "pages/parts").string()));
-    std::ofstream(PendingFilePath((out / "pages/home.php").string())) << "home\n";
-    std::ofstream(PendingFilePath((out / "pages/parts/menu.php").string())) << "menu\n";
+void WriteNestedRun(PendingOutput& output, const fs::path& out) {
+    std::ofstream(output.PendingFilePath((out / "kept.php").string())) << "new\n";
+    ASSERT_TRUE(output.CreateOutputFolder((out / "pages").string()));
+    ASSERT_TRUE(output.CreateOutputFolder((out / "pages/parts").string()));
+    EXPECT_TRUE(output.OutputFolderExists((out / "pages/parts").string()));
+    std::ofstream(output.PendingFilePath((out / "pages/home.php").string())) << "home\n";
+    std::ofstream(output.PendingFilePath((out / "pages/parts/menu.php").string())) << "menu\n";
 }
 
-TEST_F(PendingOutput, CommitMovesFilesAndFoldersIntoPlace) {
-    WriteNestedRun(out_);
+TEST_F(PendingOutputTest, CommitMovesFilesAndFoldersIntoPlace) {
+    WriteNestedRun(output_, out_);
     std::map<std::string, std::string> before = Snapshot(out_);
     EXPECT_EQ(before.count("pages"), 0u) << "nothing visible before the commit";
     EXPECT_EQ(before.at("kept.php"), "old\n");
 
-    CommitOutput();
+    EXPECT_EQ(output_.Commit(), (std::vector<std::string>{Out("kept.php"), Out("pages/home.php"),
+                                                          Out("pages/parts/menu.php")}))
+        << "the files put in place";
     std::map<std::string, std::string> expected = {{"kept.php", "new\n"},
                                                    {"pages", "/"},
                                                    {"pages/home.php", "home\n"},
@@ -83,62 +68,163 @@ TEST_F(PendingOutput, CommitMovesFilesAndFoldersIntoPlace) {
     EXPECT_EQ(Snapshot(out_), expected);
 }
 
-TEST_F(PendingOutput, RollBackLeavesTheFolderAsItWas) {
+TEST_F(PendingOutputTest, RollBackLeavesTheFolderAsItWas) {
     std::map<std::string, std::string> before = Snapshot(out_);
-    WriteNestedRun(out_);
-    RollBackOutput();
+    WriteNestedRun(output_, out_);
+    output_.RollBack();
     EXPECT_EQ(Snapshot(out_), before);
 }
 
-TEST_F(PendingOutput, RemovalWaitsForTheCommit) {
+TEST_F(PendingOutputTest, WhatIsStillPendingGoesWithTheOutput) {
+    std::map<std::string, std::string> before = Snapshot(out_);
+    {
+        PendingOutput output(out_.string(), console_);
+        WriteNestedRun(output, out_);
+    }
+    EXPECT_EQ(Snapshot(out_), before);
+}
+
+TEST_F(PendingOutputTest, RemovalWaitsForTheCommit) {
     WriteFile(out_ / "httpheader.php", "stale\n");
-    RemoveAtCommit(Out("httpheader.php"));
+    output_.RemoveAtCommit(Out("httpheader.php"));
     EXPECT_TRUE(fs::exists(out_ / "httpheader.php"));
-    CommitOutput();
+    output_.Commit();
     EXPECT_FALSE(fs::exists(out_ / "httpheader.php"));
 }
 
-TEST_F(PendingOutput, RefusesTargetsOutsideTheOutputFolderOrOnASource) {
+TEST_F(PendingOutputTest, RefusesTargetsOutsideTheOutputFolderOrOnASource) {
     EXPECT_EQ(
-        ReportOf([&] { PendingFilePath(Out("pages/../../x.php")); }),
+        ReportOf([&] { output_.PendingFilePath(Out("pages/../../x.php")); }),
         Report("Output path '" + (temp_ / "x.php").string() + "' lies outside the output folder."));
     EXPECT_EQ(
-        ReportOf([&] { CreateOutputFolder(Out("..")); }),
+        ReportOf([&] { output_.CreateOutputFolder(Out("..")); }),
         Report("Output path '" + temp_.Path().string() + "' lies outside the output folder."));
-    EXPECT_EQ(ReportOf([&] { PendingFilePath(Out("a\nb.php")); }),
+    EXPECT_EQ(ReportOf([&] { output_.PendingFilePath(Out("a\nb.php")); }),
               Report("Output file name holds a control character."));
 
-    NoteSourceFile(Out("kept.php"));
-    EXPECT_EQ(ReportOf([&] { PendingFilePath(Out("./kept.php")); }),
+    output_.NoteSourceFile(Out("kept.php"));
+    EXPECT_EQ(ReportOf([&] { output_.PendingFilePath(Out("./kept.php")); }),
               Report("Output file '" + Out("./kept.php") + "' would overwrite a source file."));
-    PendingFilePath(Out("later.php"));
-    EXPECT_EQ(ReportOf([&] { NoteSourceFile(Out("later.php")); }),
+    output_.PendingFilePath(Out("later.php"));
+    EXPECT_EQ(ReportOf([&] { output_.NoteSourceFile(Out("later.php")); }),
               Report("Output file '" + Out("later.php") + "' would overwrite a source file."));
+}
+
+// However long a legal name is, its temporary is short; a name that its extension takes past
+// the limit is reported.
+TEST_F(PendingOutputTest, TemporariesAreShortForNamesOfAnyLegalLength) {
+    std::string folder = Out(std::string(255, 'f'));
+    std::string file = folder + "/" + std::string(251, 'n') + ".php";
+    ASSERT_TRUE(output_.CreateOutputFolder(folder));
+    std::ofstream(output_.PendingFilePath(file)) << "deep\n";
+    std::string top = Out(std::string(251, 't') + ".php");
+    std::string temporary = output_.PendingFilePath(top);
+    EXPECT_LT(fs::path(temporary).filename().string().size(), 40u);
+    std::ofstream(temporary) << "top\n";
+    output_.Commit();
+    EXPECT_EQ(ReadFile(file), "deep\n");
+    EXPECT_EQ(ReadFile(top), "top\n");
+
+    std::string longest(256, 'x');
+    EXPECT_EQ(
+        ReportOf([&] { output_.PendingFilePath(Out(longest)); }),
+        Report("Output file name '" + std::string(200, 'x') + "...' is longer than 255 bytes."));
+}
+
+// Links planted under the very names the run would take next are passed by.
+TEST_F(PendingOutputTest, APlantedLinkIsNeverWrittenThrough) {
+    WriteFile(temp_ / "secret.txt", "secret\n");
+    fs::create_directories(out_ / "css");
+    output_.SetTemporaryStem("0123456789abcdef");
+    for (const std::string& folder : {std::string(), std::string("css/")}) {
+        for (int count = 1; count <= 3; ++count) {
+            fs::create_symlink(temp_ / "secret.txt", out_ / (folder + ".0123456789abcdef-" +
+                                                             std::to_string(count) + ".tsg-new"));
+        }
+    }
+    ASSERT_TRUE(output_.WritePendingFile(Out("kept.php"), "new\n"));
+    ASSERT_TRUE(output_.WritePendingFile(Out("css/mystyle.css"), "css\n"));
+    output_.Commit();
+    EXPECT_EQ(ReadFile(temp_ / "secret.txt"), "secret\n");
+    EXPECT_FALSE(fs::is_symlink(out_ / "kept.php"));
+    EXPECT_EQ(ReadFile(out_ / "kept.php"), "new\n");
+    EXPECT_EQ(ReadFile(out_ / "css/mystyle.css"), "css\n");
+}
+
+// Only names of the form "." + text + ".tsg-new" are temporaries; a link among them goes, its
+// target stays.
+TEST_F(PendingOutputTest, TheSweepTakesTemporariesOnly) {
+    WriteFile(temp_ / "secret.txt", "secret\n");
+    const std::pair<std::string, bool> cases[] = {
+        {".main.php.tsg-new", true},
+        {".0123456789abcdef-7.tsg-new/home.php", true},
+        {"pages/.home.php.tsg-new", true},
+        {"pages/deep/.0123456789abcdef-1.tsg-new", true},
+        {"x.tsg-new", false},
+        {".tsg-new", false},
+        {".tsg-new.php", false},
+        {".hidden", false},
+        {"pages/home.php", false},
+    };
+    for (const auto& [name, swept] : cases) WriteFile(out_ / name, "x");
+    fs::create_symlink(temp_ / "secret.txt", out_ / "pages/.link.tsg-new");
+    RemoveLeftTemporaries(out_.string());
+    for (const auto& [name, swept] : cases) {
+        EXPECT_EQ(fs::exists(out_ / name), !swept) << name;
+    }
+    EXPECT_FALSE(fs::exists(fs::symlink_status(out_ / "pages/.link.tsg-new")));
+    EXPECT_EQ(ReadFile(temp_ / "secret.txt"), "secret\n");
+}
+
+// A source that changed since it was read, or a stop signal, ends the run before anything
+// moves, and the run rolls back.
+TEST_F(PendingOutputTest, AChangedSourceOrAStopSignalStopsTheCommit) {
+    std::string source = (temp_ / "main.tol").string();
+    WriteFile(source, "Print 1\n");
+    FileStamp read;
+    ASSERT_TRUE(StampOf(source, read));
+    std::map<std::string, std::string> before = Snapshot(out_);
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[&] { WriteFile(source, "Print 22\n"); },
+         Report("Source file changed during the translation.", source)},
+        {[&] { stopSignal = SIGTERM; }, Report("Interrupted by SIGTERM.")},
+    };
+    for (const auto& [interfere, report] : cases) {
+        EXPECT_EQ(ReportOf([&] {
+                      output_.NoteSourceRead(source, read);
+                      WriteNestedRun(output_, out_);
+                      interfere();
+                      output_.Commit();
+                  }),
+                  report);
+        EXPECT_EQ(Snapshot(out_), before);
+        stopSignal = 0;
+    }
+    output_.NoteSourceRead(source, read);
+    FileStamp other = read;
+    other.size += 1;
+    EXPECT_EQ(ReportOf([&] { output_.NoteSourceRead(source, other); }),
+              Report("Source file changed during the translation.", source))
+        << "a file read twice, as two versions";
 }
 
 // Whole runs in this process, against the unit tests' installation.
 class HostileRun : public testing::Test {
 protected:
     void SetUp() override {
-        ResetTranslator();
         fs::create_directories(temp_ / "src");
         fs::create_directories(temp_ / "out");
         WriteFile(temp_ / "out/index.php", "laid out before\n");
         WriteFile(temp_ / "out/main.php", "<?php\necho \"old\";\n?>\n");
     }
-    void TearDown() override { ResetTranslator(); }
 
     // Runs the translator and returns the last line of its report, or "Done".
     std::string Run(const std::string& mainFile) {
-        std::string printed;
-        {
-            OutputCapture capture;
-            WorkingFolderGuard guard;
-            int status = RunTranslator({"-s", mainFile, "-o", (temp_ / "out").string()});
-            printed = capture.Text();
-            EXPECT_EQ(status, printed.ends_with("Done! \\o/\n\n") ? 0 : 1);
-        }
-        ResetTranslator();
+        std::ostringstream out;
+        int status = RunTranslator({"-s", mainFile, "-o", (temp_ / "out").string()},
+                                   TestInstallation(), out);
+        std::string printed = out.str();
+        EXPECT_EQ(status, printed.ends_with("Done! \\o/\n\n") ? 0 : 1);
         std::size_t error = printed.rfind("Error: ");
         if (error == std::string::npos) return "Done";
         return printed.substr(error, printed.find('\n', error) - error);
@@ -183,9 +269,10 @@ TEST_F(HostileRun, AnIncludeClimbingOutChangesNothingOutside) {
                   "source folder.");
 }
 
-// As root the permission bits stop nothing, so only another user sees this refusal.
+// As root the permission bits stop nothing, so only another user sees this refusal; ctest runs
+// this test through run_unprivileged.sh.
 TEST_F(HostileRun, AReadOnlySubFolderLeavesNoTemporaryFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    ASSERT_NE(geteuid(), 0u) << "root writes into read-only folders: run as another user";
     fs::create_directories(temp_ / "out/pages");
     WriteFile(temp_ / "src/main.tol", "Include \"pages/x.tol\"\n");
     WriteFile(temp_ / "src/pages/x.tol", "Print 1\n");
@@ -200,6 +287,73 @@ TEST_F(HostileRun, TheSiteIsLaidOutOnlyByTheRunThatSucceeds) {
     ExpectRefused(Src("mian.tol"), "Cannot read 'mian.tol'.");
     EXPECT_EQ(Run(Src("main.tol")), "Done");
     EXPECT_NE(ReadFile(temp_ / "out/index.php").find("\"/main.php\""), std::string::npos);
+}
+
+TEST_F(HostileRun, AFolderHeldByAnotherRunIsLeftAlone) {
+    std::intptr_t lock = 0;
+    ASSERT_EQ(LockFolder((temp_ / "out").string(), lock), FolderLock::kHeld);
+    WriteFile(temp_ / "src/main.tol", "Print 1\n");
+    ExpectRefused(Src("main.tol"), "The output folder '" + (temp_ / "out").string() +
+                                       "' is in use by another translation.");
+    ReleaseFolderLock(lock);
+    EXPECT_EQ(Run(Src("main.tol")), "Done");
+}
+
+// Temporaries that killed runs left, and links planted under temporary names of every kind (a
+// file at the top, in an existing folder, a library copy, a new folder) or under a site file's
+// own name, are gone after the next run; what the links lead to is untouched.
+TEST_F(HostileRun, LeftoversAndPlantedLinksAreGoneAfterTheNextRun) {
+    WriteFile(temp_ / "secret.txt", "secret\n");
+    fs::create_directories(temp_ / "elsewhere");
+    WriteFile(temp_ / "out/.main.php.tsg-new", "<?php echo 'half';\n");
+    WriteFile(temp_ / "out/pages/.0123456789abcdef-3.tsg-new/home.php", "<?php\n");
+    fs::create_directories(temp_ / "out/css");
+    fs::create_directories(temp_ / "out/std");
+    for (const char* name : {"out/.index.php.tsg-new", "out/css/.mystyle.css.tsg-new",
+                             "out/std/.strings.php.tsg-new", "out/pages/.home.php.tsg-new"}) {
+        fs::create_symlink(temp_ / "secret.txt", temp_ / name);
+    }
+    fs::create_symlink(temp_ / "elsewhere", temp_ / "out/.fresh.tsg-new");
+    fs::remove(temp_ / "out/index.php");
+    fs::remove(temp_ / "out/main.php");
+    fs::create_symlink(temp_ / "secret.txt", temp_ / "out/main.php");
+    WriteFile(temp_ / "src/main.tol",
+              "Include std.strings\nInclude \"pages/home.tol\"\n"
+              "Include \"fresh/new.tol\"\nPrint 1\n");
+    WriteFile(temp_ / "src/pages/home.tol", "Print 2\n");
+    WriteFile(temp_ / "src/fresh/new.tol", "Print 3\n");
+
+    EXPECT_EQ(Run(Src("main.tol")), "Done");
+    std::map<std::string, std::string> site = Snapshot(temp_ / "out");
+    for (const auto& [name, content] : site) {
+        EXPECT_EQ(name.find(".tsg-new"), std::string::npos) << name << " left behind";
+        EXPECT_FALSE(fs::is_symlink(temp_ / "out" / name)) << name;
+    }
+    EXPECT_EQ(site.count("css/mystyle.css"), 1u);
+    EXPECT_EQ(site.count("fresh/new.php"), 1u);
+    fs::path libraries = fs::path(GetAppDir()).parent_path() / "../libs/tol";
+    EXPECT_EQ(site.at("std/strings.php"), ReadFile(libraries / "std/strings/strings.php"));
+    EXPECT_NE(site.at("main.php").find("echo 1 ;"), std::string::npos);
+    EXPECT_EQ(ReadFile(temp_ / "secret.txt"), "secret\n");
+    EXPECT_TRUE(fs::is_empty(temp_ / "elsewhere"));
+}
+
+// A source's base name and an include's folder may be as long as a file name may be; the PHP
+// file's name, longer by its extension, is reported when it passes the limit.
+TEST_F(HostileRun, NamesUpToTheLimitTranslate) {
+    for (auto [base, folder] : {std::pair{243, 247}, {247, 251}, {251, 255}}) {
+        std::string name(static_cast<std::size_t>(base), 'm');
+        std::string include(static_cast<std::size_t>(folder), 'f');
+        WriteFile(temp_ / "src" / (name + ".tol"), "Include \"" + include + "/p.tol\"\n");
+        WriteFile(temp_ / "src" / include / "p.tol", "Print 1\n");
+        EXPECT_EQ(Run(Src(name + ".tol")), "Done") << base << " and " << folder;
+        EXPECT_TRUE(fs::exists(temp_ / "out" / (name + ".php")));
+        EXPECT_TRUE(fs::exists(temp_ / "out" / include / "p.php"));
+    }
+    std::string name(253, 'x');
+    WriteFile(temp_ / "src" / (name + ".t"), "Print 1\n");
+    ExpectRefused(Src(name + ".t"),
+                  "Output file name '" + std::string(200, 'x') + "...' is longer than 255 bytes.");
 }
 
 }  // namespace

@@ -22,11 +22,7 @@ using namespace std::string_literals;
 
 class HostileSource : public testing::Test {
 protected:
-    void SetUp() override {
-        ResetTranslator();
-        fs::create_directories(temp_ / "src");
-    }
-    void TearDown() override { ResetTranslator(); }
+    void SetUp() override { fs::create_directories(temp_ / "src"); }
 
     // Translates content as the main file into a fresh output folder and checks how the run
     // ended.
@@ -34,16 +30,11 @@ protected:
         WriteFile(temp_ / "src/main.tol", content);
         fs::remove_all(temp_ / "out");
         fs::create_directories(temp_ / "out");
-        std::string printed;
-        int status;
-        {
-            OutputCapture capture;
-            WorkingFolderGuard guard;
-            status = RunTranslator(
-                {"-s", (temp_ / "src/main.tol").string(), "-o", (temp_ / "out").string()});
-            printed = capture.Text();
-        }
-        ResetTranslator();
+        std::ostringstream out;
+        int status =
+            RunTranslator({"-s", (temp_ / "src/main.tol").string(), "-o", (temp_ / "out").string()},
+                          TestInstallation(), out);
+        std::string printed = out.str();
         if (status == 0) {
             EXPECT_TRUE(printed.ends_with("\nDone! \\o/\n\n")) << what << "\n" << Tail(printed);
         } else {

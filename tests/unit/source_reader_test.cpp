@@ -1,10 +1,14 @@
-// SourceReader: a file as the texts between its line feeds, lines that cross the reader's
-// buffer or end right at its edge, the line length limit, and what is never opened.
+// SourceReader: a file as the texts between its line feeds, long lines, the line length limit,
+// the file size limit, the stamp of the version read, and what is never opened.
 #include "engine/source_reader.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "test_support.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -12,7 +16,7 @@ using Lines = std::vector<std::string>;
 
 Lines ReadAll(SourceReader& in) {
     Lines lines;
-    while (!in.Exhausted() && !in.LineTooLong()) lines.push_back(in.Next());
+    while (!in.Exhausted() && !in.LineTooLong()) lines.emplace_back(in.Next());
     return lines;
 }
 
@@ -48,6 +52,30 @@ TEST(SourceReader, StopsAtTheFirstLineOverTheLimit) {
     EXPECT_FALSE(in.LineTooLong());
     EXPECT_EQ(in.Next(), longest);
     EXPECT_TRUE(in.LineTooLong());
+}
+
+// The whole file is read at once: writing the file afterwards changes nothing read, and the
+// stamp is that of the version read.
+TEST(SourceReader, ReadsOneVersionWholeWithItsStamp) {
+    TempFolder folder;
+    std::string path = (folder / "f.tol").string();
+    WriteFile(path, "a\nb\n");
+    FileStamp before;
+    ASSERT_TRUE(StampOf(path, before));
+    SourceReader in(path);
+    WriteFile(path, "changed\n");
+    EXPECT_EQ(in.Stamp(), before);
+    EXPECT_EQ(ReadAll(in), (Lines{"a", "b", ""}));
+}
+
+TEST(SourceReader, LeavesAFileOverTheLimitUnread) {
+    TempFolder folder;
+    { std::ofstream((folder / "f.tol").string()); }
+    fs::resize_file(folder / "f.tol", SourceReader::kMostFileBytes + 1);
+    SourceReader in((folder / "f.tol").string());
+    EXPECT_TRUE(in.TooLarge());
+    EXPECT_FALSE(in.IsOpen());
+    EXPECT_TRUE(in.Exhausted());
 }
 
 TEST(SourceReader, OpensOnlyRegularFiles) {

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <functional>
 
 namespace {
@@ -100,24 +99,6 @@ TEST(ExplodeString, KeepsEmptyPiecesAndSplitsWithoutOverlap) {
         EXPECT_EQ(ExplodeString(c.delimiter, c.text), c.pieces)
             << "'" << c.delimiter << "' in '" << c.text << "'";
     }
-}
-
-TEST(LeftAndRightString, TakeAtMostTheWholeText) {
-    EXPECT_EQ(LeftString("abc", 5), "abc");
-    EXPECT_EQ(LeftString("abc", 2), "ab");
-    EXPECT_EQ(LeftString("abc", 0), "");
-    EXPECT_EQ(RightString("abc", 2), "bc");
-    EXPECT_EQ(RightString("abc", 3), "abc");
-    EXPECT_EQ(RightString("abc", 5), "abc");
-    EXPECT_EQ(RightString("abc", 0), "");
-}
-
-TEST(IntToString, WritesDecimalWithASignWhenNegative) {
-    EXPECT_EQ(IntToString(0), "0");
-    EXPECT_EQ(IntToString(42), "42");
-    EXPECT_EQ(IntToString(-7), "-7");
-    EXPECT_EQ(IntToString(INT_MAX), "2147483647");
-    EXPECT_EQ(IntToString(INT_MIN), "-2147483648");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 namespace {
 
-using Registration = std::function<void(const std::string&)>;
+using Registration = void (SymbolTables::*)(std::string_view);
 
 struct RegistrationCase {
     const char* operation;
@@ -23,12 +23,15 @@ struct RegistrationCase {
 };
 
 const RegistrationCase kRegistrations[] = {
-    {"AddFunctionToFuncList", AddFunctionToFuncList, "Function 'NAME' already exists"},
-    {"AddConstToConstList", AddConstToConstList, "Constant definition 'NAME' already exists"},
-    {"AddVarToScopeList", AddVarToScopeList, "Definition 'NAME' already exists"},
-    {"AddFieldToClassList", AddFieldToClassList, "Definition 'NAME' already exists"},
-    {"AddMethodToClassList", AddMethodToClassList, "Definition 'NAME' already exists"},
-    {"AddConstToClassList", AddConstToClassList, "Definition 'NAME' already exists"},
+    {"AddFunctionToFuncList", &SymbolTables::AddFunctionToFuncList,
+     "Function 'NAME' already exists"},
+    {"AddConstToConstList", &SymbolTables::AddConstToConstList,
+     "Constant definition 'NAME' already exists"},
+    {"AddVarToScopeList", &SymbolTables::AddVarToScopeList, "Definition 'NAME' already exists"},
+    {"AddFieldToClassList", &SymbolTables::AddFieldToClassList, "Definition 'NAME' already exists"},
+    {"AddMethodToClassList", &SymbolTables::AddMethodToClassList,
+     "Definition 'NAME' already exists"},
+    {"AddConstToClassList", &SymbolTables::AddConstToClassList, "Definition 'NAME' already exists"},
 };
 
 std::string Named(std::string message, const std::string& name) {
@@ -39,120 +42,111 @@ std::string Reserved(const std::string& name) {
     return "This is a reserved PHP identifier '" + name + "', use another identifier";
 }
 
-// Translates one identifier, or gives the report that ends the translation.
-std::string Resolve(const std::string& name) {
-    std::string php;
-    std::string report = ReportOf([&] { php = MainParse(std::vector<std::string_view>{name}); });
-    return report == "no error" ? php : report;
-}
-
 std::string NotFound(const std::string& name) { return Report("Identifier not found - " + name); }
 
-class SymbolTables : public TranslatorTablesTest {
+class SymbolTablesTest : public TranslatorTablesTest {
 protected:
-    void SetUp() override {
-        TranslatorTablesTest::SetUp();
-        AddClass("foo");
-    }
+    SymbolTablesTest() { Symbols().AddClass("foo"); }
     // Tables of its own for each registration: a function and a variable never share a name.
     void Fresh() {
-        TearDown();
-        SetUp();
+        Renew();
+        Symbols().AddClass("foo");
     }
+    void Add(const RegistrationCase& c, const std::string& name) { (Symbols().*c.add)(name); }
+    // Translates one identifier, or gives the report that ends the translation.
+    std::string Resolve(const std::string& name) {
+        std::string php;
+        std::string report =
+            ReportOf([&] { php = MainParse(Run(), std::vector<std::string_view>{name}); });
+        return report == "no error" ? php : report;
+    }
+    std::string Parse(std::vector<std::string_view> tokens) { return MainParse(Run(), tokens); }
 };
 
-TEST_F(SymbolTables, EveryRegistrationRejectsReservedPhpWordsExactly) {
+TEST_F(SymbolTablesTest, EveryRegistrationRejectsReservedPhpWordsExactly) {
     for (const RegistrationCase& c : kRegistrations) {
         Fresh();
-        EXPECT_EQ(ReportOf([&] { c.add("echo"); }), Report(Reserved("echo"))) << c.operation;
-        EXPECT_EQ(ReportOf([&] { c.add("List"); }), Report(Reserved("List"))) << c.operation;
-        EXPECT_EQ(ReportOf([&] { c.add("list"); }), "no error") << c.operation;
+        EXPECT_EQ(ReportOf([&] { Add(c, "echo"); }), Report(Reserved("echo"))) << c.operation;
+        EXPECT_EQ(ReportOf([&] { Add(c, "List"); }), Report(Reserved("List"))) << c.operation;
+        EXPECT_EQ(ReportOf([&] { Add(c, "list"); }), "no error") << c.operation;
     }
 }
 
-TEST_F(SymbolTables, EveryRegistrationRejectsADuplicateAndChangesNothing) {
+TEST_F(SymbolTablesTest, EveryRegistrationRejectsADuplicateAndChangesNothing) {
     for (const RegistrationCase& c : kRegistrations) {
         Fresh();
-        ASSERT_EQ(ReportOf([&] { c.add("twice"); }), "no error") << c.operation;
-        const CClassBranch before = classList.back();
-        const std::size_t names = localDefList.back().NameCount();
-        EXPECT_EQ(ReportOf([&] { c.add("twice"); }), Report(Named(c.duplicateMessage, "twice")))
+        ASSERT_EQ(ReportOf([&] { Add(c, "twice"); }), "no error") << c.operation;
+        const ClassRecord before = Symbols().classes.back();
+        const std::size_t names = Symbols().variableScopes.back().NameCount();
+        EXPECT_EQ(ReportOf([&] { Add(c, "twice"); }), Report(Named(c.duplicateMessage, "twice")))
             << c.operation;
-        EXPECT_EQ(classList.back().fields, before.fields) << c.operation;
-        EXPECT_EQ(classList.back().methods, before.methods) << c.operation;
-        EXPECT_EQ(classList.back().consts, before.consts) << c.operation;
-        EXPECT_EQ(localDefList.back().NameCount(), names) << c.operation;
+        EXPECT_EQ(Symbols().classes.back().fields, before.fields) << c.operation;
+        EXPECT_EQ(Symbols().classes.back().methods, before.methods) << c.operation;
+        EXPECT_EQ(Symbols().classes.back().consts, before.consts) << c.operation;
+        EXPECT_EQ(Symbols().variableScopes.back().NameCount(), names) << c.operation;
     }
 }
 
-// A name registered before the word list named it: the reserved word is reported, not the
-// duplicate.
-TEST_F(SymbolTables, TheReservedWordIsReportedBeforeTheDuplicate) {
+// A reserved word already in a table, put there past the checks: the reserved word is
+// reported, not the duplicate.
+TEST_F(SymbolTablesTest, TheReservedWordIsReportedBeforeTheDuplicate) {
+    Symbols().functions.AddVarLeaf("echo");
+    Symbols().constants.AddVarLeaf("echo");
+    Symbols().CurrentScope().AddVarLeaf("echo");
     for (const RegistrationCase& c : kRegistrations) {
-        Fresh();
-        c.add("later");
-        ClearWordLists();
-        LoadWordLists("", "later\n");
-        EXPECT_EQ(ReportOf([&] { c.add("later"); }), Report(Reserved("later"))) << c.operation;
+        EXPECT_EQ(ReportOf([&] { Add(c, "echo"); }), Report(Reserved("echo"))) << c.operation;
     }
 }
 
-TEST_F(SymbolTables, ClassMembersAreDuplicatesOnlyWithinTheirOwnListAndClass) {
-    AddFieldToClassList("run");
-    AddMethodToClassList("run");
-    AddConstToClassList("run");
-    AddClass("bar");
-    AddFieldToClassList("run");
-    EXPECT_EQ(classList[0].fields, std::vector<std::string>{"run"});
-    EXPECT_EQ(classList[0].methods, std::vector<std::string>{"run"});
-    EXPECT_EQ(classList[1].fields, std::vector<std::string>{"run"});
-    EXPECT_EQ(ReportOf([] { AddFieldToClassList("run"); }),
+TEST_F(SymbolTablesTest, ClassMembersAreDuplicatesOnlyWithinTheirOwnListAndClass) {
+    Symbols().AddFieldToClassList("run");
+    Symbols().AddMethodToClassList("run");
+    Symbols().AddConstToClassList("run");
+    Symbols().AddClass("bar");
+    Symbols().AddFieldToClassList("run");
+    EXPECT_EQ(Symbols().classes[0].fields, std::vector<std::string>{"run"});
+    EXPECT_EQ(Symbols().classes[0].methods, std::vector<std::string>{"run"});
+    EXPECT_EQ(Symbols().classes[1].fields, std::vector<std::string>{"run"});
+    EXPECT_EQ(ReportOf([&] { Symbols().AddFieldToClassList("run"); }),
               Report("Definition 'run' already exists"));
 }
 
-TEST_F(SymbolTables, ObjectVariablesAreAddedToTheCurrentObjectScopeWithoutChecks) {
-    CVariableObject object;
-    object.AddObjectVar("obj");
-    object.AddClassName("foo");
-    AddObjectVarToScopeList(object);
-    AddObjectVarToScopeList(object);
-    ASSERT_EQ(localObjectList.back().objects.size(), 2u);
-    EXPECT_EQ(localObjectList.back().objects[1].objectVar, "obj");
-    EXPECT_EQ(localObjectList.back().objects[1].className, "foo");
+TEST_F(SymbolTablesTest, ObjectVariablesAreAddedToTheCurrentObjectScopeWithoutChecks) {
+    Symbols().RegisterObject("obj", "foo");
+    Symbols().RegisterObject("obj", "foo");
+    ASSERT_EQ(Symbols().objectScopes.back().objects.size(), 2u);
+    EXPECT_EQ(Symbols().objectScopes.back().objects[1].objectVar, "obj");
+    EXPECT_EQ(Symbols().objectScopes.back().objects[1].className, "foo");
 }
 
 // Members reach the scope whether the object or the member is registered first, also for a
 // class declared after its object, and only for the kind they were registered as.
-TEST_F(SymbolTables, AMemberIsKnownOnceAnObjectOfAnOwningClassIsInScope) {
-    AddFieldToClassList("early");
-    CVariableObject object;
-    object.AddObjectVar("obj");
-    object.AddClassName("later");
-    AddObjectVarToScopeList(object);
-    EXPECT_FALSE(IsMemberOfScopeObjects("early", MemberKind::kField));
-    object.AddClassName("foo");
-    AddObjectVarToScopeList(object);
-    EXPECT_TRUE(IsMemberOfScopeObjects("early", MemberKind::kField));
-    AddMethodToClassList("added");
-    EXPECT_TRUE(IsMemberOfScopeObjects("added", MemberKind::kMethod));
-    EXPECT_FALSE(IsMemberOfScopeObjects("added", MemberKind::kConst));
-    AddClass("later");
-    AddConstToClassList("limit");
-    AddClass("other");
-    AddFieldToClassList("unseen");
-    EXPECT_TRUE(IsMemberOfScopeObjects("limit", MemberKind::kConst));
-    EXPECT_FALSE(IsMemberOfScopeObjects("unseen", MemberKind::kField));
-    OpenScope();
-    EXPECT_FALSE(IsMemberOfScopeObjects("early", MemberKind::kField));
-    CloseScope();
+TEST_F(SymbolTablesTest, AMemberIsKnownOnceAnObjectOfAnOwningClassIsInScope) {
+    Symbols().AddFieldToClassList("early");
+    Symbols().RegisterObject("obj", "later");
+    EXPECT_FALSE(Symbols().IsMemberOfScopeObjects("early", MemberKind::kField));
+    Symbols().RegisterObject("obj", "foo");
+    EXPECT_TRUE(Symbols().IsMemberOfScopeObjects("early", MemberKind::kField));
+    Symbols().AddMethodToClassList("added");
+    EXPECT_TRUE(Symbols().IsMemberOfScopeObjects("added", MemberKind::kMethod));
+    EXPECT_FALSE(Symbols().IsMemberOfScopeObjects("added", MemberKind::kConst));
+    Symbols().AddClass("later");
+    Symbols().AddConstToClassList("limit");
+    Symbols().AddClass("other");
+    Symbols().AddFieldToClassList("unseen");
+    EXPECT_TRUE(Symbols().IsMemberOfScopeObjects("limit", MemberKind::kConst));
+    EXPECT_FALSE(Symbols().IsMemberOfScopeObjects("unseen", MemberKind::kField));
+    Symbols().OpenScope();
+    EXPECT_FALSE(Symbols().IsMemberOfScopeObjects("early", MemberKind::kField));
+    Symbols().CloseScope();
 }
 
-TEST_F(SymbolTables, IsDefinedForNamesThatCannotBeDeclared) {
-    AddFunctionToFuncList("tax");
-    AddFunctionToFuncList("tol_sqrt");
-    AddVarToScopeList("total");
-    AddConstToConstList("limit");
-    AddFieldToClassList("field");
+TEST_F(SymbolTablesTest, IsDefinedForNamesThatCannotBeDeclared) {
+    Symbols().AddFunctionToFuncList("tax");
+    Symbols().AddFunctionToFuncList("tol_sqrt");
+    Symbols().AddVarToScopeList("total");
+    Symbols().AddConstToConstList("limit");
+    Symbols().AddFieldToClassList("field");
     const std::pair<std::string, bool> cases[] = {
         {"1abc", true},     {".x", true},     {"+x", true},       {"~", true},
         {"include", true},  {"print", true},  {"spare54", true},  {"last", false},
@@ -161,123 +155,121 @@ TEST_F(SymbolTables, IsDefinedForNamesThatCannotBeDeclared) {
         {"fresh", false},   {"echo", false},  {"Print", false},
     };
     for (const auto& [name, defined] : cases) {
-        EXPECT_EQ(IsDefined(name), defined) << name;
+        EXPECT_EQ(Symbols().IsDefined(name), defined) << name;
     }
 }
 
 // Expressions write such a name with its "$", so the function could never be called.
-TEST_F(SymbolTables, AFunctionAndAVariableNeverShareAName) {
-    AddVarToScopeList("v");
-    EXPECT_FALSE(IsDefined("v"));
-    EXPECT_EQ(ReportOf([] { AddFunctionToFuncList("v"); }),
+TEST_F(SymbolTablesTest, AFunctionAndAVariableNeverShareAName) {
+    Symbols().AddVarToScopeList("v");
+    EXPECT_FALSE(Symbols().IsDefined("v"));
+    EXPECT_EQ(ReportOf([&] { Symbols().AddFunctionToFuncList("v"); }),
               Report("Identifier 'v' is already defined."));
-    AddFunctionToFuncList("f");
-    EXPECT_EQ(ReportOf([] { AddVarToScopeList("f"); }),
+    Symbols().AddFunctionToFuncList("f");
+    EXPECT_EQ(ReportOf([&] { Symbols().AddVarToScopeList("f"); }),
               Report("Identifier 'f' is already defined."));
 }
 
 // "this" is PHP's object inside a method: refused everywhere but as the method's own.
-TEST_F(SymbolTables, ThisIsRefusedAsAUserName) {
+TEST_F(SymbolTablesTest, ThisIsRefusedAsAUserName) {
     for (const RegistrationCase& c : kRegistrations) {
-        EXPECT_EQ(ReportOf([&] { c.add("this"); }), Report(Reserved("this"))) << c.operation;
+        EXPECT_EQ(ReportOf([&] { Add(c, "this"); }), Report(Reserved("this"))) << c.operation;
     }
-    EXPECT_EQ(ReportOf([] { AddClass("this"); }), Report(Reserved("this")));
-    OpenScope();
-    AddObjectVarToScopeList(CVariableObject{"foo", "this"});
-    EXPECT_EQ(ReportOf([] { AddVarToScopeList("this"); }), "no error");
+    EXPECT_EQ(ReportOf([&] { Symbols().AddClass("this"); }), Report(Reserved("this")));
+    Symbols().OpenScope();
+    Symbols().AddObjectVarToScopeList(ObjectVariable{"foo", "this"});
+    EXPECT_EQ(ReportOf([&] { Symbols().AddVarToScopeList("this"); }), "no error");
 }
 
 // Expressions would write such a variable as the library function, so it is refused also where
 // no declaration test runs (parameters, loop variables).
-TEST_F(SymbolTables, AVariableCannotTakeTheNameOfALibraryFunction) {
-    AddFunctionToFuncList("tol_left");
-    EXPECT_EQ(ReportOf([] { AddVarToScopeList("left"); }),
+TEST_F(SymbolTablesTest, AVariableCannotTakeTheNameOfALibraryFunction) {
+    Symbols().AddFunctionToFuncList("tol_left");
+    EXPECT_EQ(ReportOf([&] { Symbols().AddVarToScopeList("left"); }),
               Report("Identifier 'left' is already defined."));
-    EXPECT_EQ(ReportOf([] { AddVarToScopeList("tol_left"); }),
+    EXPECT_EQ(ReportOf([&] { Symbols().AddVarToScopeList("tol_left"); }),
               Report("Identifier 'tol_left' is already defined."));
 }
 
-TEST_F(SymbolTables, ANameLeavesWithItsBlock) {
-    AddVarToScopeList("outer");
-    localDefList.back().OpenBlock();
-    AddVarToScopeList("inner");
+TEST_F(SymbolTablesTest, ANameLeavesWithItsBlock) {
+    Symbols().AddVarToScopeList("outer");
+    Symbols().variableScopes.back().OpenBlock();
+    Symbols().AddVarToScopeList("inner");
     EXPECT_EQ(Resolve("outer"), "$outer");
     EXPECT_EQ(Resolve("inner"), "$inner");
-    EXPECT_EQ(ReportOf([] { AddVarToScopeList("outer"); }),
+    EXPECT_EQ(ReportOf([&] { Symbols().AddVarToScopeList("outer"); }),
               Report("Definition 'outer' already exists"))
         << "every block of the scope is searched";
-    localDefList.back().OpenBlock();
-    EXPECT_EQ(ReportOf([] { AddVarToScopeList("inner"); }),
+    Symbols().variableScopes.back().OpenBlock();
+    EXPECT_EQ(ReportOf([&] { Symbols().AddVarToScopeList("inner"); }),
               Report("Definition 'inner' already exists"));
-    localDefList.back().CloseBlock();
-    localDefList.back().CloseBlock();
+    Symbols().variableScopes.back().CloseBlock();
+    Symbols().variableScopes.back().CloseBlock();
     EXPECT_EQ(Resolve("inner"), NotFound("inner"));
-    EXPECT_EQ(ReportOf([] { AddVarToScopeList("inner"); }), "no error");
+    EXPECT_EQ(ReportOf([&] { Symbols().AddVarToScopeList("inner"); }), "no error");
     EXPECT_EQ(Resolve("outer"), "$outer");
 }
 
-TEST_F(SymbolTables, AFunctionBodySeesOnlyItsOwnVariablesAndObjects) {
-    AddVarToScopeList("total");
-    AddVarToScopeList("obj");
-    AddFieldToClassList("field");
-    CVariableObject object;
-    object.AddObjectVar("obj");
-    object.AddClassName("foo");
-    AddObjectVarToScopeList(object);
-    AddConstToConstList("limit");
-    AddFunctionToFuncList("tax");
+TEST_F(SymbolTablesTest, AFunctionBodySeesOnlyItsOwnVariablesAndObjects) {
+    Symbols().AddVarToScopeList("total");
+    Symbols().AddVarToScopeList("obj");
+    Symbols().AddFieldToClassList("field");
+    Symbols().RegisterObject("obj", "foo");
+    Symbols().AddConstToConstList("limit");
+    Symbols().AddFunctionToFuncList("tax");
 
-    OpenScope();
+    Symbols().OpenScope();
     EXPECT_EQ(Resolve("total"), NotFound("total"));
-    EXPECT_EQ(ReportOf([] {
-                  MainParse(std::vector<std::string_view>{"this", "\\", "field"});
+    EXPECT_EQ(ReportOf([&] {
+                  Parse(std::vector<std::string_view>{"this", "\\", "field"});
               }),
               NotFound("field"));
     EXPECT_EQ(Resolve("limit"), "LIMIT") << "constants are global";
-    EXPECT_EQ(MainParse(std::vector<std::string_view>{"tax", "(", ")"}), "tax( ) ")
+    EXPECT_EQ(Parse(std::vector<std::string_view>{"tax", "(", ")"}), "tax( ) ")
         << "functions are global";
-    EXPECT_EQ(ReportOf([] { AddVarToScopeList("total"); }), "no error");
+    EXPECT_EQ(ReportOf([&] { Symbols().AddVarToScopeList("total"); }), "no error");
     EXPECT_EQ(Resolve("total"), "$total");
-    CloseScope();
+    Symbols().CloseScope();
 
     EXPECT_EQ(Resolve("total"), "$total");
-    EXPECT_EQ(MainParse(std::vector<std::string_view>{"this", "\\", "field"}), "$this->field");
+    EXPECT_EQ(Parse(std::vector<std::string_view>{"this", "\\", "field"}), "$this->field");
 }
 
 // A closed body leaves its buffers to the next one, and nothing else: neither names, nor
 // objects, nor the index a scope with many objects builds.
-TEST_F(SymbolTables, AScopeOpenedAfterAClosedOneStartsEmpty) {
-    OpenScope();
-    AddFieldToClassList("field");
+TEST_F(SymbolTablesTest, AScopeOpenedAfterAClosedOneStartsEmpty) {
+    Symbols().OpenScope();
+    Symbols().AddFieldToClassList("field");
     for (int i = 0; i < 12; ++i) {
         std::string name = "obj" + std::to_string(i);
-        AddVarToScopeList(name);
-        RegisterObject(name, "foo");
+        Symbols().AddVarToScopeList(name);
+        Symbols().RegisterObject(name, "foo");
     }
-    localDefList.back().OpenBlock();
-    AddVarToScopeList("inner");
-    CloseScope();
+    Symbols().variableScopes.back().OpenBlock();
+    Symbols().AddVarToScopeList("inner");
+    Symbols().CloseScope();
 
-    OpenScope();
-    EXPECT_EQ(localDefList.back().NameCount(), 0u);
-    EXPECT_TRUE(localObjectList.back().objects.empty());
-    EXPECT_FALSE(localObjectList.back().IsIndexed());
+    Symbols().OpenScope();
+    EXPECT_EQ(Symbols().variableScopes.back().NameCount(), 0u);
+    EXPECT_TRUE(Symbols().objectScopes.back().objects.empty());
+    EXPECT_FALSE(Symbols().objectScopes.back().IsIndexed());
     EXPECT_EQ(Resolve("obj3"), NotFound("obj3"));
     EXPECT_EQ(Resolve("inner"), NotFound("inner"));
-    EXPECT_FALSE(IsMemberOfScopeObjects("field", MemberKind::kField));
-    EXPECT_EQ(ReportOf([] { AddVarToScopeList("obj3"); }), "no error");
-    CloseScope();
+    EXPECT_FALSE(Symbols().IsMemberOfScopeObjects("field", MemberKind::kField));
+    EXPECT_EQ(ReportOf([&] { Symbols().AddVarToScopeList("obj3"); }), "no error");
+    Symbols().CloseScope();
 }
 
 // An object may be registered again from the scope's own list, while that list grows.
-TEST_F(SymbolTables, AnObjectRegisteredFromItsOwnScopeKeepsItsNames) {
-    RegisterObject("first", "foo");
-    for (int i = 0; i < 40; ++i) AddObjectVarToScopeList(localObjectList.back().objects[0]);
-    for (const CVariableObject& object : localObjectList.back().objects) {
+TEST_F(SymbolTablesTest, AnObjectRegisteredFromItsOwnScopeKeepsItsNames) {
+    Symbols().RegisterObject("first", "foo");
+    for (int i = 0; i < 40; ++i)
+        Symbols().AddObjectVarToScopeList(Symbols().objectScopes.back().objects[0]);
+    for (const ObjectVariable& object : Symbols().objectScopes.back().objects) {
         EXPECT_EQ(object.objectVar, "first");
         EXPECT_EQ(object.className, "foo");
     }
-    EXPECT_TRUE(localObjectList.back().IsIndexed());
+    EXPECT_TRUE(Symbols().objectScopes.back().IsIndexed());
 }
 
 // Names that share one hash: a forced collision for every name, so that every lookup and

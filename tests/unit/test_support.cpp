@@ -1,5 +1,6 @@
 // Helpers shared by the translator's unit tests: temporary folders, output capture, the
-// error report, and the word lists and scopes that symbol and expression tests start from.
+// error report, the tests' installation and the translation that symbol and expression tests
+// start from.
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "base/die.h"
-#include "driver/run.h"
-#include "engine/symbols.h"
-#include "engine/word_lists.h"
+#include "platform/platform.h"
 
 namespace fs = std::filesystem;
 
@@ -46,31 +44,31 @@ std::string Report(const std::string& message, const std::string& file, int line
     return "Error: " + message + "\nFile: " + file + "\nLine: " + std::to_string(line) + "\n";
 }
 
-std::string ReportOf(const std::function<void()>& action) {
-    OutputCapture capture;
+std::string ReportOf(const std::function<void()>& action, const ErrorPosition& noted) {
     try {
         action();
     } catch (const FatalError& error) {
-        EXPECT_EQ(capture.Text(), error.what()) << "the report printed is the one carried";
-        return error.what();
+        return ErrorReport(error, noted);
     }
     return "no error";
 }
 
-void LoadWordLists(const std::string& keywords, const std::string& phpWords) {
+const Installation& TestInstallation() {
+    static const Installation installation = Installation::OfProgram(GetAppDir());
+    return installation;
+}
+
+WordLists LoadWordLists(const std::string& keywords, const std::string& phpWords) {
     TempFolder root;
     WriteFile(root / "config/keywords.txt", keywords);
     WriteFile(root / "config/php.txt", phpWords);
-    fs::create_directories(root / "bin");
-    WorkingFolderGuard guard;
-    fs::current_path(root / "bin");
-    LoadKeywords();
+    return WordLists::Load((root / "config").string());
 }
 
 namespace {
 
-// 56 lines without a final line break: the language's words, spare ones, and "last" in the
-// last slot.
+// 56 lines without a final line break: the language's words, spare ones, and "last" on line
+// 55, the line the declaration test leaves out.
 std::string TestKeywordFile() {
     std::string text =
         "Include:includes a file\nPrint:writes values\nFunction\nLocal\nIf\nEndIf\n"
@@ -79,15 +77,20 @@ std::string TestKeywordFile() {
     return text + "Last";
 }
 
-}  // namespace
-
-void TranslatorTablesTest::SetUp() {
-    ResetTranslator();
-    LoadWordLists(TestKeywordFile(), "echo\nclass\nList\n");
-    localDefList.emplace_back();
-    constList.emplace_back();
-    funcList.emplace_back();
-    localObjectList.emplace_back();
+// Loaded once: every test translation shares them, as the translations of an installation do.
+const WordLists& TestWordLists() {
+    static const WordLists words = LoadWordLists(TestKeywordFile(), "echo\nclass\nList\n");
+    return words;
 }
 
-void TranslatorTablesTest::TearDown() { ResetTranslator(); }
+}  // namespace
+
+TestTranslation::TestTranslation(bool keepComments) {
+    Settings settings;
+    settings.mainFile = "/nowhere/main.tol";
+    settings.outputFolder = "/nowhere/out";
+    settings.keepComments = keepComments;
+    translation_ =
+        std::make_unique<Translation>(settings, TestInstallation(), TestWordLists(), console_);
+    translation_->symbols.OpenProgramScopes();
+}

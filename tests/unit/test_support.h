@@ -1,13 +1,19 @@
 // Small helpers shared by the translator's unit tests: temporary folders and files, capturing
-// what the translator prints, keeping the working folder, and catching the error report.
+// what is printed, keeping the working folder, catching the error report, the tests'
+// installation, and translations over small word lists.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
+
+#include "base/die.h"
+#include "engine/installation.h"
+#include "engine/translation.h"
 
 // A fresh folder below the system's temporary folder, removed with everything in it.
 class TempFolder {
@@ -56,19 +62,42 @@ private:
 // The three-line error report for message, file and line.
 std::string Report(const std::string& message, const std::string& file = "", int line = 0);
 
-// Runs action, which must end in an error report; returns the report (what the error carries,
-// checked to be what was printed), or "no error" when action returned.
-std::string ReportOf(const std::function<void()>& action);
+// Runs action, which must end in an error; returns its report, at the position the error
+// names or else at noted, or "no error" when action returned.
+std::string ReportOf(const std::function<void()>& action, const ErrorPosition& noted = {});
 
-// Word lists for tests: writes root/config/keywords.txt and root/config/php.txt below a
-// temporary root and loads them from root/bin, as an installed translator does.
-void LoadWordLists(const std::string& keywords, const std::string& phpWords);
+// The unit tests' installation: the test program lives in its root/bin.
+const Installation& TestInstallation();
 
-// Symbol tables as a run has them when its first file starts: the program-level scopes
-// opened, and word lists loaded whose last keyword slot holds "last" and whose reserved PHP
-// words are "echo", "class" and "List". Every global is reset before and after each test.
+// Word lists read from root/config/keywords.txt and root/config/php.txt below a temporary
+// root, as an installation reads them.
+WordLists LoadWordLists(const std::string& keywords, const std::string& phpWords);
+
+// A translation as a run has it when its first file starts, over word lists whose keyword
+// line 55 holds "last" and whose reserved PHP words are "echo", "class" and "List"; the
+// program-level scopes are open, and it keeps comments ("-c") when asked to.
+class TestTranslation {
+public:
+    explicit TestTranslation(bool keepComments = false);
+    Translation& operator*() { return *translation_; }
+    Translation* operator->() { return translation_.get(); }
+
+private:
+    std::ostringstream console_;
+    std::unique_ptr<Translation> translation_;
+};
+
+// A fixture with a TestTranslation of its own for each test.
 class TranslatorTablesTest : public testing::Test {
 protected:
-    void SetUp() override;
-    void TearDown() override;
+    // Starts again with a fresh translation, keeping comments when asked to.
+    void Renew(bool keepComments = false) {
+        translation_.reset();
+        translation_ = std::make_unique<TestTranslation>(keepComments);
+    }
+    Translation& Run() { return **translation_; }
+    SymbolTables& Symbols() { return (*translation_)->symbols; }
+
+private:
+    std::unique_ptr<TestTranslation> translation_ = std::make_unique<TestTranslation>();
 };

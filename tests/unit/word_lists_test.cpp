@@ -1,11 +1,11 @@
-// Word lists: keywords.txt and php.txt read from "../config" of the working folder, as the
-// installed translator reads them from its own folder; line handling, the size limit of the
-// keyword table and the reports for missing files.
+// Word lists: keywords.txt and php.txt read from an installation's config folder; line
+// handling, the one keyword line the declaration test leaves out, the reports for missing
+// files, and an installation loading them once for all its translations.
 #include "engine/word_lists.h"
 
 #include <gtest/gtest.h>
 
-#include "driver/run.h"
+#include "engine/installation.h"
 #include "test_support.h"
 
 namespace fs = std::filesystem;
@@ -18,72 +18,69 @@ std::string Lines(int count, const std::string& prefix = "word") {
     return text;
 }
 
-class WordLists : public testing::Test {
+class WordListsTest : public testing::Test {
 protected:
-    void SetUp() override {
-        ResetTranslator();
-        fs::create_directories(root_ / "bin");
-        fs::current_path(root_ / "bin");
-    }
-    void TearDown() override { ResetTranslator(); }
-
     void Write(const std::string& name, const std::string& content) {
         WriteFile(root_ / "config" / name, content);
     }
+    WordLists Load() const { return WordLists::Load((root_ / "config").string()); }
 
     TempFolder root_;
-    WorkingFolderGuard guard_;
 };
 
-TEST_F(WordLists, KeywordsAreTheLoweredTextBeforeTheFirstColon) {
+TEST_F(WordListsTest, KeywordsAreTheLoweredTextBeforeTheFirstColon) {
     Write("keywords.txt", "Print:prints values: more\nLocal\nEndIf\r\n\nA:\n");
     Write("php.txt", "");
-    LoadKeywords();
-    std::array<std::string, keywordAmount> expected{"print", "local", "endif\r", "", "a"};
-    EXPECT_EQ(sKeywords, expected) << "the final line break gives one more, empty, entry";
-    EXPECT_TRUE(IsKeyword("print"));
-    EXPECT_TRUE(IsKeyword("local"));
-    EXPECT_FALSE(IsKeyword("endif")) << "a carriage return stays part of the entry";
-    EXPECT_FALSE(IsKeyword("Print"));
+    WordLists words = Load();
+    EXPECT_EQ(words.Keywords(),
+              (std::vector<std::string>{"print", "local", "endif\r", "", "a", ""}))
+        << "the final line break gives one more, empty, entry";
+    EXPECT_TRUE(words.IsKeyword("print"));
+    EXPECT_TRUE(words.IsKeyword("local"));
+    EXPECT_FALSE(words.IsKeyword("endif")) << "a carriage return stays part of the entry";
+    EXPECT_FALSE(words.IsKeyword("Print"));
 }
 
-TEST_F(WordLists, PhpWordsLoseOnlyTheCarriageReturnOfCrLf) {
+TEST_F(WordListsTest, PhpWordsLoseOnlyTheCarriageReturnOfCrLf) {
     Write("keywords.txt", "");
     Write("php.txt", "echo\r\nList\r\n\r\n  class \nnew\r\r\n");
-    LoadKeywords();
-    EXPECT_EQ(phpKeywords, (std::vector<std::string>{"echo", "List", "", "  class ", "new\r", ""}));
-    EXPECT_TRUE(IsReservedPhpWord("echo"));
-    EXPECT_TRUE(IsReservedPhpWord("List"));
-    EXPECT_FALSE(IsReservedPhpWord("list")) << "compared exactly";
-    EXPECT_FALSE(IsReservedPhpWord("class"));
+    WordLists words = Load();
+    EXPECT_EQ(words.PhpWords(),
+              (std::vector<std::string>{"echo", "List", "", "  class ", "new\r", ""}));
+    EXPECT_TRUE(words.IsReservedPhpWord("echo"));
+    EXPECT_TRUE(words.IsReservedPhpWord("List"));
+    EXPECT_FALSE(words.IsReservedPhpWord("list")) << "compared exactly";
+    EXPECT_FALSE(words.IsReservedPhpWord("class"));
 }
 
-TEST_F(WordLists, AFileWithoutFinalLineBreakHasNoEmptyLastEntry) {
+TEST_F(WordListsTest, AFileWithoutFinalLineBreakHasNoEmptyLastEntry) {
     Write("keywords.txt", "Print\nLocal");
     Write("php.txt", "echo");
-    LoadKeywords();
-    EXPECT_EQ(sKeywords[1], "local");
-    EXPECT_EQ(phpKeywords, (std::vector<std::string>{"echo"}));
+    WordLists words = Load();
+    EXPECT_EQ(words.Keywords(), (std::vector<std::string>{"print", "local"}));
+    EXPECT_EQ(words.PhpWords(), (std::vector<std::string>{"echo"}));
 }
 
-TEST_F(WordLists, TheLastKeywordSlotIsKnownToExpressionsButNotToDeclarations) {
-    Write("keywords.txt", Lines(55) + "last");
+TEST_F(WordListsTest, TheFiftySixthKeywordIsKnownToExpressionsButNotToDeclarations) {
+    Write("keywords.txt", Lines(55) + "last\nlater\n");
     Write("php.txt", "");
-    LoadKeywords();
-    EXPECT_EQ(sKeywords[55], "last");
-    EXPECT_TRUE(IsKeyword("last"));
-    EXPECT_FALSE(IsDeclarationKeyword("last"));
-    EXPECT_TRUE(IsDeclarationKeyword("word54"));
+    WordLists words = Load();
+    EXPECT_EQ(words.Keywords()[55], "last");
+    EXPECT_TRUE(words.IsKeyword("last"));
+    EXPECT_FALSE(words.IsDeclarationKeyword("last"));
+    EXPECT_TRUE(words.IsDeclarationKeyword("word54"));
+    EXPECT_TRUE(words.IsDeclarationKeyword("later")) << "the lines after it count again";
 }
 
 // The length and first byte filter must let every keyword through, the empty entry and words
 // longer than its last length slot included.
-TEST_F(WordLists, KeywordKindsTellStatementWordsFromWordsAnExpressionMayHold) {
+TEST_F(WordListsTest, KeywordKindsTellStatementWordsFromWordsAnExpressionMayHold) {
     Write("keywords.txt", "If\nTrue\nEndInlinePHP\nAVeryLongKeywordIndeed\n+\n");
     Write("php.txt", "");
-    LoadKeywords();
-    auto kind = [](std::string_view word) {
-        return MayBeKeyword(word) ? KindOfKeyword(HashedName(word)) : KeywordKind::kNone;
+    WordLists words = Load();
+    auto kind = [&](std::string_view word) {
+        return words.MayBeKeyword(word) ? words.KindOfKeyword(HashedName(word))
+                                        : KeywordKind::kNone;
     };
     const std::pair<std::string_view, KeywordKind> cases[] = {
         {"if", KeywordKind::kStatementWord},
@@ -91,41 +88,42 @@ TEST_F(WordLists, KeywordKindsTellStatementWordsFromWordsAnExpressionMayHold) {
         {"true", KeywordKind::kExpressionWord},
         {"averylongkeywordindeed", KeywordKind::kExpressionWord},
         {"+", KeywordKind::kExpressionWord},
-        {"", KeywordKind::kExpressionWord},  // the slots the file leaves empty
+        {"", KeywordKind::kExpressionWord},  // the empty text after the final line break
         {"averylongkeywordindeex", KeywordKind::kNone},
         {"iff", KeywordKind::kNone},
         {"i", KeywordKind::kNone},
-        {"else", KeywordKind::kNone},  // a statement word, but not in this table
+        {"else", KeywordKind::kNone},  // a statement word, but not in this list
     };
     for (const auto& [word, expected] : cases) EXPECT_EQ(kind(word), expected) << word;
-    ResetTranslator();
-    EXPECT_FALSE(MayBeKeyword("if"));
 }
 
-TEST_F(WordLists, FiftySixLinesFitAndFiftySevenAreReported) {
+TEST_F(WordListsTest, AnyNumberOfKeywordsIsRead) {
     Write("php.txt", "");
-    Write("keywords.txt", Lines(55));  // 55 lines and the empty text after the last break
-    EXPECT_EQ(ReportOf(LoadKeywords), "no error");
-    ResetTranslator();
-    Write("keywords.txt", Lines(56));
-    EXPECT_EQ(ReportOf(LoadKeywords), Report("config/keywords.txt holds more than 56 lines!"));
+    Write("keywords.txt", Lines(300));
+    WordLists words = Load();
+    EXPECT_EQ(words.Keywords().size(), 301u);
+    EXPECT_TRUE(words.IsKeyword("word299"));
+    EXPECT_TRUE(words.IsDeclarationKeyword("word299"));
 }
 
-TEST_F(WordLists, MissingFilesAreReported) {
-    EXPECT_EQ(ReportOf(LoadKeywords), Report("Cannot open config/keywords.txt!"));
+TEST_F(WordListsTest, MissingFilesAreReported) {
+    EXPECT_EQ(ReportOf([&] { Load(); }), Report("Cannot open config/keywords.txt!"));
     Write("keywords.txt", "Print\n");
-    EXPECT_EQ(ReportOf(LoadKeywords), Report("Cannot open config/php.txt!"));
+    EXPECT_EQ(ReportOf([&] { Load(); }), Report("Cannot open config/php.txt!"));
 }
 
-TEST_F(WordLists, ResetEmptiesTheTablesAndTheirLookups) {
+// Read on first use, and then never again: a later change of the files goes unseen, while
+// lists that could not be read are tried again.
+TEST_F(WordListsTest, AnInstallationLoadsItsListsOnceForAllItsTranslations) {
+    Installation installation(root_.Path().string());
+    EXPECT_EQ(ReportOf([&] { installation.Words(); }), Report("Cannot open config/keywords.txt!"));
     Write("keywords.txt", "Print\n");
     Write("php.txt", "echo\n");
-    LoadKeywords();
-    ResetTranslator();
-    EXPECT_EQ(sKeywords[0], "");
-    EXPECT_TRUE(phpKeywords.empty());
-    EXPECT_FALSE(IsKeyword("print"));
-    EXPECT_FALSE(IsReservedPhpWord("echo"));
+    const WordLists& words = installation.Words();
+    Write("keywords.txt", "Local\n");
+    EXPECT_EQ(&installation.Words(), &words);
+    EXPECT_TRUE(installation.Words().IsKeyword("print"));
+    EXPECT_FALSE(installation.Words().IsKeyword("local"));
 }
 
 }  // namespace

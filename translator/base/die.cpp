@@ -1,34 +1,27 @@
-// The three-line error report and the position it names.
+// Progress lines and the error report.
 #include "base/die.h"
-
-#include <iostream>
 
 #include "base/strings.h"
 
-namespace {
-
-ErrorPosition position;
-
-}  // namespace
-
-void SetErrorPosition(const std::string& file, int line) {
-    position.file = file;
-    position.line = line;
+void PrintLine(std::ostream& console, std::string_view text) {
+    console << text << '\n' << std::flush;
 }
 
-void SetErrorLine(int line) { position.line = line; }
+void Die(const std::string& message) { throw FatalError(message); }
 
-const ErrorPosition& CurrentErrorPosition() { return position; }
-
-void ResetErrorPosition() { position = ErrorPosition(); }
-
-void Die(const std::string& message) {
-    std::string report = "Error: " + message + "\nFile: " + position.file +
-                         "\nLine: " + std::to_string(position.line) + "\n";
-    std::cout << report << std::flush;
-    throw FatalError(report);
+void DieAt(ErrorPosition position, const std::string& message) {
+    throw FatalError(message, std::move(position));
 }
 
 void DieUnexpectedToken(std::string_view token) {
     Die("Unexpected '" + ReportedText(token) + "' token");
+}
+
+std::string ErrorReport(const std::string& message, const ErrorPosition& position) {
+    return "Error: " + message + "\nFile: " + position.file +
+           "\nLine: " + std::to_string(position.line) + "\n";
+}
+
+std::string ErrorReport(const FatalError& error, const ErrorPosition& current) {
+    return ErrorReport(error.what(), error.Position().value_or(current));
 }

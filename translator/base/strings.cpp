@@ -37,14 +37,6 @@ std::vector<std::string> ExplodeString(const std::string& delimiter, const std::
     return pieces;
 }
 
-std::string LeftString(const std::string& text, std::size_t n) { return text.substr(0, n); }
-
-std::string RightString(const std::string& text, std::size_t n) {
-    return n >= text.size() ? text : text.substr(text.size() - n);
-}
-
-std::string IntToString(int n) { return std::to_string(n); }
-
 std::string StripFilename(const std::string& path) {
     std::size_t at = path.find_last_of(kSeparators);
     return at == std::string::npos ? path : path.substr(0, at);

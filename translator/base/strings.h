@@ -23,10 +23,6 @@ std::string ReplaceChar(std::string text, char oldChar, char newChar);
 // Pieces between non-overlapping delimiters, empty pieces kept; an empty delimiter gives none.
 std::vector<std::string> ExplodeString(const std::string& delimiter, const std::string& text);
 
-std::string LeftString(const std::string& text, std::size_t n);
-std::string RightString(const std::string& text, std::size_t n);
-std::string IntToString(int n);
-
 std::string StripFilename(const std::string& path);     // before the last separator, else all
 std::string StripDirectory(const std::string& path);    // after the last separator, else all
 std::string StripExtension(const std::string& path);    // before the last ".", else all

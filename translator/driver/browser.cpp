@@ -2,8 +2,8 @@
 // address can start another command.
 #include "driver/browser.h"
 
-#include "base/console.h"
-#include "driver/platform/platform.h"
+#include "base/die.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -20,14 +20,15 @@ std::string WithoutEnclosingQuotes(const std::string& address) {
 
 // A launcher reads an argument that starts with "-" as an option of its own, and some
 // browsers have options that start programs: such an address is not handed over.
-void BrowserCall(const std::string& address) {
-    PrintLine("Opening browser to address: " + address);
+void BrowserCall(std::ostream& console, const std::string& address) {
+    PrintLine(console, "Opening browser to address: " + address);
     std::string target = WithoutEnclosingQuotes(address);
     if (!target.empty() && target[0] == '-') {
-        PrintLine(
-            "Note: An address starting with '-' would be read as an option; no browser started.");
+        PrintLine(console,
+                  "Note: An address starting with '-' would be read as an option; no browser "
+                  "started.");
     } else {
-        LaunchBrowser(address, target);
+        LaunchBrowser(console, address, target);
     }
-    PrintLine();
+    PrintLine(console);
 }

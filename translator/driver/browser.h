@@ -1,6 +1,8 @@
 // Opening the translated site in the user's web browser after a successful run.
 #pragma once
 
+#include <ostream>
 #include <string>
 
-void BrowserCall(const std::string& address);
+// Progress lines go to console.
+void BrowserCall(std::ostream& console, const std::string& address);

@@ -4,30 +4,29 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "base/console.h"
-#include "base/settings.h"
+#include "base/die.h"
 #include "base/strings.h"
-#include "driver/platform/platform.h"
+#include "platform/platform.h"
 
-void PrintBanner() {
-    PrintLine("Tolva Script Generator v" + version);
-    PrintLine("Translates TolvaBasic sources into a PHP site.");
-    PrintLine();
+void PrintBanner(std::ostream& console) {
+    PrintLine(console, std::string("Tolva Script Generator v") + kVersion);
+    PrintLine(console, "Translates TolvaBasic sources into a PHP site.");
+    PrintLine(console);
 }
 
-void PrintUsage() {
-    PrintLine(
-        "Usage: tsg -s {$somesystem}/dir/mainSource.tol -o {$somesystem}/dir/outputdir "
-        "[-b http://localhost/] [-httphead] [-t] [-c]");
-    PrintLine();
-    PrintLine("-s : Main source file path");
-    PrintLine("-o : Output directory");
-    PrintLine("-b : Open browser with specified local URL");
-    PrintLine("-httphead : Parse TolvaBasic HTTP Header file");
-    PrintLine("-t : Trace original Tolva code");
-    PrintLine("-c : Output user comments");
-    PrintLine("--check : Translate without writing anything (-o is not needed)");
-    PrintLine("--map mapdir : Write a line map of each PHP file into mapdir");
+void PrintUsage(std::ostream& console) {
+    PrintLine(console,
+              "Usage: tsg -s {$somesystem}/dir/mainSource.tol -o {$somesystem}/dir/outputdir "
+              "[-b http://localhost/] [-httphead] [-t] [-c]");
+    PrintLine(console);
+    PrintLine(console, "-s : Main source file path");
+    PrintLine(console, "-o : Output directory");
+    PrintLine(console, "-b : Open browser with specified local URL");
+    PrintLine(console, "-httphead : Parse TolvaBasic HTTP Header file");
+    PrintLine(console, "-t : Trace original Tolva code");
+    PrintLine(console, "-c : Output user comments");
+    PrintLine(console, "--check : Translate without writing anything (-o is not needed)");
+    PrintLine(console, "--map mapdir : Write a line map of each PHP file into mapdir");
 }
 
 // A check needs no output folder, so it makes do with "--check -s <main source>".
@@ -36,23 +35,23 @@ bool HasEnoughArguments(const std::vector<std::string>& arguments) {
     return arguments.size() >= (checks ? 3u : 4u);
 }
 
-bool AnswerInformationRequest(const std::vector<std::string>& arguments) {
+bool AnswerInformationRequest(const std::vector<std::string>& arguments, std::ostream& console) {
     if (arguments.empty()) return false;
     if (arguments[0] == "--version") {
-        PrintLine("Tolva Script Generator v" + version);
+        PrintLine(console, std::string("Tolva Script Generator v") + kVersion);
         return true;
     }
     if (arguments[0] != "--help") return false;
-    PrintBanner();
-    PrintUsage();
+    PrintBanner(console);
+    PrintUsage(console);
     return true;
 }
 
 namespace {
 
-// The run later moves into the program's own folder, so a relative path is anchored to the
-// start folder while that is still the working folder. Rooted paths, empty ones and paths
-// met when the working folder cannot be read stay as written.
+// A relative path is anchored to the start folder once, here, so that nothing later depends
+// on the working folder. Rooted paths, empty ones and paths met when the working folder cannot
+// be read stay as written.
 std::string FromStartFolder(const std::string& path) {
     if (path.empty() || std::filesystem::path(path).has_root_path()) return path;
     std::string startFolder = CurrentDirectory();
@@ -60,46 +59,46 @@ std::string FromStartFolder(const std::string& path) {
     return startFolder + "/" + path;
 }
 
-void AnchorPathsToStartFolder() {
-    mainFile = FromStartFolder(mainFile);
-    inputPath = StripFilename(mainFile);
-    outputPath = FromStartFolder(outputPath);
-    mapFolder = FromStartFolder(mapFolder);
+void AnchorPathsToStartFolder(Settings& settings) {
+    settings.mainFile = FromStartFolder(settings.mainFile);
+    settings.outputFolder = FromStartFolder(settings.outputFolder);
+    settings.mapFolder = FromStartFolder(settings.mapFolder);
 }
 
 }  // namespace
 
-void ScanArguments(const std::vector<std::string>& arguments) {
+Settings ScanArguments(const std::vector<std::string>& arguments, std::ostream& console) {
+    Settings settings;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
         bool hasValue = i + 1 < arguments.size();
         if (argument == "-s" && hasValue) {
-            mainFile = arguments[i + 1];
-            inputPath = StripFilename(mainFile);
-            PrintLine("Main source: " + mainFile);
+            settings.mainFile = arguments[i + 1];
+            PrintLine(console, "Main source: " + settings.mainFile);
         } else if (argument == "-o" && hasValue) {
-            outputPath = arguments[i + 1];
-            PrintLine("Output path: " + outputPath);
+            settings.outputFolder = arguments[i + 1];
+            PrintLine(console, "Output path: " + settings.outputFolder);
         } else if (argument == "-b" && hasValue) {
-            localServerAddress = arguments[i + 1];
-            openbrowser = true;
-            PrintLine("Flag Set: Open in browser");
+            settings.browserAddress = arguments[i + 1];
+            settings.openBrowser = true;
+            PrintLine(console, "Flag Set: Open in browser");
         } else if (argument == "-httphead") {
-            processHeader = true;
-            PrintLine("Flag Set: Processes header");
+            settings.processHeader = true;
+            PrintLine(console, "Flag Set: Processes header");
         } else if (argument == "-t") {
-            doTrace = 1;
-            PrintLine("Flag Set: Do Trace");
+            settings.trace = true;
+            PrintLine(console, "Flag Set: Do Trace");
         } else if (argument == "-c") {
-            outputComments = 1;
-            PrintLine("Flag Set: Output comments");
+            settings.keepComments = true;
+            PrintLine(console, "Flag Set: Output comments");
         } else if (argument == "--check") {
-            checkOnly = true;
-            PrintLine("Flag Set: Check only");
+            settings.checkOnly = true;
+            PrintLine(console, "Flag Set: Check only");
         } else if (argument == "--map" && hasValue) {
-            mapFolder = arguments[i + 1];
-            PrintLine("Line maps: " + mapFolder);
+            settings.mapFolder = arguments[i + 1];
+            PrintLine(console, "Line maps: " + settings.mapFolder);
         }
     }
-    AnchorPathsToStartFolder();
+    AnchorPathsToStartFolder(settings);
+    return settings;
 }

@@ -1,11 +1,9 @@
 // Writing line maps as JSON files.
 #include "driver/line_map_files.h"
 
-#include <fstream>
-
 #include "base/die.h"
 #include "base/strings.h"
-#include "driver/platform/platform.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -34,18 +32,27 @@ bool MakeFolders(const std::string& folder) {
     return CreateDir(folder) || DirectoryExists(folder);
 }
 
-void WriteLineMap(const std::string& folder, const PhpLineMap& map) {
+// Written beside its place and renamed over it. A temporary left by a run that was stopped is
+// removed first (a link planted there goes, its target stays untouched); the new one is made
+// exclusively, so nothing is ever written through a link.
+bool WriteReplacing(const std::string& path, const std::string& text) {
+    std::string temporary = path + ".tsg-new";
+    RemoveFile(temporary);
+    int file = CreateNewFile(temporary, true);
+    if (file < 0) return false;
+    bool written = WriteAll(file, text.data(), text.size());
+    if (CloseFile(file) && written && RenameOver(temporary, path)) return true;
+    RemoveFile(temporary);
+    return false;
+}
+
+std::string WriteLineMap(const std::string& folder, const PhpLineMap& map) {
     std::string path = folder + "/" + map.php + ".map";
     if (!MakeFolders(StripFilename(path))) Die("Cannot create line map folder.");
-    std::string temporary = path + ".tsg-new";
-    std::ofstream file;
-    OpenTextOutput(file, temporary);
-    file << LineMapText(map);
-    file.close();
-    if (!file || !RenameOver(temporary, path)) {
-        RemoveFile(temporary);
+    if (!WriteReplacing(path, LineMapText(map))) {
         Die("Cannot write line map '" + ReportedText(map.php) + ".map'.");
     }
+    return path;
 }
 
 }  // namespace
@@ -64,6 +71,9 @@ std::string LineMapText(const PhpLineMap& map) {
     return text;
 }
 
-void WriteLineMaps(const std::string& folder) {
-    for (const PhpLineMap& map : phpLineMaps) WriteLineMap(folder, map);
+std::vector<std::string> WriteLineMaps(const std::string& folder,
+                                       const std::vector<PhpLineMap>& maps) {
+    std::vector<std::string> written;
+    for (const PhpLineMap& map : maps) written.push_back(WriteLineMap(folder, map));
+    return written;
 }

@@ -6,12 +6,15 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/line_map.h"
 
 // The map as its file holds it.
 std::string LineMapText(const PhpLineMap& map);
 
-// Writes every finished map below folder, making the folders it needs; ends the run through
+// Writes every map below folder, making the folders it needs; ends the translation through
 // Die when one cannot be written. Each map replaces the last one of its name in one step.
-void WriteLineMaps(const std::string& folder);
+// Returns the paths of the map files.
+std::vector<std::string> WriteLineMaps(const std::string& folder,
+                                       const std::vector<PhpLineMap>& maps);

@@ -1,16 +1,11 @@
 // Output site and HTTP header.
 #include "driver/output_site.h"
 
-#include <fstream>
-
-#include "base/console.h"
 #include "base/die.h"
-#include "base/settings.h"
 #include "base/strings.h"
-#include "driver/platform/platform.h"
 #include "engine/frame.h"
-#include "engine/output_transaction.h"
 #include "engine/source_reader.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -24,54 +19,54 @@ std::string ReplaceLastMarker(std::string line, const std::string& programName) 
     return line;
 }
 
-// The template is opened first, so that a missing template leaves no empty index.php behind
+// The template is read first, so that a missing template leaves no empty index.php behind
 // that would stop the site from ever being laid out again.
-void WriteEntryPage(const std::string& indexPath) {
-    SourceReader templateFile("../default/index.php");
+void WriteEntryPage(Translation& translation, const std::string& indexPath) {
+    SourceReader templateFile(translation.installation.EntryPageTemplate());
     if (!templateFile.IsOpen()) Die("Cannot open default/index.php file for reading.");
-    std::ofstream page;
-    OpenTextOutput(page, PendingFilePath(indexPath));
-    if (!page) Die("Cannot create index.php file in output folder.");
+    std::string mainFile = translation.settings.mainFile;
     std::string programName = PhpStringText(StripExtension(StripDirectory(mainFile)));
+    std::string page;
     while (!templateFile.Exhausted()) {
-        page << ReplaceLastMarker(templateFile.Next(), programName) << '\n';
+        page += ReplaceLastMarker(std::string(templateFile.Next()), programName);
+        page += '\n';
     }
-    page.close();
-    if (!page) Die("Cannot create index.php file in output folder.");
+    if (!translation.output.WritePendingFile(indexPath, page)) {
+        Die("Cannot create index.php file in output folder.");
+    }
 }
 
 // An existing css folder or style sheet is the user's: it is kept as it is.
-void WriteStyleSheet() {
-    std::string cssFolder = outputPath + "/css";
-    if (!OutputFolderExists(cssFolder) && !CreateOutputFolder(cssFolder)) {
+void WriteStyleSheet(Translation& translation) {
+    PendingOutput& output = translation.output;
+    std::string cssFolder = translation.outputPath + "/css";
+    if (!output.OutputFolderExists(cssFolder) && !output.CreateOutputFolder(cssFolder)) {
         Die("Cannot create include directory in output path");
     }
     std::string sheetPath = cssFolder + "/mystyle.css";
     if (IsReadableFile(sheetPath)) return;
-    std::ofstream sheet;
-    OpenTextOutput(sheet, PendingFilePath(sheetPath));
-    if (sheet) sheet << "/*Add your CSS styles here*/\n";
-    sheet.close();
-    if (!sheet) Die("Cannot create CSS file in {output}/css folder.");
+    if (!output.WritePendingFile(sheetPath, "/*Add your CSS styles here*/\n")) {
+        Die("Cannot create CSS file in {output}/css folder.");
+    }
 }
-
-// Removed only once the run has succeeded, like everything else the run changes.
-void RemoveStaleHeader() { RemoveAtCommit(outputPath + "/httpheader.php"); }
 
 }  // namespace
 
-void ProcessDefaultFiles() {
-    std::string indexPath = outputPath + "/index.php";
+void ProcessDefaultFiles(Translation& translation) {
+    std::string indexPath = translation.outputPath + "/index.php";
     if (IsReadableFile(indexPath)) return;
-    WriteEntryPage(indexPath);
-    WriteStyleSheet();
+    WriteEntryPage(translation, indexPath);
+    WriteStyleSheet(translation);
 }
 
-void ProcessTolHeader() {
-    std::string headerSource = inputPath + "/tol_httpheader.tol";
+// A stale httpheader.php is removed only once the run has succeeded, like everything else the
+// run changes.
+void ProcessTolHeader(Translation& translation) {
+    std::string headerSource = translation.inputPath + "/tol_httpheader.tol";
+    bool processHeader = translation.settings.processHeader;
     if (processHeader && !IsReadableFile(headerSource)) {
         Die("tol_httpheader.tol does not exist in source directory.");
     }
-    RemoveStaleHeader();
-    if (processHeader) CompileFile(headerSource);
+    translation.output.RemoveAtCommit(translation.outputPath + "/httpheader.php");
+    if (processHeader) CompileFile(translation, headerSource);
 }

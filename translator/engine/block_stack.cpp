@@ -19,10 +19,14 @@ bool IsControl(BlockKind kind) {
 
 }  // namespace
 
-void BlockStack::Open(BlockKind kind) {
+// PHP's parser stops at about 1,600 nested Ifs, or 1,000 nested Selects (a switch and its
+// cases), and at fewer when a deep expression stands inside: far deeper than any program
+// written by hand nests.
+void BlockStack::Open(BlockKind kind, int line) {
+    if (blocks_.size() == kMaxBlocks) Die("Blocks nested more than 200 levels deep.");
     SourceBlock& block = blocks_.emplace_back();
     block.kind = kind;
-    block.line = CurrentErrorPosition().line;
+    block.line = line;
     if (IsControl(kind)) ++controlBlocks_;
     Inherit(blocks_.size() - 1);
 }
@@ -95,17 +99,18 @@ bool BlockStack::HasControlBlock() const { return controlBlocks_ > 0; }
 void ReportUnclosedBlock(const BlockStack& blocks, const std::string& file) {
     const SourceBlock* open = blocks.Innermost();
     if (open == nullptr) return;
-    SetErrorPosition(file, open->line);
+    ErrorPosition at{file, open->line};
     switch (open->kind) {
-        case BlockKind::kIf: Die("No EndIf for this If, unexpected end of file.");
-        case BlockKind::kWhile: Die("No Wend for this While, unexpected end of file.");
+        case BlockKind::kIf: DieAt(at, "No EndIf for this If, unexpected end of file.");
+        case BlockKind::kWhile: DieAt(at, "No Wend for this While, unexpected end of file.");
         case BlockKind::kRepeat:
-            Die("No Until or Forever for this Repeat, unexpected end of file.");
-        case BlockKind::kFor: Die("No Next for this For, unexpected end of file.");
-        case BlockKind::kSelect: Die("No EndSelect for this Select, unexpected end of file.");
-        case BlockKind::kFunction: Die("No EndFunction for this Function, unexpected end of file.");
-        case BlockKind::kMethod: Die("No EndMethod for this Method, unexpected end of file.");
-        case BlockKind::kType: Die("No EndType for this Type, unexpected end of file.");
-        case BlockKind::kExtern: Die("No EndExtern for this Extern, unexpected end of file.");
+            DieAt(at, "No Until or Forever for this Repeat, unexpected end of file.");
+        case BlockKind::kFor: DieAt(at, "No Next for this For, unexpected end of file.");
+        case BlockKind::kSelect: DieAt(at, "No EndSelect for this Select, unexpected end of file.");
+        case BlockKind::kFunction:
+            DieAt(at, "No EndFunction for this Function, unexpected end of file.");
+        case BlockKind::kMethod: DieAt(at, "No EndMethod for this Method, unexpected end of file.");
+        case BlockKind::kType: DieAt(at, "No EndType for this Type, unexpected end of file.");
+        case BlockKind::kExtern: DieAt(at, "No EndExtern for this Extern, unexpected end of file.");
     }
 }

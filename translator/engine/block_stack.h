@@ -25,8 +25,11 @@ struct SourceBlock {
 
 class BlockStack {
 public:
-    // Opens a block at the line being translated.
-    void Open(BlockKind kind);
+    // Blocks open at once in one file, at most.
+    static constexpr std::size_t kMaxBlocks = 200;
+
+    // Opens a block whose opener stands on line; one block too many is reported there.
+    void Open(BlockKind kind, int line);
     // The innermost block, or nullptr when no block is open.
     SourceBlock* Innermost();
     const SourceBlock* Innermost() const;

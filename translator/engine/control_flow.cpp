@@ -10,10 +10,7 @@
 #include "base/die.h"
 #include "base/strings.h"
 #include "engine/expression.h"
-#include "engine/frame.h"
-#include "engine/php_line.h"
-#include "engine/signed_values.h"
-#include "engine/symbols.h"
+#include "engine/values.h"
 #include "lexer/lexer.h"
 
 namespace {
@@ -21,14 +18,14 @@ namespace {
 [[noreturn]] void Unexpected(const Statement& statement) { DieUnexpectedToken(statement.Token(0)); }
 
 void OpenBlock(Statement& statement, BlockKind kind) {
-    statement.state.blocks.Open(kind);
-    CurrentScope().OpenBlock();
+    statement.state.blocks.Open(kind, statement.Line());
+    statement.Symbols().CurrentScope().OpenBlock();
 }
 
 // Closes the innermost block of the file, which must be of kind, and its variable block.
 SourceBlock CloseBlock(Statement& statement, BlockKind kind) {
     SourceBlock closed = statement.state.blocks.Close(kind, statement.Token(0));
-    CurrentScope().CloseBlock();
+    statement.Symbols().CurrentScope().CloseBlock();
     return closed;
 }
 
@@ -45,14 +42,14 @@ void RequireIfBeforeElse(const Statement& statement) {
 
 // Writes start, the condition after the keyword and end as one line.
 void WriteConditionLine(const Statement& statement, std::string_view start, std::string_view end) {
-    std::string& line = StartPhpLine(start);
-    AppendRequiredExpression(line, statement.TokensFrom(1));
+    std::string& line = StartPhpLine(statement, start);
+    AppendRequiredExpression(statement.translation, line, statement.TokensFrom(1));
     line += end;
-    WritePHP(statement.out, line);
+    statement.Write(line);
 }
 
 void WriteLines(const Statement& statement, std::initializer_list<std::string_view> lines) {
-    for (std::string_view line : lines) WritePHP(statement.out, line);
+    for (std::string_view line : lines) statement.Write(line);
 }
 
 std::size_t Find(TokenSpan tokens, std::size_t from, const char* text) {
@@ -71,28 +68,29 @@ TokenSpan Slice(TokenSpan tokens, std::size_t from, std::size_t to) {
 // name cannot be assigned in PHP.
 // A loop writes its variables as "$name", where PHP takes only a name.
 void RequireVariableName(std::string_view name) {
-    if (name.empty() || !CLexer::IsIdentStartChar(name[0])) DieUnexpectedToken(name);
+    if (name.empty() || !Lexer::IsIdentStartChar(name[0])) DieUnexpectedToken(name);
 }
 
-void RequireLoopVariable(std::string_view name) {
-    if (!CurrentScope().Contains(name)) Die("Identifier not found - " + ReportedText(name));
+void RequireLoopVariable(const SymbolTables& symbols, std::string_view name) {
+    if (!symbols.CurrentScope().Contains(name)) Die("Identifier not found - " + ReportedText(name));
 }
 
 // start To end [Step step]; without "To" the start tokens are also the end.
-void CountingLoop(std::string& header, TokenSpan parts, std::size_t p, std::string_view name) {
+void CountingLoop(Translation& translation, std::string& header, TokenSpan parts, std::size_t p,
+                  std::string_view name) {
     std::size_t to = Find(parts, p, "to");
     std::size_t step = Find(parts, p, "step");
-    std::string start = MainParseRequired(Slice(parts, p, std::min(to, step)));
+    std::string start = MainParseRequired(translation, Slice(parts, p, std::min(to, step)));
     if (to < parts.size()) p = to + 1;
     step = Find(parts, p, "step");
-    std::string end = MainParseRequired(Slice(parts, p, step));
+    std::string end = MainParseRequired(translation, Slice(parts, p, step));
     std::string stepText;
     bool down = false;
     if (step < parts.size()) {
-        stepText = MainParseRequired(Slice(parts, step + 1, parts.size()));
+        stepText = MainParseRequired(translation, Slice(parts, step + 1, parts.size()));
         down = stepText[0] == '-';
     }
-    RequireLoopVariable(name);
+    RequireLoopVariable(translation.symbols, name);
     header.append("for ($").append(name).append(" = ").append(start);
     header.append(";$").append(name).append(down ? " >= " : " <= ").append(end);
     header.append(";$").append(name).append("=$").append(name);
@@ -104,33 +102,120 @@ void CountingLoop(std::string& header, TokenSpan parts, std::size_t p, std::stri
     header += ")";
 }
 
-// EachIn collection [=> [Local] value]; the value is taken by reference, so that assigning to
-// it inside the loop changes the array. A value variable that the loop declares (or that no
-// name of the scope holds) would stay a reference into the array after the loop, where a
-// later variable of the same name, or another EachIn over the array, would write into it: it
-// is unset after the loop and named in unsetAfter.
-void EachInLoop(std::string& header, TokenSpan parts, std::size_t p, std::string_view name,
-                bool declares, std::string& unsetAfter) {
-    std::size_t arrow = Find(parts, p, "=>");
-    std::string collection = MainParseRequired(Slice(parts, p, arrow));
+// The index of the ")" that closes the "(" at tokens[0], or tokens.size() when none does.
+std::size_t ClosingOf(TokenSpan tokens) {
+    int depth = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i] == "(") ++depth;
+        if (tokens[i] == ")" && --depth == 0) return i;
+    }
+    return tokens.size();
+}
+
+// PHP's walk reads "(items)" as the variable items: parentheses around the whole collection
+// are dropped, so that it is walked as the variable it is. A comment after it stays.
+TokenSpan WithoutOuterParentheses(TokenSpan tokens, std::vector<std::string_view>& storage) {
+    bool comment = !tokens.empty() && tokens.back().starts_with("//");
+    TokenSpan code = tokens.first(tokens.size() - (comment ? 1 : 0));
+    TokenSpan inner = code;
+    while (inner.size() > 2 && inner.front() == "(" && ClosingOf(inner) == inner.size() - 1) {
+        inner = inner.subspan(1, inner.size() - 2);
+    }
+    if (inner.size() == code.size()) return tokens;
+    storage.assign(inner.begin(), inner.end());
+    if (comment) storage.push_back(tokens.back());
+    return storage;
+}
+
+// The key variable (empty when the loop has none) and the element variable of an EachIn loop,
+// and whether the element variable is let go of after the loop.
+struct EachInNames {
+    std::string_view key;
+    std::string_view element;
+    bool letGo = false;
+};
+
+// An element variable that the loop declares (or that no name of the scope holds) would stay a
+// reference into the array after the loop, where a later variable of the same name, or
+// another EachIn over the array, would write into it: it is let go of.
+EachInNames ReadEachInNames(SymbolTables& symbols, TokenSpan parts, std::size_t arrow,
+                            std::string_view name, bool declares) {
     if (arrow == parts.size()) {
-        RequireLoopVariable(name);
-        if (declares) unsetAfter.append("$").append(name);
-        header.append("foreach (").append(collection).append(" as &$").append(name).append(")");
-        return;
+        RequireLoopVariable(symbols, name);
+        return EachInNames{{}, name, declares};
     }
     std::string_view beforeLast = parts[parts.size() - 2];
     std::string_view value = parts.back();
     if (beforeLast != "local" && beforeLast != "=>") Die("Unknown end of EachIn loop");
-    if (value == "this") RejectReservedWord(value);  // a method's object cannot be assigned
+    if (value == "this") symbols.RejectReservedWord(value);  // a method's object cannot be assigned
     RequireVariableName(value);
-    if (beforeLast == "local" || !CurrentScope().Contains(value)) {
-        unsetAfter.append("$").append(value);
+    bool letGo = beforeLast == "local" || !symbols.CurrentScope().Contains(value);
+    if (beforeLast == "local") symbols.AddVarToScopeList(value);
+    RequireLoopVariable(symbols, name);
+    return EachInNames{name, value, letGo};
+}
+
+// A collection that no variable holds (a call's result, a literal) belongs to the walk alone:
+// PHP walks it by reference, and the element variable stands for each element in turn.
+void WalkByReference(std::string& header, ForLoopFrame& around, const std::string& collection,
+                     const EachInNames& names) {
+    header.append("foreach (").append(collection).append(" as ");
+    if (!names.key.empty()) header.append("$").append(names.key).append(" => ");
+    header.append("&$").append(names.element).append(")");
+    if (names.letGo) around.after.append("unset($").append(names.element).append(");");
+}
+
+// PHP's own walk by reference follows the variable that holds the array, and starts again from
+// the first element when the array it holds is replaced by a copy, which happens when the loop
+// changes the array while a copy of it exists (a function called from the loop walks it too,
+// or the loop adds to it after copying it). So a walk over a variable, a field or an element
+// goes over the keys the array has when the walk begins, each once, through a reference to
+// the collection ("$EachIn" and the loop's number); the element variable is bound to each
+// element that is still there, so that assigning to it changes the array. The reference is
+// let go of after the loop, as PHP's walk lets go of its own.
+void WalkByKeys(Translation& translation, std::string& header, ForLoopFrame& around,
+                const std::string& collection, const EachInNames& names) {
+    std::string number = std::to_string(++translation.eachInLoops);
+    around.walk.assign("$EachIn").append(number);
+    around.key.assign("$").append(names.key.empty() ? "EachInKey" + number : names.key);
+    around.element = names.element;
+    around.before.assign(around.walk).append(" = &").append(collection).append(";");
+    header.append("foreach (").append(around.walk).append(" as ").append(around.key);
+    header.append(" => $EachInValue").append(number).append(")");
+    around.after.assign("unset(");
+    if (names.letGo) around.after.append("$").append(names.element).append(", ");
+    around.after.append(around.walk).append(");");
+}
+
+// The first lines of the body of a walk by keys, one tab further in: a key whose element the
+// loop has removed is passed over, and the element variable is bound to the element.
+void WriteElementBinding(const Statement& statement, const ForLoopFrame& around) {
+    int& tabbedAmount = statement.translation.tabbedAmount;
+    ++tabbedAmount;
+    std::string& test = StartPhpLine(statement, "if (!array_key_exists(");
+    statement.Write(
+        test.append(around.key).append(", ").append(around.walk).append(")) continue;"));
+    std::string& binding = StartPhpLine(statement, "$");
+    binding.append(around.element).append(" = &").append(around.walk).append("[");
+    statement.Write(binding.append(around.key).append("];"));
+    --tabbedAmount;
+}
+
+// EachIn collection [=> [Local] value]
+void EachInLoop(Translation& translation, std::string& header, ForLoopFrame& around,
+                TokenSpan parts, std::size_t p, std::string_view name, bool declares) {
+    std::size_t arrow = Find(parts, p, "=>");
+    std::vector<std::string_view> storage;
+    std::string collection;
+    bool isVariable = false;
+    AppendRequiredExpression(translation, collection,
+                             WithoutOuterParentheses(Slice(parts, p, arrow), storage), isVariable);
+    EachInNames names = ReadEachInNames(translation.symbols, parts, arrow, name, declares);
+    if (isVariable) {
+        WalkByKeys(translation, header, around, collection, names);
+    } else {
+        WalkByReference(header, around, collection, names);
     }
-    if (beforeLast == "local") AddVarToScopeList(value);
-    RequireLoopVariable(name);
-    header.append("foreach (").append(collection).append(" as $").append(name);
-    header.append(" => &$").append(value).append(")");
 }
 
 }  // namespace
@@ -139,39 +224,39 @@ void EachInLoop(std::string& header, TokenSpan parts, std::size_t p, std::string
 void IfStatement(Statement& statement) {
     OpenBlock(statement, BlockKind::kIf);
     WriteConditionLine(statement, "if (", ")");
-    WritePHP(statement.out, "{");
+    statement.Write("{");
 }
 
 // ElseIf condition
 void ElseIfStatement(Statement& statement) {
     RequireIfBeforeElse(statement);
-    CurrentScope().CloseBlock();
-    WritePHP(statement.out, "}");
+    statement.Symbols().CurrentScope().CloseBlock();
+    statement.Write("}");
     WriteConditionLine(statement, "elseif (", ")");
-    WritePHP(statement.out, "{");
-    CurrentScope().OpenBlock();
+    statement.Write("{");
+    statement.Symbols().CurrentScope().OpenBlock();
 }
 
 // Else
 void ElseStatement(Statement& statement) {
     RequireIfBeforeElse(statement);
     statement.state.blocks.Innermost()->pastElse = true;
-    CurrentScope().CloseBlock();
+    statement.Symbols().CurrentScope().CloseBlock();
     WriteLines(statement, {"}", "else", "{"});
-    CurrentScope().OpenBlock();
+    statement.Symbols().CurrentScope().OpenBlock();
 }
 
 // EndIf
 void EndIfStatement(Statement& statement) {
     CloseBlock(statement, BlockKind::kIf);
-    WritePHP(statement.out, "}");
+    statement.Write("}");
 }
 
 // Select selector   (no variable block: a Local inside a case belongs to the block around)
 void SelectStatement(Statement& statement) {
     WriteConditionLine(statement, "switch (", ")");
-    WritePHP(statement.out, "{");
-    statement.state.blocks.Open(BlockKind::kSelect);
+    statement.Write("{");
+    statement.state.blocks.Open(BlockKind::kSelect, statement.Line());
 }
 
 // Case value
@@ -185,28 +270,28 @@ void DefaultStatement(Statement& statement) {
     SourceBlock& select = Innermost(statement, BlockKind::kSelect);
     if (select.hasDefault) Unexpected(statement);
     select.hasCase = select.hasDefault = true;
-    ExpressionLine rest = StartExpressionLine("default ", statement.TokensFrom(1));
+    ExpressionLine rest = StartExpressionLine(statement, "default ", statement.TokensFrom(1));
     if (rest.hasCode) DieUnexpectedToken(statement.Token(1));
-    EndExpressionLine(statement.out, rest.comment, ":");
+    EndExpressionLine(statement, rest.comment, ":");
 }
 
 // EndSelect
 void EndSelectStatement(Statement& statement) {
     statement.state.blocks.Close(BlockKind::kSelect, statement.Token(0));
-    WritePHP(statement.out, "}");
+    statement.Write("}");
 }
 
 // While condition
 void WhileStatement(Statement& statement) {
     OpenBlock(statement, BlockKind::kWhile);
     WriteConditionLine(statement, "while (", ")");
-    WritePHP(statement.out, "{");
+    statement.Write("{");
 }
 
 // Wend
 void WendStatement(Statement& statement) {
     CloseBlock(statement, BlockKind::kWhile);
-    WritePHP(statement.out, "}");
+    statement.Write("}");
 }
 
 // Repeat
@@ -232,53 +317,57 @@ void ForeverStatement(Statement& statement) {
 // For [Local] name = EachIn collection [=> [Local] value]
 void ForStatement(Statement& statement) {
     OpenBlock(statement, BlockKind::kFor);
-    std::string unsetAfter;
-    std::string& header = StartPhpLine("");
-    CreateForLoopBody(statement.TokensFrom(1), header, unsetAfter);
-    WritePHP(statement.out, header);
-    WritePHP(statement.out, "{");
-    if (!unsetAfter.empty()) {
-        statement.state.blocks.Innermost()->afterClose = "unset(" + unsetAfter + ");";
-    }
+    ForLoopFrame around;
+    std::string& header = StartPhpLine(statement, "");
+    CreateForLoopBody(statement.translation, statement.TokensFrom(1), header, around);
+    if (!around.before.empty()) statement.Write(around.before);
+    statement.Write(header);
+    statement.Write("{");
+    if (!around.walk.empty()) WriteElementBinding(statement, around);
+    statement.state.blocks.Innermost()->afterClose = std::move(around.after);
 }
 
-void CreateForLoopBody(TokenSpan parts, std::string& header, std::string& unsetAfter) {
+void CreateForLoopBody(Translation& translation, TokenSpan parts, std::string& header,
+                       ForLoopFrame& around) {
+    SymbolTables& symbols = translation.symbols;
     bool declares = !parts.empty() && parts[0] == "local";
     std::size_t p = declares ? 2 : 1;
     if (parts.size() < p) Die("Unexpected end of line");
     std::vector<std::string_view> apart;
     parts = WithSignApart(parts, p, apart);  // "i=-1" starts at -1
     std::string_view name = parts[p - 1];
-    if (name == "this") RejectReservedWord(name);  // a method's object cannot be assigned
+    if (name == "this") symbols.RejectReservedWord(name);  // a method's object cannot be assigned
     RequireVariableName(name);
-    if (declares) AddVarToScopeList(name);
+    if (declares) symbols.AddVarToScopeList(name);
     if (p >= parts.size() || parts[p] != "=") Die("Expecting assignment operator");
     ++p;
     if (p >= parts.size()) Die("Unexpected end of line");
-    if (parts[p] == "eachin") return EachInLoop(header, parts, p + 1, name, declares, unsetAfter);
-    CountingLoop(header, parts, p, name);
+    if (parts[p] == "eachin") {
+        return EachInLoop(translation, header, around, parts, p + 1, name, declares);
+    }
+    CountingLoop(translation, header, parts, p, name);
 }
 
 // Next [name]
 void NextStatement(Statement& statement) {
     SourceBlock loop = CloseBlock(statement, BlockKind::kFor);
-    WritePHP(statement.out, "}");
-    if (!loop.afterClose.empty()) WritePHP(statement.out, loop.afterClose);
+    statement.Write("}");
+    if (!loop.afterClose.empty()) statement.Write(loop.afterClose);
 }
 
 // Exit   (leaves the innermost loop or Select of the same body)
 void ExitStatement(Statement& statement) {
     if (!statement.state.blocks.HasLoopOrSelect()) Unexpected(statement);
-    WritePHP(statement.out, "break;");
+    statement.Write("break;");
 }
 
 // Continue   (goes on with the innermost loop of the same body)
 void ContinueStatement(Statement& statement) {
     if (!statement.state.blocks.HasLoop()) Unexpected(statement);
     int selects = statement.state.blocks.SelectsInsideLoop();
-    WritePHP(statement.out, selects == 0 ? std::string("continue;")
-                                         : "continue " + std::to_string(selects + 1) + ";");
+    statement.Write(selects == 0 ? std::string("continue;")
+                                 : "continue " + std::to_string(selects + 1) + ";");
 }
 
 // End
-void EndStatement(Statement& statement) { WritePHP(statement.out, "exit;"); }
+void EndStatement(Statement& statement) { statement.Write("exit;"); }

@@ -9,19 +9,17 @@
 
 #include "base/die.h"
 #include "base/strings.h"
-#include "engine/constant_values.h"
 #include "engine/expression.h"
-#include "engine/frame.h"
-#include "engine/php_line.h"
-#include "engine/signed_values.h"
-#include "engine/symbols.h"
+#include "engine/values.h"
 #include "lexer/lexer.h"
 
 namespace {
 
 [[noreturn]] void UnexpectedEnd() { Die("Unexpected end of line"); }
 
-bool IsConstKind(int kind) { return kind == DEF_TYPE_CONST || kind == DEF_TYPE_CONST_CLASS; }
+bool IsConstKind(DefinitionKind kind) {
+    return kind == DefinitionKind::kConst || kind == DefinitionKind::kClassConst;
+}
 
 // A comment is always the last token of a statement, and so of its last item.
 bool IsComment(std::string_view token) { return token.starts_with("//"); }
@@ -45,10 +43,10 @@ std::size_t AfterClosing(TokenSpan item, std::size_t open) {
 
 // Appends the value after the "=" (or "=-", "=+", which bring the value's sign) at index at;
 // it must be there.
-void AppendValue(std::string& line, TokenSpan item, std::size_t at) {
+void AppendValue(Translation& translation, std::string& line, TokenSpan item, std::size_t at) {
     if (at + 1 == item.size() || IsComment(item[at + 1])) UnexpectedEnd();
     std::vector<std::string_view> apart;
-    AppendRequiredExpression(line, WithSignApart(item, at, apart).subspan(at + 1));
+    AppendRequiredExpression(translation, line, WithSignApart(item, at, apart).subspan(at + 1));
 }
 
 void DropFinalSpace(std::string& line) {
@@ -63,20 +61,20 @@ void AppendUpper(std::string& line, std::string_view name) {
 }
 
 // name As Class [( arguments )]
-void AppendNewObject(std::string& line, TokenSpan item, std::size_t as) {
+void AppendNewObject(Translation& translation, std::string& line, TokenSpan item, std::size_t as) {
     std::size_t at = as + 1;
     if (at >= item.size() || item[at] == "(" || IsComment(item[at])) UnexpectedEnd();
     std::string_view className = item[at];
-    if (!CLexer::IsIdentStartChar(className[0])) DieUnexpectedToken(className);
+    if (!Lexer::IsIdentStartChar(className[0])) DieUnexpectedToken(className);
     std::string arguments;
     if (at + 1 < item.size() && item[at + 1] == "(") {
         RequireEndAt(item, AfterClosing(item, at + 1));
-        arguments = MainParse(item.subspan(at + 1));
+        arguments = MainParseArguments(translation, item.subspan(at + 1));
         if (!arguments.empty()) arguments.pop_back();
     } else {
         RequireEndAt(item, at + 1);
     }
-    RegisterObject(item[0], className);
+    translation.symbols.RegisterObject(item[0], className);
     line.append(" = new ").append(className).append(arguments).append(";");
 }
 
@@ -91,7 +89,7 @@ void RequireOneIndexEach(TokenSpan dimensions) {
 }
 
 // name [ dimension ] {[ dimension ]} [= value | As Class]
-void AppendDimensioned(std::string& line, TokenSpan item) {
+void AppendDimensioned(Translation& translation, std::string& line, TokenSpan item) {
     AppendVariable(line, item[0]);
     if (item.size() > 2 && item[2] == "]") {
         line += " = Array();";
@@ -101,51 +99,52 @@ void AppendDimensioned(std::string& line, TokenSpan item) {
     while (end < item.size() && item[end] == "[") end = AfterClosing(item, end);
     RequireOneIndexEach(item.subspan(1, end - 1));
     if (end == item.size() || IsComment(item[end])) {
-        line.append(MainParse(item.subspan(1))).append("= NULL;");
+        line.append(MainParse(translation, item.subspan(1))).append("= NULL;");
         return;
     }
-    line += MainParse(item.subspan(1, end - 1));
+    line += MainParse(translation, item.subspan(1, end - 1));
     if (item[end] == "as") {
         DropFinalSpace(line);
-        AppendNewObject(line, item, end);
+        AppendNewObject(translation, line, item, end);
         return;
     }
     if (!IsAssignment(item[end])) DieUnexpectedToken(item[end]);
     line += "= ";
-    AppendValue(line, item, end);
+    AppendValue(translation, line, item, end);
     DropFinalSpace(line);
     line += ";";
 }
 
-void AppendAssignment(std::string& line, TokenSpan item, int kind) {
-    if (kind == DEF_TYPE_FIELD || kind == DEF_TYPE_CONST_CLASS)
-        RequireConstantValue(item.subspan(2));
+void AppendAssignment(Translation& translation, std::string& line, TokenSpan item,
+                      DefinitionKind kind) {
+    if (kind == DefinitionKind::kField || kind == DefinitionKind::kClassConst)
+        RequireConstantValue(translation.symbols, item.subspan(2));
     std::string_view name = item[0];
-    if (kind == DEF_TYPE_CONST) {
+    if (kind == DefinitionKind::kConst) {
         line += " define(\"";
         AppendUpper(line, name);
         line += "\",";
-        AppendValue(line, item, 1);
+        AppendValue(translation, line, item, 1);
         line += ");";
-    } else if (kind == DEF_TYPE_CONST_CLASS) {
+    } else if (kind == DefinitionKind::kClassConst) {
         line += " ";
         AppendUpper(line, name);
         line += " = ";
-        AppendValue(line, item, 1);
+        AppendValue(translation, line, item, 1);
         line += ";";
     } else {
         AppendVariable(line, name);
         line += " = ";
-        AppendValue(line, item, 1);
+        AppendValue(translation, line, item, 1);
         DropFinalSpace(line);
         line += ";";
     }
 }
 
 // A name alone: constants need a value, variables start out empty.
-void AppendPlainDeclaration(std::string& line, std::string_view name, int kind) {
+void AppendPlainDeclaration(std::string& line, std::string_view name, DefinitionKind kind) {
     if (IsConstKind(kind)) Die("Constant must be initialized");
-    if (kind == DEF_TYPE_GLOBAL) return;  // its announcement declares it
+    if (kind == DefinitionKind::kGlobal) return;  // its announcement declares it
     AppendVariable(line, name).append(" = NULL;");
 }
 
@@ -155,57 +154,62 @@ void RequireFieldForm(TokenSpan item) {
     if (item[1] == "[" && item[2] != "]") DieUnexpectedToken(item[2]);
 }
 
-void AppendDefinitionText(std::string& line, TokenSpan item, int kind) {
+void AppendDefinitionText(Translation& translation, std::string& line, TokenSpan item,
+                          DefinitionKind kind) {
     std::string_view name = item[0];
     if (item.size() == 1 || IsComment(item[1])) return AppendPlainDeclaration(line, name, kind);
-    if (kind == DEF_TYPE_FIELD) RequireFieldForm(item);
-    if (item[1] == "[") return AppendDimensioned(line, item);
+    if (kind == DefinitionKind::kField) RequireFieldForm(item);
+    if (item[1] == "[") return AppendDimensioned(translation, line, item);
     if (item[1] == "as") {
         AppendVariable(line, name);
-        return AppendNewObject(line, item, 1);
+        return AppendNewObject(translation, line, item, 1);
     }
-    if (IsAssignment(item[1])) return AppendAssignment(line, item, kind);
+    if (IsAssignment(item[1])) return AppendAssignment(translation, line, item, kind);
     if (IsConstKind(kind)) Die("Constant must be initialized");
     DieUnexpectedToken(item[1]);
 }
 
 // A global re-declared inside a function also brings the class of a file-level object.
-void RegisterGlobal(std::string_view name, const HashedName& hashed) {
-    RegisterVariable(hashed);
-    const CVariableObject* object = localObjectList.front().FindObject(name);
-    if (object != nullptr) AddObjectVarToScopeList(CVariableObject(*object));
+void RegisterGlobal(Translation& translation, std::string_view name, const HashedName& hashed) {
+    SymbolTables& symbols = translation.symbols;
+    symbols.RegisterVariable(hashed);
+    const ObjectVariable* object = symbols.objectScopes.front().FindObject(name);
+    if (object != nullptr) symbols.AddObjectVarToScopeList(ObjectVariable(*object));
 }
 
-void Register(std::string_view name, const HashedName& hashed, int kind) {
+void Register(Translation& translation, std::string_view name, const HashedName& hashed,
+              DefinitionKind kind) {
+    SymbolTables& symbols = translation.symbols;
     switch (kind) {
-        case DEF_TYPE_CONST: AddConstToConstList(name); break;
-        case DEF_TYPE_CONST_CLASS: AddConstToClassList(name); break;
-        case DEF_TYPE_FIELD: AddFieldToClassList(name); break;
-        case DEF_TYPE_GLOBAL: RegisterGlobal(name, hashed); break;
-        default: RegisterVariable(hashed); break;
+        case DefinitionKind::kConst: symbols.AddConstToConstList(name); break;
+        case DefinitionKind::kClassConst: symbols.AddConstToClassList(name); break;
+        case DefinitionKind::kField: symbols.AddFieldToClassList(name); break;
+        case DefinitionKind::kGlobal: RegisterGlobal(translation, name, hashed); break;
+        case DefinitionKind::kLocal: symbols.RegisterVariable(hashed); break;
     }
 }
 
 // Inside an If, a loop or a Select, PHP would define the constant only when the block runs,
 // and a second time in a loop, while the program uses it everywhere.
-int ConstKind(const FileState& state) {
+DefinitionKind ConstKind(const FileState& state) {
     if (state.inType && state.inMethod) Die("Cannot declare constant here");
     if (!state.inType && state.inFunction) Die("Cannot declare constant here");
     if (state.blocks.HasControlBlock()) Die("Cannot declare constant here");
-    return state.inType ? DEF_TYPE_CONST_CLASS : DEF_TYPE_CONST;
+    return state.inType ? DefinitionKind::kClassConst : DefinitionKind::kConst;
 }
 
-int DeclarationKind(const Statement& statement) {
+DefinitionKind DeclarationKind(const Statement& statement) {
     std::string_view keyword = statement.Token(0);
     if (keyword == "field") {
         // Its line would stand outside a class body.
         const FileState& state = statement.state;
         bool outsideType = !state.inType || state.inMethod;
-        if (classList.empty() || (outsideType && !state.inExtern)) Die("Unexpected 'field' token");
-        return DEF_TYPE_FIELD;
+        bool noType = statement.Symbols().classes.empty();
+        if (noType || (outsideType && !state.inExtern)) Die("Unexpected 'field' token");
+        return DefinitionKind::kField;
     }
-    if (keyword == "local") return DEF_TYPE_LOCAL;
-    if (keyword == "global") return DEF_TYPE_GLOBAL;
+    if (keyword == "local") return DefinitionKind::kLocal;
+    if (keyword == "global") return DefinitionKind::kGlobal;
     return ConstKind(statement.state);
 }
 
@@ -229,9 +233,9 @@ private:
     int parentheses_ = 0;
 };
 
-void DeclareItem(const Statement& statement, TokenSpan item, int kind) {
-    std::string& line = StartPhpLine("");
-    CreateDefinition(item, kind, line);
+void DeclareItem(const Statement& statement, TokenSpan item, DefinitionKind kind) {
+    std::string& line = StartPhpLine(statement, "");
+    CreateDefinition(statement.translation, item, kind, line);
     WriteUnlessExtern(statement, {line});
 }
 
@@ -259,17 +263,17 @@ TokenSpan PrintTokens(TokenSpan source, std::vector<std::string_view>& joined) {
 // Print [expression {, expression}]   ("&" joins strings, except inside parentheses)
 // Without an expression, an empty string is written, and a kept comment follows it.
 void PrintStatement(Statement& statement) {
-    static std::vector<std::string_view> joined;  // reused: it keeps its capacity
+    std::vector<std::string_view>& joined = statement.translation.tokenBuffer;
     ExpressionLine value =
-        StartExpressionLine("echo ", PrintTokens(statement.TokensFrom(1), joined), true);
-    if (!value.hasCode) phpLine += value.comment.empty() ? "\"\"" : "\"\" ";
-    EndExpressionLine(statement.out, value.comment, ";");
+        StartExpressionLine(statement, "echo ", PrintTokens(statement.TokensFrom(1), joined), true);
+    if (!value.hasCode) statement.translation.phpLine += value.comment.empty() ? "\"\"" : "\"\" ";
+    EndExpressionLine(statement, value.comment, ";");
 }
 
 // Local|Global|Field|Const item {, item} [comment]
 // Commas inside brackets and parentheses belong to their item.
 void DeclarationStatement(Statement& statement) {
-    int kind = DeclarationKind(statement);
+    DefinitionKind kind = DeclarationKind(statement);
     TokenSpan tokens = statement.TokensFrom(0);
     std::size_t end = IsComment(tokens.back()) ? tokens.size() - 1 : tokens.size();
     std::size_t start = 1;  // of the item being read
@@ -288,17 +292,21 @@ void DeclarationStatement(Statement& statement) {
 
 // "global $g = 5;" does not parse, so a global is announced first, and then set when it has a
 // value.
-void CreateDefinition(TokenSpan item, int kind, std::string& line) {
+void CreateDefinition(Translation& translation, TokenSpan item, DefinitionKind kind,
+                      std::string& line) {
     if (item.empty()) UnexpectedEnd();
     std::string_view name = item[0];
     HashedName hashed(name);
-    if (IsDefined(hashed)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
-    if (!CLexer::IsIdentStartChar(name[0])) DieUnexpectedToken(name);
+    SymbolTables& symbols = translation.symbols;
+    if (symbols.IsDefined(hashed)) {
+        Die("Identifier '" + ReportedText(name) + "' is already defined.");
+    }
+    if (!Lexer::IsIdentStartChar(name[0])) DieUnexpectedToken(name);
     // The object of "this As Type" would be registered before the name is refused.
-    if (name == "this") RejectReservedWord(name);
-    if (kind == DEF_TYPE_FIELD) line.append(fieldAccess).append(" ");
-    if (kind == DEF_TYPE_CONST_CLASS) line += "const ";
-    if (kind == DEF_TYPE_GLOBAL) line.append("global  $").append(name).append(";");
-    AppendDefinitionText(line, item, kind);
-    Register(name, hashed, kind);
+    if (name == "this") symbols.RejectReservedWord(name);
+    if (kind == DefinitionKind::kField) line.append(symbols.fieldAccess).append(" ");
+    if (kind == DefinitionKind::kClassConst) line += "const ";
+    if (kind == DefinitionKind::kGlobal) line.append("global  $").append(name).append(";");
+    AppendDefinitionText(translation, line, item, kind);
+    Register(translation, name, hashed, kind);
 }

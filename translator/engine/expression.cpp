@@ -6,11 +6,9 @@
 #include <string_view>
 
 #include "base/die.h"
-#include "base/settings.h"
 #include "base/strings.h"
 #include "engine/expression_shape.h"
-#include "engine/symbols.h"
-#include "engine/word_lists.h"
+#include "engine/translation.h"
 #include "lexer/lexer.h"
 
 namespace {
@@ -40,7 +38,7 @@ enum class TokenKind { kWord, kNumber, kOperator };
 // Numbers and operators stand for themselves, spaced, unless a table knows them.
 bool IsValue(std::string_view token, TokenKind kind) {
     return kind == TokenKind::kNumber ||
-           (kind == TokenKind::kOperator && !token.empty() && CLexer::IsOperatorChar(token[0]));
+           (kind == TokenKind::kOperator && !token.empty() && Lexer::IsOperatorChar(token[0]));
 }
 
 // What the shape check is given for a token: text to split into pieces, one word, one name, or
@@ -51,13 +49,13 @@ enum class Written { kPieces, kWord, kName, kNumber };
 // text, "tol_" included once the library form is chosen, after an optional "$", upper-cased
 // for a constant.
 struct IdentifierLookup {
-    explicit IdentifierLookup(std::string_view token)
-        : text(token), name(token), facts(FindProgramName(name)) {}
+    IdentifierLookup(std::string_view token, const SymbolTables& symbols)
+        : text(token), name(token), facts(symbols.FindProgramName(name)) {}
     // After the text is rewritten, it is looked up again.
-    void Rehash(std::string_view rewritten) {
+    void Rehash(std::string_view rewritten, const SymbolTables& symbols) {
         text = rewritten;
         name = HashedName(text);
-        facts = FindProgramName(name);
+        facts = symbols.FindProgramName(name);
     }
 
     std::string_view text;
@@ -72,11 +70,23 @@ struct IdentifierLookup {
 
 class ExpressionTranslator {
 public:
-    // The PHP is appended to code.
-    ExpressionTranslator(TokenSpan tokens, bool listAllowed, std::string& code)
-        : tokens_(tokens), shape_(listAllowed), code_(code), start_(code.size()) {}
+    // The PHP is appended to code; form tells what the tokens are.
+    ExpressionTranslator(Translation& translation, TokenSpan tokens, ExpressionShape::Form form,
+                         std::string& code)
+        : symbols_(translation.symbols),
+          words_(translation.symbols.Words()),
+          scope_(symbols_.InnermostScope()),
+          tablesHoldOnlyWords_(symbols_.ProgramNamesAreWords() &&
+                               (scope_ == nullptr || scope_->HoldsOnlyWords())),
+          keepComments_(translation.settings.keepComments),
+          tokens_(tokens),
+          shape_(form),
+          code_(code),
+          start_(code.size()) {}
     // Appends the code and returns the kept comment.
     std::string Translate();
+    // After Translate: the expression is one variable, field or element alone.
+    bool IsVariable() const { return shape_.IsVariable(); }
 
 private:
     bool NextIs(std::string_view text) const {
@@ -114,6 +124,13 @@ private:
         written_ = Written::kWord;
     }
 
+    // No expression declares a variable or a program-wide name: what the tables hold is
+    // settled before the first token.
+    SymbolTables& symbols_;
+    const WordLists& words_;
+    const VariableScope* scope_;  // the current one, or nullptr
+    bool tablesHoldOnlyWords_;
+    bool keepComments_;
     TokenSpan tokens_;
     ExpressionShape shape_;
     std::size_t index_ = 0;
@@ -152,7 +169,7 @@ std::string ExpressionTranslator::Translate() {
 // not look for them.
 void ExpressionTranslator::TakeShape(std::string_view php, std::string_view token) {
     switch (written_) {
-        case Written::kName: shape_.TakeName(token); break;
+        case Written::kName: shape_.TakeName(php, token); break;
         case Written::kWord: shape_.TakeWord(php, token); break;
         case Written::kNumber: shape_.TakeNumber(php, token); break;
         case Written::kPieces: shape_.Take(php, token); break;
@@ -166,7 +183,7 @@ std::size_t ExpressionTranslator::ExpectedLength() const { return tokens_.size()
 
 // Under "-c", the comment from index_ on, as a block comment; otherwise "".
 std::string ExpressionTranslator::KeptComment() const {
-    if (outputComments == 0) return std::string();
+    if (!keepComments_) return std::string();
     std::string comment(tokens_[index_]);
     for (std::size_t i = index_ + 1; i < tokens_.size(); ++i) {
         comment.append(" ").append(tokens_[i]);
@@ -178,11 +195,11 @@ std::string ExpressionTranslator::KeptComment() const {
 // operator (or a stray character). Numbers and most operators are looked up like names.
 void ExpressionTranslator::TranslateToken(std::string_view token) {
     char first = token[0];
-    if (CLexer::IsIdentStartChar(first)) {
+    if (Lexer::IsIdentStartChar(first)) {
         TranslateWord(token);
     } else if (first == '"') {
         Write(token, false);
-    } else if (CLexer::IsNumberChar(first)) {
+    } else if (Lexer::IsNumberChar(first)) {
         ResolveValue(token, TokenKind::kNumber);
     } else {
         TranslateOperator(token);
@@ -263,7 +280,7 @@ void ExpressionTranslator::RewriteComparison(std::string_view token) {
 // "name As Class" makes name an object of Class for the member lookups that follow.
 void ExpressionTranslator::RegisterNewObject() {
     if (index_ + 1 >= tokens_.size()) Die("Unexpected end of line");
-    RegisterObject(tokens_[0], tokens_[index_ + 1]);
+    symbols_.RegisterObject(tokens_[0], tokens_[index_ + 1]);
 }
 
 // Most numbers and operators stand for themselves; the others are resolved like names.
@@ -276,7 +293,7 @@ void ExpressionTranslator::ResolveValue(std::string_view token, TokenKind kind) 
 // Every step runs; a later match overrides how an earlier one wrote the name.
 void ExpressionTranslator::ResolveIdentifier(std::string_view token, TokenKind kind) {
     // One name, several tables: it is hashed once, and again only after a rewrite.
-    IdentifierLookup lookup(token);
+    IdentifierLookup lookup(token, symbols_);
     if (IsValue(token, kind)) {
         spaceAfter_ = true;
         lookup.found = true;
@@ -285,7 +302,7 @@ void ExpressionTranslator::ResolveIdentifier(std::string_view token, TokenKind k
     if (!afterMember_) {
         ResolveInScope(lookup);
     } else {
-        if (!classList.empty()) ResolveMember(lookup);
+        if (!symbols_.classes.empty()) ResolveMember(lookup);
         afterMember_ = false;
     }
     if (!lookup.found) Die("Identifier not found - " + ReportedText(lookup.text));
@@ -297,16 +314,15 @@ void ExpressionTranslator::ResolveIdentifier(std::string_view token, TokenKind k
 // starts otherwise than a word does (a function "tol_5" is one), and while none is declared, no
 // lookup of a number or an operator can find anything.
 bool ExpressionTranslator::StandsForItself(std::string_view token, TokenKind kind) const {
-    return IsValue(token, kind) && !afterMember_ && !MayBeKeyword(token) &&
-           programNameTable.HoldsOnlyWords() &&
-           (localDefList.empty() || localDefList.back().HoldsOnlyWords());
+    return IsValue(token, kind) && !afterMember_ && tablesHoldOnlyWords_ &&
+           !words_.MayBeKeyword(token);
 }
 
 // Keywords, classes and functions: names the whole program shares, reached after a member
 // access too; after one, a keyword is a member's name.
 void ExpressionTranslator::ResolveProgramWide(IdentifierLookup& lookup) {
     KeywordKind keyword =
-        MayBeKeyword(lookup.text) ? KindOfKeyword(lookup.name) : KeywordKind::kNone;
+        words_.MayBeKeyword(lookup.text) ? words_.KindOfKeyword(lookup.name) : KeywordKind::kNone;
     if (keyword != KeywordKind::kNone) {
         if (!afterMember_ && keyword == KeywordKind::kStatementWord) {
             DieUnexpectedToken(lookup.text);
@@ -315,11 +331,10 @@ void ExpressionTranslator::ResolveProgramWide(IdentifierLookup& lookup) {
     }
     const ProgramName* facts = lookup.facts;
     if (facts != nullptr && facts->isClass) Accept(lookup);
-    if (facts == nullptr || (facts->functionPosition < 0 && facts->prefixedFunctionPosition < 0))
-        return;
+    if (facts == nullptr || !facts->IsFunction()) return;
     if (IsLibraryFunction(*facts)) {
         libraryName_.assign("tol_").append(lookup.text);
-        lookup.Rehash(libraryName_);
+        lookup.Rehash(libraryName_, symbols_);
         lookup.isLibrary = true;
     }
     Accept(lookup);
@@ -328,7 +343,7 @@ void ExpressionTranslator::ResolveProgramWide(IdentifierLookup& lookup) {
 
 // A variable of the current scope, then a constant; neither follows a member access.
 void ExpressionTranslator::ResolveInScope(IdentifierLookup& lookup) {
-    if (!localDefList.empty() && localDefList.back().Contains(lookup.name)) {
+    if (scope_ != nullptr && scope_->Contains(lookup.name)) {
         lookup.isVariable = true;
         lookup.facts = nullptr;  // no constant starts with "$"
         lookup.isCall = false;
@@ -367,10 +382,10 @@ void ExpressionTranslator::RequireArguments() const {
 // constant comes first: a field of the same name cannot be reached that way.
 void ExpressionTranslator::ResolveMember(IdentifierLookup& lookup) {
     const HashedName& name = lookup.name;
-    bool constant = IsMemberOfScopeObjects(name, MemberKind::kConst);
+    bool constant = symbols_.IsMemberOfScopeObjects(name, MemberKind::kConst);
     bool constantFirst = constant && afterStaticMember_;
-    if (!constantFirst && (IsMemberOfScopeObjects(name, MemberKind::kField) ||
-                           IsMemberOfScopeObjects(name, MemberKind::kMethod))) {
+    if (!constantFirst && (symbols_.IsMemberOfScopeObjects(name, MemberKind::kField) ||
+                           symbols_.IsMemberOfScopeObjects(name, MemberKind::kMethod))) {
         Accept(lookup);
     } else if (constant) {
         lookup.isConstant = true;
@@ -412,26 +427,46 @@ void AppendComment(std::string& line, const std::string& comment) {
     line += ' ';
 }
 
-std::string AppendExpressionCode(std::string& line, TokenSpan tokens, bool listAllowed) {
-    return ExpressionTranslator(tokens, listAllowed, line).Translate();
+std::string AppendExpressionCode(Translation& translation, std::string& line, TokenSpan tokens,
+                                 bool listAllowed) {
+    using enum ExpressionShape::Form;
+    return ExpressionTranslator(translation, tokens, listAllowed ? kList : kValue, line)
+        .Translate();
 }
 
-void AppendRequiredExpression(std::string& line, TokenSpan tokens) {
+void AppendRequiredExpression(Translation& translation, std::string& line, TokenSpan tokens) {
+    bool isVariable;
+    AppendRequiredExpression(translation, line, tokens, isVariable);
+}
+
+void AppendRequiredExpression(Translation& translation, std::string& line, TokenSpan tokens,
+                              bool& isVariable) {
     std::size_t start = line.size();
-    std::string comment = AppendExpressionCode(line, tokens);
+    ExpressionTranslator translator(translation, tokens, ExpressionShape::Form::kValue, line);
+    std::string comment = translator.Translate();
     if (line.size() == start) Die("Unexpected end of line");
     AppendComment(line, comment);
+    isVariable = translator.IsVariable();
 }
 
-std::string MainParse(TokenSpan tokens) {
+std::string MainParse(Translation& translation, TokenSpan tokens) {
     std::string php;
-    std::string comment = AppendExpressionCode(php, tokens);
+    std::string comment = AppendExpressionCode(translation, php, tokens);
     AppendComment(php, comment);
     return php;
 }
 
-std::string MainParseRequired(TokenSpan tokens) {
+std::string MainParseRequired(Translation& translation, TokenSpan tokens) {
     std::string php;
-    AppendRequiredExpression(php, tokens);
+    AppendRequiredExpression(translation, php, tokens);
+    return php;
+}
+
+std::string MainParseArguments(Translation& translation, TokenSpan tokens) {
+    std::string php;
+    std::string comment =
+        ExpressionTranslator(translation, tokens, ExpressionShape::Form::kArguments, php)
+            .Translate();
+    AppendComment(php, comment);
     return php;
 }

@@ -1,12 +1,14 @@
 // Expression translation: a token list to PHP text. Operators are rewritten ("&" joins
 // strings, the backslash and ":" access members) and every identifier is resolved against
-// the symbol tables to be written as PHP needs it: "$" variables, upper-case constants,
-// "tol_" library functions, members after "->" and "::".
+// the translation's symbol tables to be written as PHP needs it: "$" variables, upper-case
+// constants, "tol_" library functions, members after "->" and "::".
 #pragma once
 
 #include <span>
 #include <string>
 #include <string_view>
+
+struct Translation;
 
 // A view of consecutive tokens of a statement.
 using TokenSpan = std::span<const std::string_view>;
@@ -19,18 +21,27 @@ using TokenSpan = std::span<const std::string_view>;
 // Ends the run with "Identifier not found - " for a name it cannot resolve, and with
 // "Unexpected 'x' token" or "Unexpected end of line" for an expression out of shape;
 // listAllowed lets commas separate items outside brackets too, as in a Print.
-std::string AppendExpressionCode(std::string& line, TokenSpan tokens, bool listAllowed = false);
+std::string AppendExpressionCode(Translation& translation, std::string& line, TokenSpan tokens,
+                                 bool listAllowed = false);
 
 // Appends a kept comment to the code before it, with one space after it; nothing for "".
 void AppendComment(std::string& line, const std::string& comment);
 
 // Appends what MainParseRequired gives to line.
-void AppendRequiredExpression(std::string& line, TokenSpan tokens);
+void AppendRequiredExpression(Translation& translation, std::string& line, TokenSpan tokens);
+// The same, telling also whether the expression is one variable, field or element alone, which
+// PHP can bind by reference so that what is written to it lasts.
+void AppendRequiredExpression(Translation& translation, std::string& line, TokenSpan tokens,
+                              bool& isVariable);
 
 // The expression's code followed by its kept comment and one space, if it has one.
-std::string MainParse(TokenSpan tokens);
+std::string MainParse(Translation& translation, TokenSpan tokens);
 
 // MainParse of tokens that must give some PHP (a condition, a bound, a value): a result
 // without code (empty, or a comment only) is reported as "Unexpected end of line", since the
 // PHP around it could not run.
-std::string MainParseRequired(TokenSpan tokens);
+std::string MainParseRequired(Translation& translation, TokenSpan tokens);
+
+// The arguments of a call, "(" and ")" included, as PHP reads them after the name of what is
+// called: commas separate them there and nowhere else.
+std::string MainParseArguments(Translation& translation, TokenSpan tokens);

@@ -6,68 +6,69 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <typeinfo>
 
-#include "base/console.h"
 #include "base/die.h"
-#include "base/settings.h"
 #include "base/strings.h"
-#include "driver/platform/platform.h"
-#include "engine/dispatch.h"
+#include "engine/keywords.h"
 #include "engine/line_map.h"
+#include "engine/output_file.h"
 #include "engine/output_file_buffer.h"
 #include "engine/output_transaction.h"
 #include "engine/source_reader.h"
+#include "engine/statement.h"
 #include "lexer/lexer.h"
+#include "platform/platform.h"
 
 namespace {
 
-bool Is(const CLexer& lexer, int index, std::string_view text) {
+bool Is(const Lexer& lexer, int index, std::string_view text) {
     return index >= 0 && index < lexer.TokenAmount() && lexer.tokens[index] == text;
 }
 
 // A line over the limit is reported under the number it would have had.
-const std::string& ReadLine(SourceReader& in, const CLexer& lexer) {
-    const std::string& line = in.Next();
-    if (in.LineTooLong()) {
-        SetErrorPosition(lexer.fileName, lexer.lineCount + 1);
-        Die("Line longer than 1 MB.");
-    }
+[[noreturn, gnu::noinline]] void LineTooLong(const Lexer& lexer) {
+    DieAt(ErrorPosition{lexer.fileName, lexer.lineCount + 1}, "Line longer than 1 MB.");
+}
+
+std::string_view ReadLine(SourceReader& in, const Lexer& lexer) {
+    std::string_view line = in.Next();
+    if (in.LineTooLong()) LineTooLong(lexer);
     return line;
 }
 
 // inlinephp ... endinlinephp: the lines between are copied as they stand. They are still
 // lexed (and counted), so a line the lexer rejects stops the run.
 // The report names the file's last line, not the line before the block.
-[[noreturn]] void UnterminatedInlineBlock(const CLexer& lexer) {
-    SetErrorPosition(lexer.fileName, lexer.lineCount);
-    Die("No EndInlinePHP, unexpected end of file.");
+[[noreturn]] void UnterminatedInlineBlock(const Lexer& lexer) {
+    DieAt(ErrorPosition{lexer.fileName, lexer.lineCount},
+          "No EndInlinePHP, unexpected end of file.");
 }
 
-void CopyInlineBlock(SourceReader& in, CLexer& lexer, std::ostream& out) {
+void CopyInlineBlock(Translation& translation, SourceReader& in, Lexer& lexer, std::ostream& out) {
+    LineMaps& maps = translation.lineMaps;
     while (true) {
         if (in.Exhausted()) UnterminatedInlineBlock(lexer);
-        const std::string& line = ReadLine(in, lexer);
+        std::string_view line = ReadLine(in, lexer);
         lexer.LexLine(line, false, true);
         if (lexer.TokenAmount() == 0) continue;
         if (Is(lexer, 0, "endinlinephp")) break;
         if (in.LastLineUnterminated()) UnterminatedInlineBlock(lexer);
-        if (currentLineMap != nullptr) {
-            mappedSourceLine = lexer.lineCount;
-            RecordMappedLines(line);
+        if (maps.current != nullptr) {
+            maps.sourceLine = lexer.lineCount;
+            maps.Record(line);
         }
-        out << line << (doTrace == 1 ? " //INLINE\n" : "\n");
+        out << line << (translation.settings.trace ? " //INLINE\n" : "\n");
     }
     lexer.LexLine("", false, false);
 }
 
-bool EndsInDoubleTilde(const CLexer& lexer) {
+bool EndsInDoubleTilde(const Lexer& lexer) {
     int last = lexer.TokenAmount() - 1;
     return last > 0 && Is(lexer, last, "~") && Is(lexer, last - 1, "~");
 }
 
-bool EndsInTilde(const CLexer& lexer) {
+bool EndsInTilde(const Lexer& lexer) {
     int last = lexer.TokenAmount() - 1;
     return Is(lexer, last, "~") || Is(lexer, last - 1, "~");
 }
@@ -77,12 +78,12 @@ bool EndsInTilde(const CLexer& lexer) {
 // later reports name physical lines, while the statement keeps the position of its first. Each
 // line loses its "~" before it is appended, so the joined text is never scanned again and a
 // long continued statement costs time in proportion to its length.
-void JoinContinuedLines(SourceReader& in, CLexer& lexer, const std::string& first) {
-    std::string text = ReplaceChar(first, '~', '\0');
+void JoinContinuedLines(SourceReader& in, Lexer& lexer, std::string_view first) {
+    std::string text = ReplaceChar(std::string(first), '~', '\0');
     bool goesOn = true;
     while (goesOn && !in.Exhausted()) {
-        const std::string& next = ReadLine(in, lexer);
-        text += ReplaceChar(next, '~', '\0');
+        std::string_view next = ReadLine(in, lexer);
+        text += ReplaceChar(std::string(next), '~', '\0');
         lexer.LexLine(next, true, true);
         goesOn = EndsInTilde(lexer);
     }
@@ -102,7 +103,7 @@ std::string StatementText(TokenSpan tokens) {
 // The statement's tokens made what lexing the statement's text again with "//" comments gives;
 // the text itself is lexed again only where that differs. A lexer of its own does this, so
 // that the line's tokens stay as they are for the statements after this one.
-TokenSpan RelexedStatement(TokenSpan tokens, CLexer& statementLexer, std::string& text) {
+TokenSpan RelexedStatement(TokenSpan tokens, Lexer& statementLexer, std::string& text) {
     if (!statementLexer.RelexTokens(tokens)) {
         if (text.empty()) text = StatementText(tokens);
         statementLexer.LexLine(text, true, false);
@@ -110,52 +111,60 @@ TokenSpan RelexedStatement(TokenSpan tokens, CLexer& statementLexer, std::string
     return statementLexer.tokens;
 }
 
+// What the statements of one file share while its lines are translated.
+struct FileWork {
+    Translation& translation;
+    std::ostream& out;
+    FileState state;
+    Lexer statementLexer;  // for the statements that must be lexed again
+};
+
 // Most statements are handled where they stand in the line's tokens.
-void TranslateStatement(TokenSpan tokens, CLexer& statementLexer, std::ostream& out,
-                        FileState& state) {
-    std::string text = doTrace == 1 ? StatementText(tokens) : std::string();
+void TranslateStatement(FileWork& work, TokenSpan tokens) {
+    bool trace = work.translation.settings.trace;
+    std::string text = trace ? StatementText(tokens) : std::string();
     TokenSpan statementTokens = tokens;
-    if (std::any_of(tokens.begin(), tokens.end(), CLexer::IsLiteralOrComment)) {
-        statementTokens = RelexedStatement(tokens, statementLexer, text);
+    auto literalOrComment = [](std::string_view token) { return Lexer::IsLiteralOrComment(token); };
+    if (std::any_of(tokens.begin(), tokens.end(), literalOrComment)) {
+        statementTokens = RelexedStatement(tokens, work.statementLexer, text);
     }
-    if (doTrace == 1) traceLine = std::move(text);
+    if (trace) work.translation.traceLine = std::move(text);
     if (statementTokens.empty()) return;
-    Statement statement{statementTokens, out, state};
+    Statement statement{statementTokens, work.out, work.state, work.translation};
     DispatchStatement(statement);
 }
 
 // The statements of one line are the runs of tokens between ";" tokens; empty ones translate
 // to nothing.
-void TranslateStatements(TokenSpan lineTokens, CLexer& statementLexer, std::ostream& out,
-                         FileState& state) {
+void TranslateStatements(FileWork& work, TokenSpan lineTokens) {
     auto first = lineTokens.begin();
     while (first != lineTokens.end()) {
         auto last = std::find(first, lineTokens.end(), ";");
-        if (last != first) TranslateStatement(TokenSpan(first, last), statementLexer, out, state);
+        if (last != first) TranslateStatement(work, TokenSpan(first, last));
         first = last == lineTokens.end() ? last : last + 1;
     }
 }
 
-void TranslateLines(SourceReader& in, CLexer& lexer, std::ostream& out) {
-    FileState state;
-    CLexer statementLexer;
+void TranslateLines(Translation& translation, SourceReader& in, Lexer& lexer, std::ostream& out) {
+    FileWork work{translation, out, FileState(), Lexer()};
     // An include names its own file and names this one again when it returns.
-    SetErrorPosition(lexer.fileName, lexer.lineCount);
+    translation.position = ErrorPosition{lexer.fileName, lexer.lineCount};
     while (!in.Exhausted()) {
-        const std::string& line = ReadLine(in, lexer);
+        StopIfSignalled();
+        std::string_view line = ReadLine(in, lexer);
         lexer.LexLine(line, false, true);
         int tabs = lexer.GetTabAmount();
         if (Is(lexer, 0, "inlinephp")) {
-            CopyInlineBlock(in, lexer, out);
+            CopyInlineBlock(translation, in, lexer, out);
             tabs = 0;
         }
-        SetErrorLine(lexer.lineCount);
-        mappedSourceLine = lexer.lineCount;
-        tabbedAmount = tabs;
+        translation.position.line = lexer.lineCount;
+        translation.lineMaps.sourceLine = lexer.lineCount;
+        translation.tabbedAmount = tabs;
         if (EndsInDoubleTilde(lexer)) JoinContinuedLines(in, lexer, line);
-        TranslateStatements(lexer.tokens, statementLexer, out, state);
+        TranslateStatements(work, lexer.tokens);
     }
-    ReportUnclosedBlock(state.blocks, lexer.fileName);
+    ReportUnclosedBlock(work.state.blocks, lexer.fileName);
 }
 
 // Straight into the stream's buffer: a generated line is several pieces, and the stream's own
@@ -179,7 +188,7 @@ void WriteTabs(std::ostream& out, int amount) {
 // The generated files are written through an OutputFileBuffer, which takes a whole line in one
 // call without a virtual one; a test's stream, or the discarded one of a header, takes the
 // general path, as does a line the buffer has no room left for.
-bool PutLine(std::ostream& out, std::string_view line) {
+bool PutLine(std::ostream& out, int tabbedAmount, std::string_view line) {
     std::streambuf* buffer = out.rdbuf();
     if (buffer == nullptr || typeid(*buffer) != typeid(OutputFileBuffer)) return false;
     auto tabs = static_cast<std::size_t>(std::max(tabbedAmount, 0));
@@ -196,118 +205,112 @@ std::string WithoutClosingTag(std::string text) {
 
 // Most lines are untraced and go to a generated file: they are copied into the file's buffer
 // in one piece. Others go in pieces; no line is ever built in a string on the heap.
-void WritePHP(std::ostream& out, std::string_view line) {
-    if (currentLineMap != nullptr) RecordMappedLines(line);
-    bool traced = doTrace == 1 && line != "<?php" && line != "?>";
-    if (!traced && PutLine(out, line)) return;
-    WriteTabs(out, tabbedAmount);
+void WritePHP(Translation& translation, std::ostream& out, std::string_view line) {
+    if (translation.lineMaps.current != nullptr) translation.lineMaps.Record(line);
+    bool traced = translation.settings.trace && line != "<?php" && line != "?>";
+    if (!traced && PutLine(out, translation.tabbedAmount, line)) return;
+    WriteTabs(out, translation.tabbedAmount);
     Write(out, line);
     if (traced) {
         Write(out, " //");
-        Write(out, WithoutClosingTag(traceLine));
-        traceLine.clear();
+        Write(out, WithoutClosingTag(translation.traceLine));
+        translation.traceLine.clear();
     }
     Write(out, "\n");
 }
 
 namespace {
 
-// Keeps path on filesInTranslation while it is being translated, also when Die unwinds.
+// Keeps path among the files in translation while it is being translated, also when Die
+// unwinds.
 class TranslationMark {
 public:
-    explicit TranslationMark(const std::string& path) {
-        filesInTranslation.push_back(CanonicalPath(path));
+    TranslationMark(std::vector<std::string>& files, const std::string& path) : files_(files) {
+        files_.push_back(CanonicalPath(path));
     }
-    ~TranslationMark() { filesInTranslation.pop_back(); }
+    ~TranslationMark() { files_.pop_back(); }
     TranslationMark(const TranslationMark&) = delete;
     TranslationMark& operator=(const TranslationMark&) = delete;
+
+private:
+    std::vector<std::string>& files_;
 };
 
-// A file included many times is written anew each time. Removing the last version costs
-// nothing, while truncating it makes some file systems write it out to disk first.
-const std::string& FreshFile(const std::string& path) {
-    RemoveFile(path);
-    return path;
-}
-
 // Checked also when nothing is written, since the run that writes would stop there.
-void RefuseEntryPageTarget(const std::string& target, const std::string& path) {
-    if (NormalOutputPath(target) == NormalOutputPath(rootOutputPath + "/index.php")) {
+void RefuseEntryPageTarget(const Translation& translation, const std::string& target,
+                           const std::string& path) {
+    if (NormalOutputPath(target) == NormalOutputPath(translation.rootOutputPath + "/index.php")) {
         Die("'" + ReportedText(StripDirectory(path)) +
             "' would overwrite the entry page index.php.");
     }
 }
 
 // The PHP file's path below the output folder, as line maps name it.
-std::string PathBelowOutput(const std::string& target) {
+std::string PathBelowOutput(const Translation& translation, const std::string& target) {
     std::filesystem::path normal(NormalOutputPath(target));
-    return normal.lexically_relative(NormalOutputPath(rootOutputPath)).generic_string();
+    return normal.lexically_relative(NormalOutputPath(translation.rootOutputPath)).generic_string();
 }
 
 // The PHP goes to a pending file that replaces its target only when the whole run succeeds.
-void OpenOutput(std::ofstream& out, const std::string& target, const std::string& baseName) {
-    out.rdbuf()->pubsetbuf(nullptr, 0);  // the OutputFileBuffer in front of it buffers
-    if (!OutputFolderExists(target)) OpenTextOutput(out, FreshFile(PendingFilePath(target)));
-    if (!out.is_open()) Die("Cannot create '" + baseName + ".php'file in output folder.");
+// A file included many times is written anew each time.
+int OpenOutput(PendingOutput& output, const std::string& target, const std::string& baseName) {
+    int file = output.OutputFolderExists(target) ? -1 : output.CreatePendingFile(target);
+    if (file < 0) Die("Cannot create '" + baseName + ".php'file in output folder.");
+    return file;
 }
 
-// Only regular files of reasonable size are read.
-void CheckSource(const SourceReader& in, const std::string& path) {
-    if (!in.IsOpen()) Die("Cannot read '" + StripDirectory(path) + "'.");
+// Only regular files of reasonable size are read, and the version read is noted.
+void CheckSource(PendingOutput& output, const SourceReader& in, const std::string& path) {
     if (in.TooLarge()) Die("'" + StripDirectory(path) + "' is larger than 100 MB.");
+    if (!in.IsOpen()) Die("Cannot read '" + StripDirectory(path) + "'.");
+    output.NoteSourceRead(path, in.Stamp());
 }
 
 }  // namespace
 
-void ResetFrame() {
-    tabbedAmount = 0;
-    traceLine.clear();
-    filesInTranslation.clear();
-    ClearLineMaps();
-}
-
-bool IsBeingTranslated(const std::string& path) {
+bool IsBeingTranslated(const Translation& translation, const std::string& path) {
     std::string canonical = CanonicalPath(path);
-    return std::find(filesInTranslation.begin(), filesInTranslation.end(), canonical) !=
-           filesInTranslation.end();
+    const std::vector<std::string>& files = translation.filesInTranslation;
+    return std::find(files.begin(), files.end(), canonical) != files.end();
 }
 
-void CompileFile(const std::string& path) {
-    PrintLine(path);
-    NoteSourceFile(path);
-    CLexer lexer;
-    lexer.fileName = path;
+void CompileFile(Translation& translation, const std::string& path, const std::string& shownAs) {
+    const std::string& name = shownAs.empty() ? path : shownAs;
+    translation.Print(name);
+    translation.output.NoteSourceFile(path);
+    Lexer lexer;
+    lexer.fileName = name;
     std::string baseName = StripExtension(StripDirectory(path));
     bool isHeader = ExtractExtension(StripDirectory(path)) == "hol";
 
-    std::ofstream file;
-    OutputFileBuffer buffer(*file.rdbuf());
+    const Settings& settings = translation.settings;
+    bool writes = !isHeader && !settings.checkOnly;
+    std::string target = translation.outputPath + "/" + baseName + ".php";
+    if (!isHeader) RefuseEntryPageTarget(translation, target, path);
+    OutputFile file(writes ? OpenOutput(translation.output, target, baseName) : -1);
+    OutputFileBuffer buffer(file);
     std::ostream php(&buffer);
     std::ostream discarded(nullptr);
-    bool writes = !isHeader && !checkOnly;
-    std::string target = outputPath + "/" + baseName + ".php";
-    if (!isHeader) RefuseEntryPageTarget(target, path);
-    if (writes) OpenOutput(file, target, baseName);
     std::ostream& out = writes ? php : discarded;
-    bool mapped = writes && !mapFolder.empty();
-    LineMapRecording lineMap(mapped, mapped ? PathBelowOutput(target) : std::string(), path);
-    WritePHP(out, "<?php");
+    bool mapped = writes && !settings.mapFolder.empty();
+    LineMapRecording lineMap(translation.lineMaps, mapped,
+                             mapped ? PathBelowOutput(translation, target) : std::string(), path);
+    WritePHP(translation, out, "<?php");
 
     SourceReader in(path);
-    CheckSource(in, path);
-    TranslationMark mark(path);
-    ErrorPosition including = CurrentErrorPosition();
-    TranslateLines(in, lexer, out);
+    CheckSource(translation.output, in, path);
+    TranslationMark mark(translation.filesInTranslation, path);
+    ErrorPosition including = translation.position;
+    TranslateLines(translation, in, lexer, out);
     // Statements after an include on the same line report the including file's position.
-    SetErrorPosition(including.file, including.line);
+    translation.position = std::move(including);
     // A statement that wrote nothing leaves its trace; it must not land on the including
     // file's next line.
-    traceLine.clear();
-    mappedSourceLine = 0;
-    WritePHP(out, "?>");
+    translation.traceLine.clear();
+    translation.lineMaps.sourceLine = 0;
+    WritePHP(translation, out, "?>");
     if (!writes) return;
     php.flush();
-    file.close();
-    if (!php || !file) Die("Cannot write '" + baseName + ".php' file in output folder.");
+    if (!php || !file.Close()) Die("Cannot write '" + baseName + ".php' file in output folder.");
     lineMap.Finish();
 }

@@ -7,13 +7,8 @@
 
 #include "base/die.h"
 #include "base/strings.h"
-#include "engine/constant_values.h"
 #include "engine/expression.h"
-#include "engine/frame.h"
-#include "engine/php_line.h"
-#include "engine/signed_values.h"
-#include "engine/symbols.h"
-#include "engine/word_lists.h"
+#include "engine/values.h"
 #include "lexer/lexer.h"
 
 namespace {
@@ -24,14 +19,15 @@ constexpr std::size_t kFirstParameter = 3;  // after the name and its "("
 
 std::string_view ParameterName(const Statement& statement, std::size_t p) {
     std::string_view name = statement.Token(p);
-    if (name.empty() || !CLexer::IsIdentStartChar(name[0])) UnexpectedEnd();
-    AddVarToScopeList(name);
+    if (name.empty() || !Lexer::IsIdentStartChar(name[0])) UnexpectedEnd();
+    statement.Symbols().AddVarToScopeList(name);
     return name;
 }
 
-void RegisterTypedParameter(std::string_view name, std::string_view className) {
+void RegisterTypedParameter(const Statement& statement, std::string_view name,
+                            std::string_view className) {
     if (className.empty()) UnexpectedEnd();
-    RegisterObject(name, className);
+    statement.Symbols().RegisterObject(name, className);
 }
 
 // The index of the "," or ")" that ends the default starting at from.
@@ -53,8 +49,8 @@ void AppendDefaultValue(std::string& line, const Statement& statement, std::size
     std::vector<std::string_view> apart;
     TokenSpan assignment = statement.TokensFrom(equals).first(end - equals);
     TokenSpan value = WithSignApart(assignment, 0, apart).subspan(1);
-    RequireConstantValue(value);
-    std::string text = MainParse(value);
+    RequireConstantValue(statement.Symbols(), value);
+    std::string text = MainParse(statement.translation, value);
     if (text.empty()) UnexpectedEnd();
     if (text.back() == ' ') text.pop_back();
     line += text;
@@ -84,7 +80,7 @@ void AppendParameters(std::string& line, const Statement& statement) {
             p = end;
         } else if (next == "as") {
             RequireDefaultAfterDefault(name, afterDefault);
-            RegisterTypedParameter(name, statement.Token(p + 2));
+            RegisterTypedParameter(statement, name, statement.Token(p + 2));
             AppendVariable(line, name);
             p += 3;
         } else {
@@ -105,7 +101,7 @@ void AppendParameters(std::string& line, const Statement& statement) {
 // scopes that a body would have used.
 void WriteHeader(const Statement& statement, std::string_view header) {
     WriteUnlessExtern(statement, {header, "{"});
-    if (statement.state.inExtern) CloseScope();
+    if (statement.state.inExtern) statement.Symbols().CloseScope();
 }
 
 void RequireName(const Statement& statement) {
@@ -119,9 +115,9 @@ bool DeclaredConditionally(const FileState& state) {
     return !state.inExtern && state.blocks.HasControlBlock();
 }
 
-std::string_view MethodPhpName(std::string_view name) {
+std::string_view MethodPhpName(const SymbolTables& symbols, std::string_view name) {
     if (name == "constructor") {
-        if (fieldAccess == "private") Die("Constructor access must be public");
+        if (symbols.fieldAccess == "private") Die("Constructor access must be public");
         return "__construct";
     }
     if (name == "destructor") return "__destruct";
@@ -137,18 +133,19 @@ void FunctionStatement(Statement& statement) {
         Die("Unexpected 'function' token");
     }
     RequireName(statement);
-    OpenScope();
+    SymbolTables& symbols = statement.Symbols();
+    symbols.OpenScope();
     if (!state.inExtern) {
         state.inFunction = true;
-        state.blocks.Open(BlockKind::kFunction);
+        state.blocks.Open(BlockKind::kFunction, statement.Line());
     }
     std::string_view name = statement.Token(1);
-    if (IsDefined(name)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
-    std::string& header = StartPhpLine("function ");
+    if (symbols.IsDefined(name)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
+    std::string& header = StartPhpLine(statement, "function ");
     header.append(name).append(" ");
     AppendParameters(header, statement);
     WriteHeader(statement, header);
-    AddFunctionToFuncList(name);
+    symbols.AddFunctionToFuncList(name);
 }
 
 // EndFunction
@@ -158,8 +155,8 @@ void EndFunctionStatement(Statement& statement) {
         !state.inType && state.inFunction && state.blocks.CloseThroughExterns(BlockKind::kFunction);
     if (!closes) Die("unexpected 'endfunction' token");
     state.inFunction = false;
-    CloseScope();
-    WritePHP(statement.out, "}");
+    statement.Symbols().CloseScope();
+    statement.Write("}");
 }
 
 // Method name ( parameters ) ...   where name may be Constructor or Destructor
@@ -167,19 +164,20 @@ void MethodStatement(Statement& statement) {
     FileState& state = statement.state;
     if (!state.inType || state.inMethod) Die("Unexpected 'method' token");
     RequireName(statement);
-    OpenScope();
-    RegisterObject("this", state.currentType);
-    AddVarToScopeList("this");
+    SymbolTables& symbols = statement.Symbols();
+    symbols.OpenScope();
+    symbols.RegisterObject("this", state.currentType);
+    symbols.AddVarToScopeList("this");
     if (!state.inExtern) {
         state.inMethod = true;
-        state.blocks.Open(BlockKind::kMethod);
+        state.blocks.Open(BlockKind::kMethod, statement.Line());
     }
-    std::string_view phpName = MethodPhpName(statement.Token(1));
-    std::string& header = StartPhpLine(fieldAccess);
+    std::string_view phpName = MethodPhpName(symbols, statement.Token(1));
+    std::string& header = StartPhpLine(statement, symbols.fieldAccess);
     header.append(" function ").append(phpName).append(" ");
     AppendParameters(header, statement);
     WriteHeader(statement, header);
-    AddMethodToClassList(std::string(phpName));
+    symbols.AddMethodToClassList(phpName);
 }
 
 // EndMethod
@@ -189,8 +187,8 @@ void EndMethodStatement(Statement& statement) {
         state.inType && state.inMethod && state.blocks.CloseThroughExterns(BlockKind::kMethod);
     if (!closes) Die("unexpected 'endmethod' token");
     state.inMethod = false;
-    CloseScope();
-    WritePHP(statement.out, "}");
+    statement.Symbols().CloseScope();
+    statement.Write("}");
 }
 
 // Return [expression]
@@ -198,15 +196,15 @@ void ReturnStatement(Statement& statement) {
     if (!statement.state.inFunction && !statement.state.inMethod) {
         Die("Unexpected 'return' token");
     }
-    ExpressionLine value = StartExpressionLine("return (", statement.TokensFrom(1));
+    ExpressionLine value = StartExpressionLine(statement, "return (", statement.TokensFrom(1));
     if (value.hasCode) {
-        EndExpressionLine(statement.out, value.comment, ");");
+        EndExpressionLine(statement, value.comment, ");");
     } else if (value.comment.empty()) {
-        WritePHP(statement.out, "return;");
+        statement.Write("return;");
     } else {
-        std::string& line = StartPhpLine("return ");
+        std::string& line = StartPhpLine(statement, "return ");
         line.append(value.comment).append(" ;");
-        WritePHP(statement.out, line);
+        statement.Write(line);
     }
 }
 
@@ -217,12 +215,13 @@ void TypeStatement(Statement& statement) {
     if (DeclaredConditionally(state)) Die("Unexpected 'type' token");
     std::string_view name = statement.Token(1);
     state.currentType = name;
-    if (IsDefined(name)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
-    if (IsReservedPhpWord(name)) DieReservedWord(name);
-    AddClass(name);
+    SymbolTables& symbols = statement.Symbols();
+    if (symbols.IsDefined(name)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
+    if (symbols.Words().IsReservedPhpWord(name)) DieReservedWord(name);
+    symbols.AddClass(name);
     WriteUnlessExtern(statement, {std::string("class ").append(name), "{"});
     state.inType = true;
-    state.blocks.Open(BlockKind::kType);
+    state.blocks.Open(BlockKind::kType, statement.Line());
 }
 
 // EndType
@@ -234,27 +233,27 @@ void EndTypeStatement(Statement& statement) {
     state.blocks.Close(BlockKind::kType, statement.Token(0));
     WriteUnlessExtern(statement, {"}"});
     state.inType = false;
-    fieldAccess = "public";
+    statement.Symbols().fieldAccess = "public";
     state.currentType.clear();
 }
 
 // Public
 void PublicStatement(Statement& statement) {
     if (!statement.state.inType) Die("unexpected 'public' keyword.");
-    fieldAccess = "public";
+    statement.Symbols().fieldAccess = "public";
 }
 
 // Private
 void PrivateStatement(Statement& statement) {
     if (!statement.state.inType) Die("unexpected 'private' keyword.");
-    fieldAccess = "private";
+    statement.Symbols().fieldAccess = "private";
 }
 
 // Extern
 void ExternStatement(Statement& statement) {
     if (statement.state.inExtern) Die("Extern already declared");
     statement.state.inExtern = true;
-    statement.state.blocks.Open(BlockKind::kExtern);
+    statement.state.blocks.Open(BlockKind::kExtern, statement.Line());
 }
 
 // EndExtern

@@ -7,24 +7,19 @@
 #include <filesystem>
 
 #include "base/die.h"
-#include "base/settings.h"
 #include "base/strings.h"
-#include "driver/platform/platform.h"
 #include "engine/frame.h"
-#include "engine/output_transaction.h"
-#include "engine/source_reader.h"
-#include "engine/symbols.h"
 #include "lexer/lexer.h"
+#include "platform/platform.h"
 
 namespace {
 
-const std::string kLibraryRoot = "../libs/tol";
-
 // The folder is made as a pending folder of the run, so a failed run leaves none behind. A
 // check makes none.
-void RequireFolder(const std::string& path) {
-    if (checkOnly) return;
-    if (!OutputFolderExists(path) && !CreateOutputFolder(path)) {
+void RequireFolder(Translation& translation, const std::string& path) {
+    if (translation.settings.checkOnly) return;
+    PendingOutput& output = translation.output;
+    if (!output.OutputFolderExists(path) && !output.CreateOutputFolder(path)) {
         Die("Cannot create include directory in output path");
     }
 }
@@ -48,7 +43,7 @@ void CheckIncludePath(const std::string& path) {
 // Library and module names become folder and file names: plain words only.
 void CheckLibraryName(std::string_view name) {
     bool plain = !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-        return CLexer::identChars.find(c) != std::string_view::npos;
+        return Lexer::identChars.find(c) != std::string_view::npos;
     });
     if (!plain) Die("Library and module names are plain words: '" + ReportedText(name) + "'.");
 }
@@ -56,29 +51,31 @@ void CheckLibraryName(std::string_view name) {
 // Include "folder/file.tol": paths are relative to the main source folder, also inside
 // included files; the output goes into the same folder below the current output folder.
 void IncludeSourceFile(const Statement& statement) {
+    Translation& translation = statement.translation;
     std::string path = ReplaceChar(std::string(statement.Token(1)), '"', '\0');
     CheckIncludePath(path);
     std::string folder = StripFilename(path);
     std::string name = StripExtension(StripDirectory(path));
-    std::string savedOutputPath = outputPath;
+    std::string savedOutputPath = translation.outputPath;
     if (folder.empty()) {
-        outputPath = rootOutputPath;
+        translation.outputPath = translation.rootOutputPath;
     } else {
-        outputPath += "/" + folder;
-        RequireFolder(outputPath);
+        translation.outputPath += "/" + folder;
+        RequireFolder(translation, translation.outputPath);
     }
-    std::string source = inputPath + "/" + path;
+    std::string source = translation.inputPath + "/" + path;
     if (!IsReadableFile(source)) Die("Include file does not exist.");
-    if (IsBeingTranslated(source)) {
+    if (IsBeingTranslated(translation, source)) {
         Die("Include cycle: '" + ReportedText(path) + "' includes itself.");
     }
-    WritePHP(statement.out, IncludeLine(folder, name));
-    CompileFile(source);
-    outputPath = savedOutputPath;
+    statement.Write(IncludeLine(folder, name));
+    CompileFile(translation, source);
+    translation.outputPath = savedOutputPath;
 }
 
-bool IsIncluded(std::string_view library, std::string_view module) {
-    return std::any_of(vLibList.begin(), vLibList.end(), [&](const CLibrary& included) {
+bool IsIncluded(const SymbolTables& symbols, std::string_view library, std::string_view module) {
+    const std::vector<LibraryModule>& modules = symbols.libraryModules;
+    return std::any_of(modules.begin(), modules.end(), [&](const LibraryModule& included) {
         return included.moduleName == module && included.libraryName == library;
     });
 }
@@ -88,24 +85,30 @@ bool IsIncluded(std::string_view library, std::string_view module) {
 void IncludeModule(const Statement& statement, const std::string& library,
                    const std::string& module) {
     CheckLibraryName(module);
-    if (IsIncluded(library, module)) return;
-    std::string moduleFolder = kLibraryRoot + "/" + library + "/" + module;
-    std::string header = moduleFolder + "/" + module + ".hol";
+    Translation& translation = statement.translation;
+    if (IsIncluded(translation.symbols, library, module)) return;
+    std::string inLibraries = "/" + library + "/" + module + "/" + module;
+    std::string header = translation.installation.LibraryFolder() + inLibraries + ".hol";
     if (!IsReadableFile(header)) Die("Cannot open header file");
-    RequireFolder(outputPath + "/" + library);
-    if (!checkOnly) {
-        FileCopy(moduleFolder + "/" + module + ".php",
-                 PendingFilePath(outputPath + "/" + library + "/" + module + ".php"));
+    std::string outputFolder = translation.outputPath + "/" + library;
+    RequireFolder(translation, outputFolder);
+    bool copied =
+        translation.settings.checkOnly ||
+        FileCopy(translation.installation.LibraryFolder() + inLibraries + ".php",
+                 translation.output.PendingFilePath(outputFolder + "/" + module + ".php"));
+    if (!copied) {
+        Die("Cannot write '" + module + ".php' file in output folder.");
     }
-    WritePHP(statement.out, IncludeLine(library, module));
-    vLibList.push_back(CLibrary{module, library});
-    CompileFile(header);
+    statement.Write(IncludeLine(library, module));
+    translation.symbols.libraryModules.push_back(LibraryModule{module, library});
+    CompileFile(translation, header, Installation::kShownLibraryFolder + inLibraries + ".hol");
 }
 
 // Modules in name order, so that every machine writes the same site.
 void IncludeWholeLibrary(const Statement& statement, const std::string& library) {
     std::vector<std::string> modules;
-    if (!ListSubfolders(kLibraryRoot + "/" + library, modules)) {
+    std::string folder = statement.translation.installation.LibraryFolder() + "/" + library;
+    if (!ListSubfolders(folder, modules)) {
         Die("Cannot open library '" + ReportedText(library) + "'.");
     }
     std::sort(modules.begin(), modules.end());

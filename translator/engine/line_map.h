@@ -13,36 +13,40 @@ struct PhpLineMap {
     std::vector<int> lines;  // entry i: source line of PHP line i + 1; 0 for none
 };
 
-// The maps of the files written so far, one per PHP file: a file written again replaces its map.
-inline std::vector<PhpLineMap> phpLineMaps;
-// The map of the file being written, or null while maps are not asked for.
-inline PhpLineMap* currentLineMap = nullptr;
-// The source line that lines written now came from; 0 for lines no source line made.
-inline int mappedSourceLine = 0;
+// The maps of one translation.
+struct LineMaps {
+    // The maps of the files written so far, one per PHP file: a file written again replaces
+    // its map.
+    std::vector<PhpLineMap> finished;
+    // The map of the file being written, or null while none is recorded.
+    PhpLineMap* current = nullptr;
+    // The source line that lines written now came from; 0 for lines no source line made.
+    int sourceLine = 0;
 
-// Notes that text, one or more lines, is about to be written to the current file.
-inline void RecordMappedLines(std::string_view text) {
-    std::size_t lines = 1;
-    for (char c : text) lines += c == '\n';
-    currentLineMap->lines.insert(currentLineMap->lines.end(), lines, mappedSourceLine);
-}
+    // Notes that text, one or more lines, is about to be written to the current file.
+    void Record(std::string_view text) {
+        std::size_t lines = 1;
+        for (char c : text) lines += c == '\n';
+        current->lines.insert(current->lines.end(), lines, sourceLine);
+    }
+};
 
 // Keeps a map for the PHP file php while the file source is translated into it and, unless
-// the translation ends in an error, stores it among the finished maps when it goes out of
-// scope. Does nothing while maps are not asked for.
+// the translation ends in an error, stores it among the finished maps when Finish is called.
+// Does nothing while maps are not asked for.
 class LineMapRecording {
 public:
-    LineMapRecording(bool wanted, const std::string& php, const std::string& source);
+    LineMapRecording(LineMaps& maps, bool wanted, const std::string& php,
+                     const std::string& source);
     ~LineMapRecording();
     LineMapRecording(const LineMapRecording&) = delete;
     LineMapRecording& operator=(const LineMapRecording&) = delete;
     void Finish();  // the file was written completely
 
 private:
+    LineMaps& maps_;
     bool wanted_;
     PhpLineMap map_;
     PhpLineMap* outerMap_;
     int outerLine_;
 };
-
-void ClearLineMaps();

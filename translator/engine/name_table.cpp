@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t kFirstSlotCount = 16;
 
 bool StartsLikeWord(std::string_view name) {
-    return !name.empty() && CLexer::IsIdentStartChar(name[0]);
+    return !name.empty() && Lexer::IsIdentStartChar(name[0]);
 }
 
 }  // namespace

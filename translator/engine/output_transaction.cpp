@@ -1,75 +1,40 @@
-// Pending output of a run: temporary names beside the targets, the commit that renames them
-// into place and the roll-back that removes them.
+// Pending output of a run: temporary names, the commit that renames them into place, the
+// roll-back that removes them, and the sweep of what a killed run left.
 #include "engine/output_transaction.h"
 
-#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
-#include <iterator>
+#include <random>
 
-#include "base/console.h"
 #include "base/die.h"
-#include "base/settings.h"
 #include "base/strings.h"
-#include "driver/platform/platform.h"
+#include "engine/output_file.h"
 
 namespace {
 
-const std::string kTemporarySuffix = ".tsg-new";
+constexpr std::string_view kTemporarySuffix = ".tsg-new";
+constexpr std::size_t kMostNameBytes = 255;  // of one file name, on every common file system
 
-CPendingOutput* FindPending(const std::string& target) {
-    auto found = pendingByTarget.find(target);
-    return found == pendingByTarget.end() ? nullptr : &pendingOutputs[found->second];
-}
-
-const CPendingOutput& AddPending(CPendingOutput item) {
-    std::size_t index = pendingOutputs.size();
-    pendingByTarget.emplace(item.target, index);
-    if (!item.isFolder) pendingByCanonical.emplace(item.canonical, index);
-    pendingOutputs.push_back(std::move(item));
-    return pendingOutputs.back();
-}
-
-std::string PresentPath(const std::string& path);
-
-// Where the entry path lies now, its own name framed by prefix and suffix: every pending folder
-// above it still carries its temporary name.
-std::string PresentPlace(const std::string& path, const std::string& prefix,
-                         const std::string& suffix) {
-    std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return prefix + path + suffix;
-    std::string folder = slash == 0 ? "" : PresentPath(path.substr(0, slash));
-    return folder + "/" + prefix + path.substr(slash + 1) + suffix;
-}
-
-// Where path lies now: below a pending folder, that folder's temporary name stands in for it.
-std::string PresentPath(const std::string& path) {
-    const CPendingOutput* pending = FindPending(path);
-    if (pending != nullptr && pending->isFolder) return pending->temporary;
-    return PresentPlace(path, "", "");
-}
-
-std::string TemporaryPath(const std::string& target) {
-    return PresentPlace(target, ".", kTemporarySuffix);
-}
-
-bool IsBelowOutputFolder(const std::string& target) {
-    std::filesystem::path relative =
-        std::filesystem::path(target).lexically_relative(NormalOutputPath(rootOutputPath));
-    return !relative.empty() && *relative.begin() != ".." && relative != ".";
+// 64 bits of the system's random source and of the clock: no other run, not even one of an
+// earlier boot whose leftovers a lock that failed left in place, names its temporaries alike.
+std::string NewTemporaryStem() {
+    std::random_device random;
+    auto now =
+        static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    std::uint64_t bits = ((std::uint64_t{random()} << 32) | random()) ^ now;
+    char stem[17];
+    std::snprintf(stem, sizeof stem, "%016llx", static_cast<unsigned long long>(bits));
+    return stem;
 }
 
 [[noreturn]] void WouldOverwriteSource(const std::string& output) {
     Die("Output file '" + ReportedText(output) + "' would overwrite a source file.");
 }
 
-// Every output path is checked here, whoever built it.
-std::string CheckedTarget(const std::string& path) {
-    std::string target = NormalOutputPath(path);
-    if (HasControlCharacter(target)) Die("Output file name holds a control character.");
-    if (!IsBelowOutputFolder(target)) {
-        Die("Output path '" + ReportedText(target) + "' lies outside the output folder.");
-    }
-    return target;
+// The report names the file that changed, at no line: the change may be anywhere in it.
+[[noreturn]] void SourceChanged(const std::string& path) {
+    DieAt(ErrorPosition{path, 0}, "Source file changed during the translation.");
 }
 
 }  // namespace
@@ -80,106 +45,220 @@ std::string NormalOutputPath(const std::string& path) {
     return normal;
 }
 
-std::string PendingFilePath(const std::string& path) {
-    std::string target = CheckedTarget(path);
-    if (CPendingOutput* pending = FindPending(target)) return pending->temporary;
-    std::string canonical = CanonicalPath(target);
-    if (runSources.count(canonical) != 0) WouldOverwriteSource(path);
-    return AddPending(CPendingOutput{target, TemporaryPath(target), false, canonical}).temporary;
+bool IsTemporaryName(std::string_view name) {
+    return name.size() > kTemporarySuffix.size() + 1 && name.front() == '.' &&
+           name.ends_with(kTemporarySuffix);
 }
 
-bool OutputFolderExists(const std::string& folder) {
+void RemoveLeftTemporaries(const std::string& folder) {
+    RemoveMatchingBelow(folder, IsTemporaryName);
+}
+
+void DieInterrupted(int signal) { Die("Interrupted by " + SignalName(signal) + "."); }
+
+PendingOutput::PendingOutput(const std::string& outputFolder, std::ostream& console)
+    : outputFolder_(NormalOutputPath(outputFolder)), console_(console) {}
+
+const PendingOutput::Item* PendingOutput::Find(const std::string& target) const {
+    auto found = byTarget_.find(target);
+    return found == byTarget_.end() ? nullptr : &items_[found->second];
+}
+
+const PendingOutput::Item& PendingOutput::Add(Item item) {
+    std::size_t index = items_.size();
+    byTarget_.emplace(item.target, index);
+    if (!item.isFolder) byCanonical_.emplace(item.canonical, index);
+    items_.push_back(std::move(item));
+    return items_.back();
+}
+
+// Short whatever the target's name, so any name that is legal has a temporary that is legal.
+std::string PendingOutput::NextTemporaryName() {
+    if (temporaryStem_.empty()) temporaryStem_ = NewTemporaryStem();
+    return "." + temporaryStem_ + "-" + std::to_string(++temporaryCount_) +
+           std::string(kTemporarySuffix);
+}
+
+// Where path lies now: a pending file or folder at its temporary, and so all below the folder.
+std::string PendingOutput::PresentPath(const std::string& path) const {
+    if (const Item* pending = Find(path)) return pending->temporary;
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0) return path;
+    return PresentPath(path.substr(0, slash)) + path.substr(slash);
+}
+
+// Inside a pending folder nobody sees an item before the folder moves into place, so it takes
+// its own name there. Elsewhere it takes a temporary name at which nothing stands.
+PendingOutput::Item PendingOutput::PendingPlace(const std::string& target, bool isFolder) {
+    std::size_t slash = target.rfind('/');
+    std::string folder = target.substr(0, slash);
+    std::string present = PresentPath(folder);
+    if (present != folder) return Item{target, present + target.substr(slash), isFolder, false, ""};
+    std::string temporary;
+    do {
+        temporary = folder + "/" + NextTemporaryName();
+    } while (PathExists(temporary));
+    return Item{target, temporary, isFolder, true, ""};
+}
+
+bool PendingOutput::IsBelowOutputFolder(const std::string& target) const {
+    std::filesystem::path relative =
+        std::filesystem::path(target).lexically_relative(outputFolder_);
+    return !relative.empty() && *relative.begin() != ".." && relative != ".";
+}
+
+// Every output path is checked here, whoever built it.
+std::string PendingOutput::CheckedTarget(const std::string& path) const {
+    std::string target = NormalOutputPath(path);
+    if (HasControlCharacter(target)) Die("Output file name holds a control character.");
+    if (!IsBelowOutputFolder(target)) {
+        Die("Output path '" + ReportedText(target) + "' lies outside the output folder.");
+    }
+    return target;
+}
+
+// A file's name comes from a source's name and grows by its extension, so it can pass the
+// limit that the source's name kept.
+std::string PendingOutput::CheckedFileTarget(const std::string& path) const {
+    std::string target = CheckedTarget(path);
+    std::string name = target.substr(target.rfind('/') + 1);
+    if (name.size() > kMostNameBytes) {
+        Die("Output file name '" + ReportedText(name) + "' is longer than 255 bytes.");
+    }
+    return target;
+}
+
+// A file written again replaces the run's last version of it. Removing that costs nothing,
+// while truncating it makes some file systems write it out to disk first. A pending folder
+// in the way stays, and the file cannot be made.
+std::string PendingOutput::PendingFilePath(const std::string& path) {
+    std::string target = CheckedFileTarget(path);
+    if (const Item* pending = Find(target)) {
+        if (!pending->isFolder) RemoveFile(pending->temporary);
+        return pending->temporary;
+    }
+    std::string canonical = CanonicalPath(target);
+    if (sources_.count(canonical) != 0) WouldOverwriteSource(path);
+    Item item = PendingPlace(target, false);
+    item.canonical = std::move(canonical);
+    return Add(std::move(item)).temporary;
+}
+
+int PendingOutput::CreatePendingFile(const std::string& target) {
+    return CreateNewFile(PendingFilePath(target), true);
+}
+
+bool PendingOutput::WritePendingFile(const std::string& target, std::string_view text) {
+    OutputFile file(CreatePendingFile(target));
+    auto size = static_cast<std::streamsize>(text.size());
+    return file.sputn(text.data(), size) == size && file.Close();
+}
+
+bool PendingOutput::OutputFolderExists(const std::string& folder) const {
     std::string target = NormalOutputPath(folder);
-    if (const CPendingOutput* pending = FindPending(target)) return pending->isFolder;
+    if (const Item* pending = Find(target)) return pending->isFolder;
     return DirectoryExists(PresentPath(target));
 }
 
-// Whatever stands at the target already could not be replaced by a folder. A temporary
-// folder left by a run that was killed is cleared first, so nothing old rides along.
-bool CreateOutputFolder(const std::string& folder) {
+// Whatever stands at the target already could not be replaced by a folder.
+bool PendingOutput::CreateOutputFolder(const std::string& folder) {
     std::string target = CheckedTarget(folder);
-    if (FindPending(target) != nullptr || PathExists(PresentPath(target))) return false;
-    std::string temporary = TemporaryPath(target);
-    RemoveTree(temporary);
-    if (!CreateDir(temporary)) return false;
-    AddPending(CPendingOutput{target, temporary, true, std::string()});
+    if (Find(target) != nullptr || PathExists(PresentPath(target))) return false;
+    Item item = PendingPlace(target, true);
+    if (!CreateDir(item.temporary)) return false;
+    Add(std::move(item));
     return true;
 }
 
-void RemoveAtCommit(const std::string& path) { pendingRemovals.push_back(path); }
-
-void NoteSourceFile(const std::string& path) {
+void PendingOutput::NoteSourceFile(const std::string& path) {
     std::string canonical = CanonicalPath(path);
-    auto pending = pendingByCanonical.find(canonical);
-    if (pending != pendingByCanonical.end()) {
-        WouldOverwriteSource(pendingOutputs[pending->second].target);
+    auto pending = byCanonical_.find(canonical);
+    if (pending != byCanonical_.end()) WouldOverwriteSource(items_[pending->second].target);
+    sources_.insert(canonical);
+}
+
+void PendingOutput::NoteSourceRead(const std::string& path, const FileStamp& stamp) {
+    auto [known, added] = sourceStamps_.emplace(path, stamp);
+    if (!added && known->second != stamp) SourceChanged(path);
+}
+
+// A site made of one version of one file and another of the next is no site the user wrote.
+void PendingOutput::CheckSourcesUnchanged() const {
+    for (const auto& [path, stamp] : sourceStamps_) {
+        FileStamp now;
+        if (!StampOf(path, now) || now != stamp) SourceChanged(path);
     }
-    runSources.insert(canonical);
 }
 
-namespace {
-
-// Files first, then folders from the innermost out: each is renamed while the folders above
-// it still carry their temporary names.
-std::vector<CPendingOutput> CommitOrder() {
-    std::vector<CPendingOutput> order;
-    auto isFolder = [](const CPendingOutput& item) { return item.isFolder; };
-    std::remove_copy_if(pendingOutputs.begin(), pendingOutputs.end(), std::back_inserter(order),
-                        isFolder);
-    std::copy_if(pendingOutputs.rbegin(), pendingOutputs.rend(), std::back_inserter(order),
-                 isFolder);
-    return order;
-}
-
-[[noreturn]] void CannotMove(const CPendingOutput& item) {
-    RollBackOutput();
+void PendingOutput::CannotMove(const Item& item) {
     Die("Cannot move '" + ReportedText(item.target) + "' into place.");
 }
 
 // A file replaces a file, a folder takes a free name: checked for all before anything moves.
-void CheckReplaceable(const CPendingOutput& item) {
-    std::string place = PresentPlace(item.target, "", "");
-    if (item.isFolder ? PathExists(place) : DirectoryExists(place)) CannotMove(item);
+void PendingOutput::CheckReplaceable(const Item& item) {
+    if (item.isFolder ? PathExists(item.target) : DirectoryExists(item.target)) CannotMove(item);
 }
 
 // Only a failing system can stop a move now: what is in place stays, the rest is rolled back.
-void MoveIntoPlace(const CPendingOutput& item) {
-    if (!RenameOver(item.temporary, PresentPlace(item.target, "", ""))) CannotMove(item);
+void PendingOutput::MoveIntoPlace(const Item& item) {
+    if (!RenameOver(item.temporary, item.target)) CannotMove(item);
 }
 
-void ForgetRun() {
-    pendingOutputs.clear();
-    pendingByTarget.clear();
-    pendingByCanonical.clear();
-    pendingRemovals.clear();
-    runSources.clear();
-}
-
-void RemovePendingRemovals() {
-    for (const std::string& path : pendingRemovals) {
+void PendingOutput::RemovePendingRemovals() {
+    for (const std::string& path : removals_) {
         if (IsRegularFile(path) && !RemoveFile(path)) {
-            PrintLine("Warning: Unable to remove " + path);
+            PrintLine(console_, "Warning: Unable to remove " + path);
         }
     }
 }
 
-}  // namespace
+void PendingOutput::Forget() {
+    items_.clear();
+    removals_.clear();
+    sources_.clear();
+    sourceStamps_.clear();
+    byTarget_.clear();
+    byCanonical_.clear();
+    temporaryStem_.clear();
+    temporaryCount_ = 0;
+}
 
-void CommitOutput() {
-    std::vector<CPendingOutput> order = CommitOrder();
-    for (const CPendingOutput& item : order) CheckReplaceable(item);
-    for (const CPendingOutput& item : order) MoveIntoPlace(item);
+// A commit that fails rolls back what has not moved yet.
+std::vector<std::string> PendingOutput::Commit() {
+    try {
+        return MoveAllIntoPlace();
+    } catch (const FatalError&) {
+        RollBack();
+        throw;
+    }
+}
+
+// Items inside a pending folder move with it; every other one lies in a folder that exists,
+// so they move in any order.
+std::vector<std::string> PendingOutput::MoveAllIntoPlace() {
+    StopIfSignalled();
+    CheckSourcesUnchanged();
+    for (const Item& item : items_) {
+        if (item.ownTemporary) CheckReplaceable(item);
+    }
+    std::vector<std::string> files;
+    for (const Item& item : items_) {
+        if (item.ownTemporary) MoveIntoPlace(item);
+        if (!item.isFolder) files.push_back(item.target);
+    }
     RemovePendingRemovals();
-    ForgetRun();
+    Forget();
+    return files;
 }
 
-void RollBackOutput() {
-    for (auto item = pendingOutputs.rbegin(); item != pendingOutputs.rend(); ++item) {
-        if (item->isFolder) {
-            RemoveTree(item->temporary);
+void PendingOutput::RollBack() {
+    for (const Item& item : items_) {
+        if (!item.ownTemporary) continue;
+        if (item.isFolder) {
+            RemoveTree(item.temporary);
         } else {
-            RemoveFile(item->temporary);
+            RemoveFile(item.temporary);
         }
     }
-    ForgetRun();
+    Forget();
 }

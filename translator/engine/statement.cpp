@@ -1,8 +1,5 @@
-// Token access for statement handlers.
+// Token access and line building for statement handlers.
 #include "engine/statement.h"
-
-#include "base/settings.h"
-#include "engine/frame.h"
 
 std::string_view Statement::Token(std::size_t index) const {
     return index < tokens.size() ? tokens[index] : std::string_view();
@@ -13,14 +10,29 @@ TokenSpan Statement::TokensFrom(std::size_t index) const {
     return tokens.subspan(index);
 }
 
-void WriteTraceOnly(std::ostream& out) {
-    if (doTrace == 1) WritePHP(out, "");
+void WriteTraceOnly(const Statement& statement) {
+    if (statement.translation.settings.trace) statement.Write("");
 }
 
 void WriteUnlessExtern(const Statement& statement, std::initializer_list<std::string_view> lines) {
     if (statement.state.inExtern) {
-        WriteTraceOnly(statement.out);
+        WriteTraceOnly(statement);
         return;
     }
-    for (std::string_view line : lines) WritePHP(statement.out, line);
+    for (std::string_view line : lines) statement.Write(line);
+}
+
+ExpressionLine StartExpressionLine(const Statement& statement, std::string_view start,
+                                   TokenSpan tokens, bool listAllowed) {
+    std::string& line = StartPhpLine(statement, start);
+    std::string comment = AppendExpressionCode(statement.translation, line, tokens, listAllowed);
+    return ExpressionLine{line.size() > start.size(), std::move(comment)};
+}
+
+void EndExpressionLine(const Statement& statement, const std::string& comment,
+                       std::string_view end) {
+    std::string& line = statement.translation.phpLine;
+    AppendComment(line, comment);
+    line += end;
+    statement.Write(line);
 }

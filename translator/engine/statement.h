@@ -1,5 +1,7 @@
 // What a statement handler works on: the tokens of exactly one statement (token 0 is the
-// keyword that chose the handler), the PHP file being written and the file's block state.
+// keyword that chose the handler), the PHP file being written, the file's block state and the
+// translation; and the handlers' ways of building the lines they write. A line is built in the
+// translation's one line buffer and written before the next one is started.
 #pragma once
 
 #include <initializer_list>
@@ -10,24 +12,55 @@
 
 #include "engine/expression.h"
 #include "engine/file_state.h"
+#include "engine/frame.h"
+#include "engine/translation.h"
 
 struct Statement {
     TokenSpan tokens;
     std::ostream& out;
     FileState& state;
+    Translation& translation;
 
     std::size_t Count() const { return tokens.size(); }
     // The token at index, or an empty text past the end of the statement.
     std::string_view Token(std::size_t index) const;
     // The tokens from index to the end of the statement.
     TokenSpan TokensFrom(std::size_t index) const;
+    SymbolTables& Symbols() const { return translation.symbols; }
+    // The source line the statement stands on.
+    int Line() const { return translation.position.line; }
+    // Writes line through WritePHP into the statement's file.
+    void Write(std::string_view line) const { WritePHP(translation, out, line); }
 };
 
 using StatementHandler = void (*)(Statement&);
 
 // Under "-t", an empty line that still carries the statement's trace, for statements that
 // write nothing else.
-void WriteTraceOnly(std::ostream& out);
+void WriteTraceOnly(const Statement& statement);
 // Writes the lines in order; inside an extern block, which declares names without code, only
 // the trace.
 void WriteUnlessExtern(const Statement& statement, std::initializer_list<std::string_view> lines);
+
+// The line buffer, emptied and holding start.
+inline std::string& StartPhpLine(const Statement& statement, std::string_view start) {
+    return statement.translation.phpLine.assign(start);
+}
+
+// A variable's name as PHP writes it, after a space.
+inline std::string& AppendVariable(std::string& line, std::string_view name) {
+    return line.append(" $").append(name);
+}
+
+// A line that wraps an expression, started: whether the expression gave code, and its kept
+// comment, which goes after the code.
+struct ExpressionLine {
+    bool hasCode;
+    std::string comment;
+};
+// Starts the line buffer with start and the expression's code.
+ExpressionLine StartExpressionLine(const Statement& statement, std::string_view start,
+                                   TokenSpan tokens, bool listAllowed = false);
+// Ends the line in the buffer with the comment and end, and writes it.
+void EndExpressionLine(const Statement& statement, const std::string& comment,
+                       std::string_view end);

@@ -1,23 +1,23 @@
-// Symbol tables: the variables of the current function and block, the constants, functions,
-// object variables and classes of the program, and the library modules already included.
-// Lookups keep the order in which names were registered (the first match decides), while an
-// index beside each list keeps the cost of one lookup independent of the number of names.
+// Symbol tables of one translation: the variables of the current function and block, the
+// constants, functions, object variables and classes of the program, and the library modules
+// already included. Lookups keep the order in which names were registered (the first match
+// decides), while an index beside each list keeps the cost of one lookup independent of the
+// number of names.
 #pragma once
 
 #include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "base/hashed_name.h"
 #include "engine/name_table.h"
+#include "engine/word_lists.h"
 
 // A scope: the names of a function body or of the file level, in nested blocks. A name is
 // stored once however often it is declared, and leaves with the block that declared it first.
-class CVariableBranch {
+class VariableScope {
 public:
     void AddVarLeaf(std::string_view name) { AddVarLeaf(HashedName(name)); }
     void AddVarLeaf(const HashedName& name);
@@ -46,11 +46,9 @@ private:
 };
 
 // A variable known to hold an object of a class.
-struct CVariableObject {
+struct ObjectVariable {
     std::string className;
     std::string objectVar;
-    void AddClassName(std::string_view s) { className = s; }
-    void AddObjectVar(std::string_view s) { objectVar = s; }
 };
 
 enum class MemberKind { kField, kMethod, kConst };
@@ -60,14 +58,14 @@ enum class MemberKind { kField, kMethod, kConst };
 // those objects. A scope with more objects indexes them, their classes and the member names of
 // those classes, so that a member access is checked with one lookup however many classes
 // share the name.
-class CVariableObjectBranch {
+class ObjectScope {
 public:
-    std::vector<CVariableObject> objects;
+    std::vector<ObjectVariable> objects;
 
     // True when the object is the first of its class in this scope.
     bool AddObjectLeaf(std::string_view objectVar, const HashedName& className);
     bool HoldsObjectOf(const HashedName& className) const;
-    const CVariableObject* FindObject(std::string_view objectVar) const;
+    const ObjectVariable* FindObject(std::string_view objectVar) const;
     // Empties the scope, keeping its buffers for the next one.
     void Clear();
 
@@ -97,56 +95,20 @@ private:
 };
 
 // A class with its members.
-struct CClassBranch {
+struct ClassRecord {
     std::string name;
     std::vector<std::string> fields;
     std::vector<std::string> methods;
     std::vector<std::string> consts;
 
     void NewClassName(std::string_view s) { name = s; }
-    void AddFieldLeaf(const std::string& s) { fields.push_back(s); }
-    void AddMethodLeaf(const std::string& s) { methods.push_back(s); }
-    void AddConstLeaf(const std::string& s) { consts.push_back(s); }
 };
 
 // A library module included in this run.
-struct CLibrary {
+struct LibraryModule {
     std::string moduleName;
     std::string libraryName;
 };
-
-inline std::string fieldAccess = "public";         // access word of the next field or method
-inline std::vector<CVariableBranch> localDefList;  // variable scopes, current last
-inline std::vector<CVariableBranch> constList;     // one scope for the whole run
-inline std::vector<CVariableBranch> funcList;      // one scope for the whole run
-inline std::vector<CVariableObjectBranch> localObjectList;  // object scopes, current last
-inline std::vector<CClassBranch> classList;                 // classes in order of definition
-inline std::vector<CLibrary> vLibList;                      // library modules already included
-
-// Ends the run when name is a reserved PHP word or "this", which PHP keeps for the object of
-// a method.
-void RejectReservedWord(std::string_view name);
-void RejectReservedWord(const HashedName& name);
-// The report for a reserved PHP word taken as a name.
-[[noreturn]] void DieReservedWord(std::string_view name);
-
-void AddFunctionToFuncList(std::string_view name);
-void AddConstToConstList(std::string_view name);
-void AddVarToScopeList(std::string_view name);
-// AddVarToScopeList of a name already hashed.
-void RegisterVariable(const HashedName& name);
-void AddFieldToClassList(std::string_view name);
-void AddMethodToClassList(std::string_view name);
-void AddConstToClassList(std::string_view name);
-void AddObjectVarToScopeList(const CVariableObject& object);
-// Makes variable an object of className in the current object scope.
-void RegisterObject(std::string_view variable, std::string_view className);
-void AddClass(std::string_view name);
-
-// True when name cannot be declared: it starts like a number or an operator, is a keyword,
-// a class, or a function (also one registered with the "tol_" prefix).
-bool IsDefined(std::string_view name);
-bool IsDefined(const HashedName& name);
 
 // What the program-wide tables (functions, constants, classes) know of one name, so that an
 // identifier is resolved with one lookup however many names the program has.
@@ -155,16 +117,10 @@ struct ProgramName {
     long long prefixedFunctionPosition = -1;  // first registration as "tol_" + the name
     bool isConstant = false;
     bool isClass = false;
+    bool IsFunction() const { return functionPosition >= 0 || prefixedFunctionPosition >= 0; }
 };
-// Nullptr when no program-wide table holds the name (defined below, beside the tables).
-const ProgramName* FindProgramName(std::string_view name);
-inline const ProgramName* FindProgramName(const HashedName& name);
 
-// Indexes derived from the program-wide tables: the facts about each name, the classes
-// owning each member name (one map per MemberKind) and the classes of each name, in order of
-// definition. Kept by the registering functions of this unit alone.
-inline NameTable programNameTable;
-inline std::deque<ProgramName> programNames;  // per name of programNameTable; never moved
+// The classes of each name, or owning each member name, in order of definition.
 class ClassListsByName {
 public:
     // The list of name, created empty for a name not seen before; valid until the next new name.
@@ -174,33 +130,109 @@ public:
         std::uint32_t number = names_.Find(name);
         return number == NameTable::kAbsent ? nullptr : &lists_[number];
     }
-    void Clear();
 
 private:
     NameTable names_;
     std::vector<std::vector<std::size_t>> lists_;  // class indexes in ascending order
 };
-inline ClassListsByName memberOwners[3];
-inline ClassListsByName classesNamed;
 
-// Inline: the expression translator looks up every identifier it meets here.
-inline const ProgramName* FindProgramName(const HashedName& name) {
-    std::uint32_t number = programNameTable.Find(name);
-    return number == NameTable::kAbsent ? nullptr : &programNames[number];
-}
+// The tables and their registrations; a registration that must be refused (a reserved word, a
+// duplicate, a name taken) ends the translation through Die.
+class SymbolTables {
+public:
+    explicit SymbolTables(const WordLists& words) : words_(words) {}
+    SymbolTables(const SymbolTables&) = delete;
+    SymbolTables& operator=(const SymbolTables&) = delete;
 
-// True when an object variable of the current object scope belongs to a class that has the
-// member: which object stands before the member access is not known here.
-bool IsMemberOfScopeObjects(std::string_view name, MemberKind kind);
-bool IsMemberOfScopeObjects(const HashedName& name, MemberKind kind);
+    const WordLists& Words() const { return words_; }
 
-// The scopes of the whole program: variables and objects of the file level, and the one scope
-// of constants and of functions.
-void OpenProgramScopes();
-void OpenScope();   // a variable scope and an object scope, as a function body does
-void CloseScope();  // the innermost of both
-// The current variable scope; the run ends with a report when there is none.
-CVariableBranch& CurrentScope();
-CVariableObjectBranch& CurrentObjectScope();
+    // Ends the translation when name is a reserved PHP word or "this", which PHP keeps for the
+    // object of a method.
+    void RejectReservedWord(std::string_view name) const { RejectReservedWord(HashedName(name)); }
+    void RejectReservedWord(const HashedName& name) const;
 
-void ClearSymbolTables();  // every table and index above, as before a run
+    void AddFunctionToFuncList(std::string_view name);
+    void AddConstToConstList(std::string_view name);
+    void AddVarToScopeList(std::string_view name) { RegisterVariable(HashedName(name)); }
+    // AddVarToScopeList of a name already hashed.
+    void RegisterVariable(const HashedName& name);
+    void AddFieldToClassList(std::string_view name);
+    void AddMethodToClassList(std::string_view name);
+    void AddConstToClassList(std::string_view name);
+    void AddObjectVarToScopeList(const ObjectVariable& object) {
+        RegisterObject(object.objectVar, object.className);
+    }
+    // Makes variable an object of className in the current object scope.
+    void RegisterObject(std::string_view variable, std::string_view className);
+    void AddClass(std::string_view name);
+
+    // True when name cannot be declared: it starts like a number or an operator, is a keyword,
+    // a class, or a function (also one registered with the "tol_" prefix).
+    bool IsDefined(std::string_view name) const { return IsDefined(HashedName(name)); }
+    bool IsDefined(const HashedName& name) const;
+
+    // Nullptr when no program-wide table holds the name. Inline: the expression translator
+    // looks up every identifier it meets here.
+    const ProgramName* FindProgramName(std::string_view name) const {
+        return FindProgramName(HashedName(name));
+    }
+    const ProgramName* FindProgramName(const HashedName& name) const {
+        std::uint32_t number = programNameTable_.Find(name);
+        return number == NameTable::kAbsent ? nullptr : &programNames_[number];
+    }
+    // True while every program-wide name starts like a word.
+    bool ProgramNamesAreWords() const { return programNameTable_.HoldsOnlyWords(); }
+
+    // True when an object variable of the current object scope belongs to a class that has
+    // the member: which object stands before the member access is not known here.
+    bool IsMemberOfScopeObjects(std::string_view name, MemberKind kind) const {
+        return IsMemberOfScopeObjects(HashedName(name), kind);
+    }
+    bool IsMemberOfScopeObjects(const HashedName& name, MemberKind kind) const;
+
+    // The scopes of the whole program: variables and objects of the file level.
+    void OpenProgramScopes() { OpenScope(); }
+    void OpenScope();   // a variable scope and an object scope, as a function body does
+    void CloseScope();  // the innermost of both
+    // The current variable scope; the translation ends with a report when there is none.
+    VariableScope& CurrentScope();
+    const VariableScope& CurrentScope() const;
+    ObjectScope& CurrentObjectScope();
+    const ObjectScope& CurrentObjectScope() const;
+    // The current variable scope, or nullptr when none is open.
+    const VariableScope* InnermostScope() const {
+        return variableScopes.empty() ? nullptr : &variableScopes.back();
+    }
+
+    std::string fieldAccess = "public";         // access word of the next field or method
+    std::vector<VariableScope> variableScopes;  // current last
+    VariableScope constants;                    // of the whole program
+    VariableScope functions;                    // of the whole program
+    std::vector<ObjectScope> objectScopes;      // current last
+    std::vector<ClassRecord> classes;           // in order of definition
+    std::vector<LibraryModule> libraryModules;  // already included
+
+private:
+    ProgramName& FactsOf(const HashedName& name);
+    void NoteFunction(const HashedName& name, long long position);
+    ClassRecord& LastClass();
+    void AddMember(std::string_view name, MemberKind kind, std::vector<std::string>& members);
+    void AddReachableMembersOf(ObjectScope& scope, const HashedName& className) const;
+    bool OwnedByClassNamed(const std::vector<std::size_t>& owners,
+                           const std::string& className) const;
+    bool IsMethodObject(const HashedName& name) const;
+    bool IsOpenVariable(const HashedName& name) const;
+
+    const WordLists& words_;
+    // Indexes derived from the program-wide tables, kept by the registrations alone.
+    NameTable programNameTable_;
+    std::deque<ProgramName> programNames_;  // per name of programNameTable_; never moved
+    ClassListsByName memberOwners_[3];      // per MemberKind
+    ClassListsByName classesNamed_;
+    // Scopes closed and emptied, ready for the next function or method body.
+    std::vector<VariableScope> spareScopes_;
+    std::vector<ObjectScope> spareObjectScopes_;
+};
+
+// The report for a reserved PHP word taken as a name.
+[[noreturn]] void DieReservedWord(std::string_view name);

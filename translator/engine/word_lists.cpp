@@ -1,90 +1,61 @@
-// Loading and looking up the word lists. The tables keep file order; sets beside them answer
-// the lookups, which run for every identifier translated.
+// Loading the word lists. The lists keep file order; tables beside them answer the lookups.
 #include "engine/word_lists.h"
-
-#include <algorithm>
-#include <iterator>
-#include <string_view>
 
 #include "base/die.h"
 #include "base/strings.h"
+#include "engine/keywords.h"
 #include "engine/source_reader.h"
 
 namespace {
 
 // The language's own words that have no place in an expression: PHP would reject them there
-// or take them for undefined constants. Other keywords pass through (PHP reads "print",
-// "include", "exit", "true", "array" ... in expressions too).
-constexpr std::string_view kStatementWords[] = {
-    "function", "endfunction", "method",  "endmethod", "return",    "type",         "endtype",
-    "until",    "repeat",      "forever", "while",     "wend",      "if",           "elseif",
-    "else",     "endif",       "select",  "endselect", "case",      "default",      "for",
-    "next",     "field",       "local",   "global",    "const",     "public",       "private",
-    "end",      "continue",    "extern",  "endextern", "inlinephp", "endinlinephp", "to",
-    "step",     "eachin"};
-
-bool IsStatementWord(std::string_view word) {
-    return std::find(std::begin(kStatementWords), std::end(kStatementWords), word) !=
-           std::end(kStatementWords);
-}
-
-// Every line counts, a blank one and the empty text after a final line break included.
-void LoadKeywordTable() {
-    SourceReader in("../config/keywords.txt");
-    if (!in.IsOpen()) Die("Cannot open config/keywords.txt!");
-    std::size_t slot = 0;
-    while (!in.Exhausted()) {
-        std::string line = in.Next();
-        if (slot == keywordAmount) Die("config/keywords.txt holds more than 56 lines!");
-        sKeywords[slot++] = LowerString(ExplodeString(":", line).front());
-    }
-    for (std::size_t i = 0; i < keywordAmount; ++i) {
-        keywordSet.emplace(sKeywords[i], IsStatementWord(sKeywords[i]));
-        KeywordStart start = KeywordStartOf(sKeywords[i]);
-        keywordStarts[start.length].set(start.firstByte);
-        if (i + 1 < keywordAmount) declarationKeywordSet.insert(sKeywords[i]);
-    }
-}
-
-void LoadPhpWords() {
-    SourceReader in("../config/php.txt");
-    if (!in.IsOpen()) Die("Cannot open config/php.txt!");
-    while (!in.Exhausted()) {
-        std::string line = in.Next();
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        phpKeywords.push_back(line);
-        phpKeywordTable.FindOrAdd(HashedName(phpKeywords.back()));
-    }
+// or take them for undefined constants. A word of the file that the translator does not know
+// passes through expressions.
+KeywordKind KindOf(std::string_view word) {
+    const Keyword* keyword = FindKeyword(word);
+    bool statementWord = keyword != nullptr && !keyword->inExpressions;
+    return statementWord ? KeywordKind::kStatementWord : KeywordKind::kExpressionWord;
 }
 
 }  // namespace
 
-void LoadKeywords() {
-    LoadKeywordTable();
-    LoadPhpWords();
+WordLists WordLists::Load(const std::string& configFolder) {
+    WordLists words;
+    words.ReadKeywords(configFolder + "/keywords.txt");
+    words.ReadPhpWords(configFolder + "/php.txt");
+    return words;
 }
 
-// Empty slots are never looked up: no token is empty.
-bool IsKeyword(std::string_view word) { return IsKeyword(HashedName(word)); }
-bool IsKeyword(const HashedName& word) { return keywordSet.find(word) != keywordSet.end(); }
-KeywordKind KindOfKeyword(const HashedName& word) {
-    auto found = keywordSet.find(word);
-    if (found == keywordSet.end()) return KeywordKind::kNone;
-    return found->second ? KeywordKind::kStatementWord : KeywordKind::kExpressionWord;
-}
-bool IsDeclarationKeyword(const std::string& word) {
-    return declarationKeywordSet.count(word) != 0;
-}
-bool IsReservedPhpWord(std::string_view word) { return IsReservedPhpWord(HashedName(word)); }
-bool IsReservedPhpWord(const HashedName& word) {
-    return phpKeywordTable.Find(word) != NameTable::kAbsent;
+// Every line counts, a blank one and the empty text after a final line break included.
+void WordLists::ReadKeywords(const std::string& path) {
+    SourceReader in(path);
+    if (!in.IsOpen()) Die("Cannot open config/keywords.txt!");
+    while (!in.Exhausted()) {
+        keywords_.push_back(LowerString(ExplodeString(":", std::string(in.Next())).front()));
+    }
+    for (std::size_t line = 0; line < keywords_.size(); ++line) {
+        const std::string& word = keywords_[line];
+        keywordKinds_.emplace(word, KindOf(word));
+        Start start = StartOf(word);
+        keywordStarts_[start.length].set(start.firstByte);
+        if (line != kUndeclaredKeywordLine) declarationKeywords_.FindOrAdd(HashedName(word));
+    }
 }
 
-void ClearWordLists() {
-    sKeywords = {};
-    phpKeywords.clear();
-    keywordSet.clear();
-    keywordStarts = {};
-    declarationKeywordSet.clear();
-    phpKeywordTable.Clear();
+// A carriage return at a line's end is dropped, so files with CR LF line ends work.
+void WordLists::ReadPhpWords(const std::string& path) {
+    SourceReader in(path);
+    if (!in.IsOpen()) Die("Cannot open config/php.txt!");
+    while (!in.Exhausted()) {
+        std::string line(in.Next());
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        phpWords_.push_back(line);
+        phpWordTable_.FindOrAdd(HashedName(phpWords_.back()));
+    }
+}
+
+// Empty entries are never looked up: no token is empty.
+KeywordKind WordLists::KindOfKeyword(const HashedName& word) const {
+    auto found = keywordKinds_.find(word);
+    return found == keywordKinds_.end() ? KeywordKind::kNone : found->second;
 }

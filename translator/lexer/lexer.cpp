@@ -36,7 +36,7 @@ const char* EscapeText(char c) {
 // character both finds a word's end and lowers the word.
 constexpr std::array<char, 256> BuildLoweredWordChars() {
     std::array<char, 256> table{};
-    for (char c : CLexer::identChars) {
+    for (char c : Lexer::identChars) {
         bool upper = c >= 'A' && c <= 'Z';
         table[static_cast<unsigned char>(c)] = upper ? static_cast<char>(c - 'A' + 'a') : c;
     }
@@ -104,13 +104,13 @@ std::size_t OperatorEnd(const char* line, std::size_t start) {
 
 // The frame notes the position only after a line is lexed, so a counted line names itself
 // here. A statement lexed again belongs to the line the frame has noted already.
-void CLexer::LexicalError(const std::string& message) const {
-    if (lineCounted_) SetErrorPosition(fileName, lineCount);
+void Lexer::LexicalError(const std::string& message) const {
+    if (lineCounted_) DieAt(ErrorPosition{fileName, lineCount}, message);
     Die(message);
 }
 
 // The text between escapes is copied in one piece.
-std::string CLexer::RewriteEscapes(std::string_view raw) const {
+std::string Lexer::RewriteEscapes(std::string_view raw) const {
     std::string literal;
     literal.reserve(raw.size());
     for (std::size_t at = 0;;) {
@@ -127,22 +127,23 @@ std::string CLexer::RewriteEscapes(std::string_view raw) const {
 // Words, numbers and operators lex again as themselves, so most statements are ready as they
 // are. The statement is copied first: it may be this lexer's own tokens, whose text then
 // lives on as the text before.
-bool CLexer::RelexTokens(std::span<const std::string_view> statement) {
+bool Lexer::RelexTokens(std::span<const std::string_view> statement) {
     statement_.assign(statement.begin(), statement.end());
     tokens.swap(statement_);
     StartText();
-    auto first = std::find_if(tokens.begin(), tokens.end(), CLexer::IsLiteralOrComment);
+    auto first = std::find_if(tokens.begin(), tokens.end(),
+                              [](std::string_view token) { return IsLiteralOrComment(token); });
     return first == tokens.end() || RelexLiterals(static_cast<std::size_t>(first - tokens.begin()));
 }
 
 // The text of the lexing before last is taken over: no token views it any more. Its made
 // strings go only when a new one is made, since most lines make none.
-void CLexer::StartText() {
+void Lexer::StartText() {
     current_ ^= 1;
     texts_[current_].madeStale = true;
 }
 
-std::string_view CLexer::Made(std::string token) {
+std::string_view Lexer::Made(std::string token) {
     Text& text = texts_[current_];
     if (text.madeStale) text.made.clear();
     text.madeStale = false;
@@ -150,7 +151,7 @@ std::string_view CLexer::Made(std::string token) {
 }
 
 // The copy is what the tokens view; the NUL after it ends the scans of words and numbers.
-char* CLexer::CopyLine(std::string_view text) {
+char* Lexer::CopyLine(std::string_view text) {
     Text& current = texts_[current_];
     if (text.size() >= current.capacity) {
         current.capacity = std::max(text.size() + 1, 2 * current.capacity);
@@ -163,7 +164,7 @@ char* CLexer::CopyLine(std::string_view text) {
 }
 
 // The tokens from the first literal or comment on; a comment is always the last token.
-bool CLexer::RelexLiterals(std::size_t first) {
+bool Lexer::RelexLiterals(std::size_t first) {
     auto from = tokens.begin() + static_cast<std::ptrdiff_t>(first);
     if (!std::all_of(from, tokens.end(), [](std::string_view token) {
             return token[0] != '"' || ClosesAtEnd(token);
@@ -181,14 +182,9 @@ bool CLexer::RelexLiterals(std::size_t first) {
     return true;
 }
 
-std::string CLexer::GetToken(int index) const {
-    if (index < 0 || index >= TokenAmount()) return std::string();
-    return std::string(tokens[static_cast<std::size_t>(index)]);
-}
-
 // Blanks, words, numbers and operators make up most lines: they are lexed here, the rest by
 // the functions this one calls. Words are lowered in the lexer's copy of the line.
-int CLexer::LexLine(std::string_view text, bool slashComments, bool countLine) {
+int Lexer::LexLine(std::string_view text, bool slashComments, bool countLine) {
     if (countLine) ++lineCount;
     lineCounted_ = countLine;
     tabCount = 0;
@@ -220,7 +216,7 @@ int CLexer::LexLine(std::string_view text, bool slashComments, bool countLine) {
     return TokenAmount();
 }
 
-std::size_t CLexer::LexString(std::string_view line, std::size_t start) {
+std::size_t Lexer::LexString(std::string_view line, std::size_t start) {
     std::size_t end = ClosingQuote(line, start);
     if (end == std::string_view::npos) LexicalError("String missing double quote");
     std::string_view literal = line.substr(start, end + 1 - start);
@@ -231,7 +227,7 @@ std::size_t CLexer::LexString(std::string_view line, std::size_t start) {
 }
 
 // A comment is the rest of the line and one space, the form the generated PHP has always shown.
-std::size_t CLexer::LexComment(std::string_view line, std::size_t start, bool slashComments) {
+std::size_t Lexer::LexComment(std::string_view line, std::size_t start, bool slashComments) {
     std::string_view rest = line.substr(start + 1);
     tabCount += static_cast<int>(std::count(rest.begin(), rest.end(), '\t'));
     std::string comment;

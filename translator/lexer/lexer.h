@@ -1,4 +1,4 @@
-// CLexer turns one line of TolvaBasic into a token list: lower-cased words, numbers, operators
+// Lexer turns one line of TolvaBasic into a token list: lower-cased words, numbers, operators
 // of one or two characters, string literals rewritten into PHP double-quoted form, and at most
 // one trailing comment. It also counts the line's tabs (the frame indents by them) and, when
 // asked, the line itself (the frame reports errors by that count).
@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-class CLexer {
+class Lexer {
 public:
     // The character classes, each an ordered list. Only the first 11 operator characters may
     // be the second character of a two-character operator.
@@ -32,7 +32,7 @@ public:
     static bool IsIdentStartChar(char c);
 
     int tabCount = 0;
-    std::string fileName;  // kept for the frame's error reports; the lexer never reads it
+    std::string fileName;  // named by the reports of a counted line
     int lineCount = 0;
     std::vector<std::string_view> tokens;
 
@@ -51,8 +51,6 @@ public:
         return token[0] == '"' || token[0] == '\'';
     }
     int TokenAmount() const { return static_cast<int>(tokens.size()); }
-    // The token at index, or an empty text when index lies outside the list.
-    std::string GetToken(int index) const;
     int GetTabAmount() const { return tabCount; }
 
 private:
@@ -103,10 +101,10 @@ constexpr std::array<unsigned char, 256> BuildClassTable() {
     auto mark = [&table](std::string_view chars, unsigned char flag) {
         for (char c : chars) table[static_cast<unsigned char>(c)] |= flag;
     };
-    mark(CLexer::operatorChars, kOperator);
-    mark(CLexer::operatorChars.substr(0, CLexer::kOperatorPairSeconds), kPairSecond);
-    mark(CLexer::identStartChars, kIdentStart);
-    mark(CLexer::numberChars, kNumber);
+    mark(Lexer::operatorChars, kOperator);
+    mark(Lexer::operatorChars.substr(0, Lexer::kOperatorPairSeconds), kPairSecond);
+    mark(Lexer::identStartChars, kIdentStart);
+    mark(Lexer::numberChars, kNumber);
     // Every other character is skipped, but for the two that open a literal and a comment.
     for (unsigned char& flags : table) {
         if (flags == 0) flags = kSkipped;
@@ -122,10 +120,10 @@ constexpr unsigned char ClassOf(char c) { return kClassTable[static_cast<unsigne
 
 }  // namespace lexer_chars
 
-inline bool CLexer::IsOperatorChar(char c) {
+inline bool Lexer::IsOperatorChar(char c) {
     return lexer_chars::ClassOf(c) & lexer_chars::kOperator;
 }
-inline bool CLexer::IsNumberChar(char c) { return lexer_chars::ClassOf(c) & lexer_chars::kNumber; }
-inline bool CLexer::IsIdentStartChar(char c) {
+inline bool Lexer::IsNumberChar(char c) { return lexer_chars::ClassOf(c) & lexer_chars::kNumber; }
+inline bool Lexer::IsIdentStartChar(char c) {
     return lexer_chars::ClassOf(c) & lexer_chars::kIdentStart;
 }

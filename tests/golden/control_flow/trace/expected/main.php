@@ -23,8 +23,11 @@ do //repeat
 	break; //exit 
 } //forever 
 while (true); //
-foreach ($items as &$v) //for local v = eachin items 
+$EachIn1 = &$items; //for local v = eachin items 
+foreach ($EachIn1 as $EachInKey1 => $EachInValue1) //
 { //
+	if (!array_key_exists($EachInKey1, $EachIn1)) continue; //
+	$v = &$EachIn1[$EachInKey1]; //
 } //next 
-unset($v); //
+unset($v, $EachIn1); //
 ?>

@@ -47,17 +47,26 @@ for ($i = 0 ;$i <= 9 ;$i=$i +2 )
 for ($i = 0 ;$i <= $n;$i=$i +2 )
 {
 }
-foreach ($items as &$v)
+$EachIn1 = &$items;
+foreach ($EachIn1 as $EachInKey1 => $EachInValue1)
 {
+	if (!array_key_exists($EachInKey1, $EachIn1)) continue;
+	$v = &$EachIn1[$EachInKey1];
 }
-unset($v);
-foreach ($items as $k => &$v)
+unset($v, $EachIn1);
+$EachIn2 = &$items;
+foreach ($EachIn2 as $k => $EachInValue2)
 {
+	if (!array_key_exists($k, $EachIn2)) continue;
+	$v = &$EachIn2[$k];
 }
-unset($v);
-foreach ($n as &$v)
+unset($v, $EachIn2);
+$EachIn3 = &$n;
+foreach ($EachIn3 as $EachInKey3 => $EachInValue3)
 {
+	if (!array_key_exists($EachInKey3, $EachIn3)) continue;
+	$v = &$EachIn3[$EachInKey3];
 }
-unset($v);
+unset($v, $EachIn3);
 exit;
 ?>

@@ -1,0 +1,37 @@
+// The language's keywords: one table holds every word the language keeps for itself, with the
+// handler of the statement it starts, whether an expression may hold it and where it may
+// stand. The dispatch table, the words expressions refuse and the placement rules are all
+// read from it; config/keywords.txt and the editor's highlighting list the same words.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "engine/statement.h"
+
+// Where a statement may stand besides the body of a function, a method, a block or the file.
+// Directly in a type body PHP takes only members, and between "switch {" and its first label
+// nothing; the headers and closers allowed there report a misplacement themselves.
+enum class Placement : unsigned char {
+    kBody,            // nowhere else
+    kAlsoInType,      // directly in a type body too
+    kOnlyInType,      // directly in a type body and nowhere else
+    kAlsoBeforeCase,  // between a Select and its first Case too
+};
+
+struct Keyword {
+    std::string_view word;     // lower case, as the lexer delivers it
+    StatementHandler handler;  // nullptr for a word that starts no statement
+    bool inExpressions;        // an expression may hold it as it stands
+    Placement placement;       // of the statement it starts
+};
+
+// Every keyword, in the order of config/keywords.txt.
+std::span<const Keyword> Keywords();
+
+// The keyword that word is, or nullptr.
+const Keyword* FindKeyword(std::string_view word);
+
+// Hands the statement to the handler of its keyword, or translates it as an expression
+// statement when token 0 is no statement keyword.
+void DispatchStatement(Statement& statement);
