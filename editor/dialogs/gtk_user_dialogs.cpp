@@ -63,7 +63,8 @@ std::unique_ptr<Gtk::MessageDialog> MakeDiskChangeQuestion(Gtk::Window& parent,
     return box;
 }
 
-// Enter in the entry answers OK, as the entry activates the box's default response.
+// The name is typed at once, and Enter in the entry answers OK: the entry activates the
+// box's default response.
 NameQuestion MakeNameQuestion(Gtk::Window& parent, const std::string& question,
                               const std::string& name) {
     auto box = MakeOkCancelQuestion(parent, question);
@@ -73,6 +74,7 @@ NameQuestion MakeNameQuestion(Gtk::Window& parent, const std::string& question,
     entry->set_activates_default(true);
     box->get_message_area()->pack_start(*entry, false, false, 0);
     entry->show();
+    entry->grab_focus();
     box->set_default_response(Gtk::RESPONSE_OK);
     return {std::move(box), entry};
 }
