@@ -1,6 +1,7 @@
-// The menu is built again whenever the list changes, so it always shows the list as it is
-// kept. A list that cannot be written stays in use for this session; the reason goes to
-// standard error, as the editor's other diagnostics do.
+// The menu is built each time it is shown, after the projects that are gone were dropped,
+// so it shows the list as it is kept, and no item goes while it runs its command. A list that
+// cannot be written stays in use for this session; the reason goes to standard error, as
+// the editor's other diagnostics do.
 #include "window/recent_menu.h"
 
 #include <gtkmm/separatormenuitem.h>
@@ -24,11 +25,11 @@ RecentMenu::RecentMenu(Gtk::Window& window, UserDialogs& dialogs, Session& sessi
         [this] { Warn(recent.SetReopenLastOnStart(reopenItem.get_active())); });
     menu.attach_to_widget(button);
     session.signal_project_changed().connect(sigc::mem_fun(*this, &RecentMenu::OnProjectChanged));
-    Rebuild();
 }
 
 void RecentMenu::Popup() {
     DropMissing();
+    Rebuild();
     menu.popup_at_widget(&button, Gdk::GRAVITY_SOUTH_WEST, Gdk::GRAVITY_NORTH_WEST, nullptr);
 }
 
@@ -48,17 +49,13 @@ Gtk::Menu& RecentMenu::Menu() { return menu; }
 Gtk::CheckMenuItem& RecentMenu::ReopenItem() { return reopenItem; }
 
 void RecentMenu::OnProjectChanged() {
-    if (const OpenProject* project = session.Project()) {
-        Warn(recent.Add(project->FilePath()));
-        Rebuild();
-    }
+    if (const OpenProject* project = session.Project()) Warn(recent.Add(project->FilePath()));
 }
 
 void RecentMenu::DropMissing() {
     std::string messages;
     for (const std::string& message : recent.DropMissing()) messages += message + "\n";
     if (messages.empty()) return;
-    Rebuild();
     messages.pop_back();
     dialogs.ShowWarning(window, messages);
 }

@@ -25,6 +25,7 @@ public:
                ProjectCommands& projects, const std::string& settingsFolder);
 
     // Drops the projects that are gone, saying so, and shows the list under the button.
+    // Menu() holds the list as it was shown last.
     void Popup();
     // Opens the last project again, as at a start without a project named: when none is
     // open, the setting allows it and that project still exists.

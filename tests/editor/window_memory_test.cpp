@@ -39,8 +39,12 @@ protected:
             .string();
     }
 
-    // The projects the menu offers, in its order.
+    // The projects the menu offers when it is opened, in its order.
     std::vector<std::string> MenuProjects() const {
+        window->show_all();
+        window->Recents().Popup();
+        EXPECT_TRUE(window->Recents().Menu().get_visible());
+        window->Recents().Menu().popdown();
         std::vector<std::string> labels;
         for (Gtk::Widget* child : window->Recents().Menu().get_children()) {
             auto* item = dynamic_cast<Gtk::MenuItem*>(child);
@@ -75,20 +79,18 @@ TEST_F(WindowMemoryTest, RecentProjectsAreTheLastOpenedAndThoseGoneAreDropped) {
     EXPECT_EQ(MenuProjects(), three);
 
     std::filesystem::remove_all(folder.Root() + "/site2");
-    window->show_all();
-    window->Recents().Popup();
-    EXPECT_TRUE(window->Recents().Menu().get_visible());
-    window->Recents().Menu().popdown();
+    const std::vector<std::string> two = {ProjectFile("site3", "three"),
+                                          ProjectFile("site", "site")};
+    EXPECT_EQ(MenuProjects(), two);
     EXPECT_EQ(dialogs.warnings,
               std::vector<std::string>{"The project " + ProjectFile("site2", "two") +
                                        " no longer exists; it was removed from the recent "
                                        "projects."});
-    const std::vector<std::string> two = {ProjectFile("site3", "three"),
-                                          ProjectFile("site", "site")};
-    EXPECT_EQ(MenuProjects(), two);
+    EXPECT_EQ(window->Recents().Recent().Projects(), two);
 
     dialogs.okCancelAnswers = {true};
     MenuItemFor(ProjectFile("site", "site")).activate();
+    EXPECT_EQ(dialogs.warnings.size(), 1u);
     EXPECT_EQ(dialogs.questions.back(), kOpenQuestion);
     ASSERT_TRUE(Project());
     EXPECT_EQ(Project()->FilePath(), Site("site.tpr"));
