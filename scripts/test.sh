@@ -48,11 +48,16 @@ jobs=$(nproc)
 # Line tables are all a failure's backtrace needs, and cost far less to compile than full
 # debug information.
 plain_flags="-O2 -g1 -DNDEBUG"
-# -O1 is the sanitizers' own advice: reports as good as at -O2, half the compile time.
+# -O1 is the sanitizers' own advice: reports as good as at -O2, half the compile time. The
+# tests' own code is built at -O0 there (tests/CMakeLists.txt).
 sanitize_flags="-O1 -g1 -DNDEBUG"
-# A compiler cache shares the compilations of one file between builds and later runs.
+# A compiler cache shares the compilations of one file between builds and later runs. It
+# takes a file's dependencies from the compiler's own list instead of preprocessing the file
+# a second time: on a new machine, where every compilation is new, that second pass would be
+# the cache's whole cost (more than half a second for each file that reads the GTK headers).
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+export CCACHE_DEPEND=1
 
 # build FOLDER CMAKE-ARGUMENTS...
 build() {

@@ -72,11 +72,8 @@ int Occurrences(const std::string& text, const std::string& piece) {
 }
 
 LoopbackPort::LoopbackPort(bool listening) : socket(::socket(AF_INET, SOCK_STREAM, 0)) {
-    sockaddr_in address = Loopback(0);
-    EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    socklen_t size = sizeof address;
-    getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size);
-    number = ntohs(address.sin_port);
+    number = BindLoopbackPort(socket);
+    EXPECT_NE(number, 0) << "no free loopback port";
     if (listening) {
         EXPECT_EQ(listen(socket, 1), 0);
     }

@@ -47,8 +47,8 @@ std::vector<std::string> LinesStartingWith(const std::string& text, const std::s
 
 int Occurrences(const std::string& text, const std::string& piece);
 
-// A loopback socket bound to a port the system chose, listening when asked to; Release()
-// frees the port for a server under test.
+// A loopback socket bound to a free port, listening when asked to; Release() frees the port
+// for a server under test.
 class LoopbackPort {
 public:
     explicit LoopbackPort(bool listening);

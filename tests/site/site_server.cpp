@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -21,6 +22,20 @@ sockaddr_in Loopback(int port) {
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     return address;
+}
+
+// Ports are taken from below the kernel's range for outgoing connections (32768 and up on
+// Linux): a port of that range can be held by the client side of any connection that a test
+// running beside this one makes, and a server started there then cannot listen.
+int BindLoopbackPort(int fd) {
+    constexpr int kFirst = 20000, kCount = 12000;
+    const auto start = static_cast<int>(std::random_device{}() % kCount);
+    for (int tried = 0; tried < kCount; ++tried) {
+        const int port = kFirst + (start + tried * 101) % kCount;
+        sockaddr_in address = Loopback(port);
+        if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return port;
+    }
+    return 0;
 }
 
 namespace {
@@ -40,17 +55,11 @@ int Connect(int port) {
     return fd;
 }
 
-// A port that was free a moment ago: the system's choice for a socket bound to port 0.
+// A port that was free a moment ago.
 int FreePort() {
     int fd = socket(AF_INET, SOCK_STREAM, 0);
     if (fd < 0) return 0;
-    sockaddr_in address = Loopback(0);
-    socklen_t size = sizeof address;
-    int port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
-        port = ntohs(address.sin_port);
-    }
+    int port = BindLoopbackPort(fd);
     close(fd);
     return port;
 }

@@ -12,6 +12,10 @@
 // The address of `port` on the IPv4 loopback interface.
 sockaddr_in Loopback(int port);
 
+// Binds the socket fd to a free port of the loopback address below 32000 and returns it, or 0
+// when none is free.
+int BindLoopbackPort(int fd);
+
 struct HttpResponse {
     int status = 0;       // 0 when no response could be read
     std::string headers;  // the header lines as received, status line included
