@@ -208,6 +208,25 @@ TEST_F(PendingOutputTest, AChangedSourceOrAStopSignalStopsTheCommit) {
         << "a file read twice, as two versions";
 }
 
+// The canonical path of each folder is worked out once; whatever the path, the result is the
+// one CanonicalPath gives, asked twice in a row or not.
+TEST_F(PendingOutputTest, CanonicalPathsAreTheSystemsWhateverTheLinks) {
+    WriteFile(temp_ / "real/file.tol", "x");
+    fs::create_directory_symlink(temp_ / "real", temp_ / "linked");
+    fs::create_symlink(temp_ / "real/file.tol", temp_ / "real/link.tol");
+    const std::string paths[] = {
+        (temp_ / "real/file.tol").string(),  (temp_ / "linked/file.tol").string(),
+        (temp_ / "real/link.tol").string(),  (temp_ / "linked/link.tol").string(),
+        (temp_ / "real/missing").string(),   (temp_ / "missing/deeper/x").string(),
+        (temp_ / "real/..").string(),        (temp_ / "linked/.").string(),
+        (temp_ / "linked/../real").string(), (temp_ / "real/file.tol").string(),
+    };
+    for (const std::string& path : paths) {
+        EXPECT_EQ(output_.CanonicalOf(path), CanonicalPath(path)) << path;
+        EXPECT_EQ(output_.CanonicalOf(path), CanonicalPath(path)) << path << ", asked again";
+    }
+}
+
 // Whole runs in this process, against the unit tests' installation.
 class HostileRun : public testing::Test {
 protected:

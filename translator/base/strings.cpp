@@ -57,6 +57,16 @@ std::string ExtractExtension(const std::string& path) {
     return at == std::string::npos ? std::string() : path.substr(at + 1);
 }
 
+bool IsPlainPath(std::string_view path) {
+    if (path.empty() || path.front() == '.') return false;
+    char before = 0;
+    for (char c : path) {
+        if (c == '\\' || (before == '/' && (c == '.' || c == '/'))) return false;
+        before = c;
+    }
+    return true;
+}
+
 std::string PhpStringText(const std::string& text) {
     std::string escaped;
     escaped.reserve(text.size());

@@ -27,6 +27,9 @@ std::string StripFilename(const std::string& path);     // before the last separ
 std::string StripDirectory(const std::string& path);    // after the last separator, else all
 std::string StripExtension(const std::string& path);    // before the last ".", else all
 std::string ExtractExtension(const std::string& path);  // after the last ".", else empty
+// A path of names joined by single slashes, no name starting with a point and no backslash:
+// no "." or ".." part and no empty part, so that it is lexically normal as it stands.
+bool IsPlainPath(std::string_view path);
 
 // Text inside a PHP double-quoted string stands for itself: backslash, "$" and the double
 // quote get a backslash before them.

@@ -116,7 +116,7 @@ struct FileWork {
     Translation& translation;
     std::ostream& out;
     FileState state;
-    Lexer statementLexer;  // for the statements that must be lexed again
+    Lexer& statementLexer;  // for the statements that must be lexed again
 };
 
 // Most statements are handled where they stand in the line's tokens.
@@ -145,8 +145,10 @@ void TranslateStatements(FileWork& work, TokenSpan lineTokens) {
     }
 }
 
-void TranslateLines(Translation& translation, SourceReader& in, Lexer& lexer, std::ostream& out) {
-    FileWork work{translation, out, FileState(), Lexer()};
+void TranslateLines(Translation& translation, SourceReader& in, FileWorkspace& workspace,
+                    std::ostream& out) {
+    Lexer& lexer = workspace.lineLexer;
+    FileWork work{translation, out, FileState(), workspace.statementLexer};
     // An include names its own file and names this one again when it returns.
     translation.position = ErrorPosition{lexer.fileName, lexer.lineCount};
     while (!in.Exhausted()) {
@@ -221,12 +223,12 @@ void WritePHP(Translation& translation, std::ostream& out, std::string_view line
 
 namespace {
 
-// Keeps path among the files in translation while it is being translated, also when Die
-// unwinds.
+// Keeps a file, by its canonical path, among the files in translation while it is being
+// translated, also when Die unwinds.
 class TranslationMark {
 public:
-    TranslationMark(std::vector<std::string>& files, const std::string& path) : files_(files) {
-        files_.push_back(CanonicalPath(path));
+    TranslationMark(std::vector<std::string>& files, std::string canonical) : files_(files) {
+        files_.push_back(std::move(canonical));
     }
     ~TranslationMark() { files_.pop_back(); }
     TranslationMark(const TranslationMark&) = delete;
@@ -266,20 +268,33 @@ void CheckSource(PendingOutput& output, const SourceReader& in, const std::strin
     output.NoteSourceRead(path, in.Stamp());
 }
 
+// The workspace of the next level of inclusion, made when that level is first reached.
+FileWorkspace& WorkspaceOf(Translation& translation) {
+    std::size_t level = translation.filesInTranslation.size();
+    std::vector<std::unique_ptr<FileWorkspace>>& workspaces = translation.workspaces;
+    while (workspaces.size() <= level) workspaces.push_back(std::make_unique<FileWorkspace>());
+    return *workspaces[level];
+}
+
 }  // namespace
 
-bool IsBeingTranslated(const Translation& translation, const std::string& path) {
-    std::string canonical = CanonicalPath(path);
+bool IsBeingTranslated(Translation& translation, const std::string& path) {
+    std::string canonical = translation.output.CanonicalOf(path);
     const std::vector<std::string>& files = translation.filesInTranslation;
     return std::find(files.begin(), files.end(), canonical) != files.end();
 }
 
 void CompileFile(Translation& translation, const std::string& path, const std::string& shownAs) {
+    CompileFile(translation, path, SourceReader(path), shownAs);
+}
+
+void CompileFile(Translation& translation, const std::string& path, SourceReader in,
+                 const std::string& shownAs) {
     const std::string& name = shownAs.empty() ? path : shownAs;
     translation.Print(name);
-    translation.output.NoteSourceFile(path);
-    Lexer lexer;
-    lexer.fileName = name;
+    std::string canonical = translation.output.NoteSourceFile(path);
+    FileWorkspace& workspace = WorkspaceOf(translation);
+    workspace.lineLexer.Restart(name);
     std::string baseName = StripExtension(StripDirectory(path));
     bool isHeader = ExtractExtension(StripDirectory(path)) == "hol";
 
@@ -288,20 +303,18 @@ void CompileFile(Translation& translation, const std::string& path, const std::s
     std::string target = translation.outputPath + "/" + baseName + ".php";
     if (!isHeader) RefuseEntryPageTarget(translation, target, path);
     OutputFile file(writes ? OpenOutput(translation.output, target, baseName) : -1);
-    OutputFileBuffer buffer(file);
-    std::ostream php(&buffer);
-    std::ostream discarded(nullptr);
-    std::ostream& out = writes ? php : discarded;
+    workspace.buffer.Attach(file);
+    // A header's stream has no buffer: everything written to it is dropped.
+    std::ostream out(writes ? &workspace.buffer : nullptr);
     bool mapped = writes && !settings.mapFolder.empty();
     LineMapRecording lineMap(translation.lineMaps, mapped,
                              mapped ? PathBelowOutput(translation, target) : std::string(), path);
     WritePHP(translation, out, "<?php");
 
-    SourceReader in(path);
     CheckSource(translation.output, in, path);
-    TranslationMark mark(translation.filesInTranslation, path);
+    TranslationMark mark(translation.filesInTranslation, std::move(canonical));
     ErrorPosition including = translation.position;
-    TranslateLines(translation, in, lexer, out);
+    TranslateLines(translation, in, workspace, out);
     // Statements after an include on the same line report the including file's position.
     translation.position = std::move(including);
     // A statement that wrote nothing leaves its trace; it must not land on the including
@@ -310,7 +323,7 @@ void CompileFile(Translation& translation, const std::string& path, const std::s
     translation.lineMaps.sourceLine = 0;
     WritePHP(translation, out, "?>");
     if (!writes) return;
-    php.flush();
-    if (!php || !file.Close()) Die("Cannot write '" + baseName + ".php' file in output folder.");
+    out.flush();
+    if (!out || !file.Close()) Die("Cannot write '" + baseName + ".php' file in output folder.");
     lineMap.Finish();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/source_reader.h"
 #include "engine/translation.h"
 
 // Translates the file at path into outputPath + "/" + its base name + ".php", written as a
@@ -17,7 +18,10 @@
 // shownAs, or as path when that is empty.
 void CompileFile(Translation& translation, const std::string& path,
                  const std::string& shownAs = std::string());
-bool IsBeingTranslated(const Translation& translation, const std::string& path);
+// CompileFile of a source already read from path.
+void CompileFile(Translation& translation, const std::string& path, SourceReader in,
+                 const std::string& shownAs = std::string());
+bool IsBeingTranslated(Translation& translation, const std::string& path);
 
 // Writes line with the translation's tabbedAmount tabs before it and, under "-t", the pending
 // trace after it.

@@ -34,6 +34,7 @@ std::string IncludeLine(const std::string& folder, const std::string& name) {
 // not climb out of the first, nor hold what no file name of a web site should.
 void CheckIncludePath(const std::string& path) {
     if (HasControlCharacter(path)) Die("Include file name holds a control character.");
+    if (IsPlainPath(path)) return;
     std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
     if (!normal.empty() && *normal.begin() == "..") {
         Die("Include file '" + ReportedText(path) + "' lies outside the main source folder.");
@@ -63,13 +64,15 @@ void IncludeSourceFile(const Statement& statement) {
         translation.outputPath += "/" + folder;
         RequireFolder(translation, translation.outputPath);
     }
+    // Read here, once: a file too large to be read is reported when its translation starts.
     std::string source = translation.inputPath + "/" + path;
-    if (!IsReadableFile(source)) Die("Include file does not exist.");
+    SourceReader in(source);
+    if (!in.IsOpen() && !in.TooLarge()) Die("Include file does not exist.");
     if (IsBeingTranslated(translation, source)) {
         Die("Include cycle: '" + ReportedText(path) + "' includes itself.");
     }
     statement.Write(IncludeLine(folder, name));
-    CompileFile(translation, source);
+    CompileFile(translation, source, std::move(in));
     translation.outputPath = savedOutputPath;
 }
 

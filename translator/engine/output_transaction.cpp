@@ -39,8 +39,11 @@ std::string NewTemporaryStem() {
 
 }  // namespace
 
+// A path built by joining names is normal already; paths of a folder whose name starts with a
+// point take the general way.
 std::string NormalOutputPath(const std::string& path) {
-    std::string normal = std::filesystem::path(path).lexically_normal().generic_string();
+    std::string normal =
+        IsPlainPath(path) ? path : std::filesystem::path(path).lexically_normal().generic_string();
     if (normal.size() > 1 && normal.back() == '/') normal.pop_back();
     return normal;
 }
@@ -101,10 +104,17 @@ PendingOutput::Item PendingOutput::PendingPlace(const std::string& target, bool 
     return Item{target, temporary, isFolder, true, ""};
 }
 
+// Both paths are normal: a target below the folder starts with the folder and a separator.
 bool PendingOutput::IsBelowOutputFolder(const std::string& target) const {
-    std::filesystem::path relative =
-        std::filesystem::path(target).lexically_relative(outputFolder_);
-    return !relative.empty() && *relative.begin() != ".." && relative != ".";
+    if (!IsPlainPath(target) || !IsPlainPath(outputFolder_)) {
+        std::filesystem::path relative =
+            std::filesystem::path(target).lexically_relative(outputFolder_);
+        return !relative.empty() && *relative.begin() != ".." && relative != ".";
+    }
+    std::string_view folder = outputFolder_;
+    if (folder.ends_with('/')) folder.remove_suffix(1);
+    return target.size() > folder.size() + 1 && target.starts_with(folder) &&
+           target[folder.size()] == '/';
 }
 
 // Every output path is checked here, whoever built it.
@@ -137,7 +147,7 @@ std::string PendingOutput::PendingFilePath(const std::string& path) {
         if (!pending->isFolder) RemoveFile(pending->temporary);
         return pending->temporary;
     }
-    std::string canonical = CanonicalPath(target);
+    std::string canonical = CanonicalOf(target);
     if (sources_.count(canonical) != 0) WouldOverwriteSource(path);
     Item item = PendingPlace(target, false);
     item.canonical = std::move(canonical);
@@ -154,10 +164,18 @@ bool PendingOutput::WritePendingFile(const std::string& target, std::string_view
     return file.sputn(text.data(), size) == size && file.Close();
 }
 
+// Inside a folder the run made, nothing stands but what the run put there.
+bool PendingOutput::InPendingFolder(const std::string& target) const {
+    std::size_t slash = target.rfind('/');
+    if (slash == std::string::npos) return false;
+    const Item* folder = Find(target.substr(0, slash));
+    return folder != nullptr && folder->isFolder;
+}
+
 bool PendingOutput::OutputFolderExists(const std::string& folder) const {
     std::string target = NormalOutputPath(folder);
     if (const Item* pending = Find(target)) return pending->isFolder;
-    return DirectoryExists(PresentPath(target));
+    return !InPendingFolder(target) && DirectoryExists(PresentPath(target));
 }
 
 // Whatever stands at the target already could not be replaced by a folder.
@@ -170,11 +188,38 @@ bool PendingOutput::CreateOutputFolder(const std::string& folder) {
     return true;
 }
 
-void PendingOutput::NoteSourceFile(const std::string& path) {
-    std::string canonical = CanonicalPath(path);
+std::string PendingOutput::NoteSourceFile(const std::string& path) {
+    std::string canonical = CanonicalOf(path);
     auto pending = byCanonical_.find(canonical);
     if (pending != byCanonical_.end()) WouldOverwriteSource(items_[pending->second].target);
     sources_.insert(canonical);
+    return canonical;
+}
+
+// A file is asked about twice in a row: whether it is being translated, then as a source.
+std::string PendingOutput::CanonicalOf(const std::string& path) {
+    if (path != lastPath_) {
+        lastCanonical_ = CanonicalOfNew(path);
+        lastPath_ = path;
+    }
+    return lastCanonical_;
+}
+
+// A link at the file itself, a name of "." or "..", and a backslash, which may separate folders
+// on Windows, take the general way. Inside a folder the run made there is no link.
+std::string PendingOutput::CanonicalOfNew(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0 || path.find('\\') != std::string::npos) {
+        return CanonicalPath(path);
+    }
+    std::string_view name = std::string_view(path).substr(slash + 1);
+    if (name.empty() || name == "." || name == "..") return CanonicalPath(path);
+    if (!InPendingFolder(path) && IsLink(path)) return CanonicalPath(path);
+    auto [folder, added] = canonicalFolders_.try_emplace(path.substr(0, slash));
+    if (added) folder->second = CanonicalPath(folder->first);
+    std::string canonical = folder->second;
+    if (canonical.empty() || canonical.back() != '/') canonical += '/';
+    return canonical.append(name);
 }
 
 void PendingOutput::NoteSourceRead(const std::string& path, const FileStamp& stamp) {

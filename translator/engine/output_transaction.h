@@ -66,12 +66,17 @@ public:
     // Whatever exists at path now is removed when the run succeeds.
     void RemoveAtCommit(const std::string& path) { removals_.push_back(path); }
 
-    // Notes a source file of the run before it is read; ends the translation through Die when
-    // an output of this run would replace it.
-    void NoteSourceFile(const std::string& path);
+    // Notes a source file of the run before it is read and returns its canonical path; ends
+    // the translation through Die when an output of this run would replace it.
+    std::string NoteSourceFile(const std::string& path);
     // Notes the stamp a source had when it was read; ends the translation through Die when it
     // was read before as another version.
     void NoteSourceRead(const std::string& path, const FileStamp& stamp);
+
+    // The path with links and "." and ".." resolved, as CanonicalPath gives it, with the
+    // canonical path of each folder worked out once: a run reads and writes thousands of
+    // files in a few folders.
+    std::string CanonicalOf(const std::string& path);
 
     // Moves everything pending over its target and forgets it. Ends the translation through
     // Die when a stop signal has arrived, a source has changed since it was read, or a file
@@ -95,6 +100,8 @@ private:
     };
 
     const Item* Find(const std::string& target) const;
+    bool InPendingFolder(const std::string& target) const;
+    std::string CanonicalOfNew(const std::string& path);
     const Item& Add(Item item);
     std::string NextTemporaryName();
     std::string PresentPath(const std::string& path) const;
@@ -122,5 +129,8 @@ private:
     std::unordered_map<std::string, std::size_t> byTarget_;
     std::unordered_map<std::string, std::size_t> byCanonical_;
     std::string temporaryStem_;
-    std::size_t temporaryCount_ = 0;  // temporary names given so far
+    std::size_t temporaryCount_ = 0;                                 // temporary names given so far
+    std::unordered_map<std::string, std::string> canonicalFolders_;  // by the folder as named
+    std::string lastPath_;  // and its canonical path, the last asked for
+    std::string lastCanonical_;
 };

@@ -23,8 +23,8 @@ private:
 }  // namespace
 
 SourceReader::SourceReader(const std::string& path) {
-    ReadFile file(OpenRegularFile(path, true));
-    if (file.Get() < 0 || !StampOfOpenFile(file.Get(), stamp_)) return;
+    ReadFile file(OpenRegularFile(path, true, stamp_));
+    if (file.Get() < 0) return;
     tooLarge_ = stamp_.size > kMostFileBytes;
     open_ = !tooLarge_ && ReadWhole(file.Get());
     exhausted_ = !open_;

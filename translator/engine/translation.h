@@ -4,6 +4,7 @@
 // it is handed: a statement handler through its statement, the frame through its caller.
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -14,9 +15,21 @@
 #include "base/strings.h"
 #include "engine/installation.h"
 #include "engine/line_map.h"
+#include "engine/output_file_buffer.h"
 #include "engine/output_transaction.h"
 #include "engine/symbols.h"
 #include "engine/word_lists.h"
+#include "lexer/lexer.h"
+
+// What the translation of one file works with: the lexer of its lines, the lexer of the
+// statements that must be lexed again, and the buffer in front of its PHP file. A translation
+// keeps one for each level of inclusion, from file to file, so that a project of many small
+// files does not make their buffers anew for each.
+struct FileWorkspace {
+    Lexer lineLexer;
+    Lexer statementLexer;
+    OutputFileBuffer buffer;
+};
 
 struct Translation {
     // A check writes nothing, yet names the files of the site as a run would: their paths
@@ -53,6 +66,7 @@ struct Translation {
     std::string traceLine;   // under "-t": statement text for the next line written
     // Canonical paths of the files whose translation has begun and not ended, outermost first.
     std::vector<std::string> filesInTranslation;
+    std::vector<std::unique_ptr<FileWorkspace>> workspaces;  // by level of inclusion
     // The buffer in which the handlers build the PHP line they write next, so that building a
     // line allocates nothing once the buffer has grown; a handler writes each line before it
     // starts the next.

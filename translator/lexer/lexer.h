@@ -36,6 +36,14 @@ public:
     int lineCount = 0;
     std::vector<std::string_view> tokens;
 
+    // Starts on another file: no line counted yet, no tokens. The buffers stay, grown as they
+    // are.
+    void Restart(std::string file) {
+        fileName = std::move(file);
+        lineCount = 0;
+        tabCount = 0;
+        tokens.clear();
+    }
     // Replaces tokens and tabCount with those of line; countLine advances lineCount first.
     // Ends the run through Die on an unterminated string or an unknown "~" escape.
     int LexLine(std::string_view text, bool slashComments, bool countLine);
