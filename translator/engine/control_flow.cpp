@@ -1,8 +1,6 @@
 // Control flow. Every opener pushes a block of the file, which only its own closer may close;
 // the If and loop blocks also open variable blocks of the current scope, so that a variable
 // declared inside a block is gone after it.
-#include "engine/control_flow.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,10 +8,26 @@
 #include "base/die.h"
 #include "base/strings.h"
 #include "engine/expression.h"
+#include "engine/statements.h"
 #include "engine/values.h"
 #include "lexer/lexer.h"
 
 namespace {
+
+// What a For statement writes around its header: an EachIn loop that walks an array by its
+// keys binds the element variable to each element at the start of the body.
+struct ForLoopFrame {
+    std::string before;        // a line before the header, or ""
+    std::string walk;          // the reference the array is walked through, or ""
+    std::string key;           // the variable that holds each key of that walk
+    std::string_view element;  // the element variable of that walk
+    std::string after;         // a line after the closing "}", or ""
+};
+
+// Appends to header the PHP loop header of a For statement from the tokens after "for",
+// without its "{", and fills around with the lines an EachIn loop needs around it.
+void CreateForLoopBody(Translation& translation, TokenSpan parts, std::string& header,
+                       ForLoopFrame& around);
 
 [[noreturn]] void Unexpected(const Statement& statement) { DieUnexpectedToken(statement.Token(0)); }
 
@@ -327,6 +341,8 @@ void ForStatement(Statement& statement) {
     statement.state.blocks.Innermost()->afterClose = std::move(around.after);
 }
 
+namespace {
+
 void CreateForLoopBody(Translation& translation, TokenSpan parts, std::string& header,
                        ForLoopFrame& around) {
     SymbolTables& symbols = translation.symbols;
@@ -347,6 +363,8 @@ void CreateForLoopBody(Translation& translation, TokenSpan parts, std::string& h
     }
     CountingLoop(translation, header, parts, p, name);
 }
+
+}  // namespace
 
 // Next [name]
 void NextStatement(Statement& statement) {

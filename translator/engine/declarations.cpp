@@ -1,8 +1,6 @@
 // Print and declarations. A declaration is split into items at the commas outside brackets
 // and parentheses; each item becomes one PHP line and one registered name. Whatever an item's
 // form leaves over, or an item that ends too early, is reported rather than dropped.
-#include "engine/declarations.h"
-
 #include <algorithm>
 #include <span>
 #include <vector>
@@ -10,10 +8,24 @@
 #include "base/die.h"
 #include "base/strings.h"
 #include "engine/expression.h"
+#include "engine/statements.h"
 #include "engine/values.h"
 #include "lexer/lexer.h"
 
 namespace {
+
+// Definition kinds: which statement declares an item, and where.
+enum class DefinitionKind {
+    kField,
+    kLocal,
+    kGlobal,
+    kConst,       // outside any type and function
+    kClassConst,  // in a type body, outside its methods
+};
+
+// Appends the PHP line of one declared item to line and registers the name by kind.
+void CreateDefinition(Translation& translation, TokenSpan item, DefinitionKind kind,
+                      std::string& line);
 
 [[noreturn]] void UnexpectedEnd() { Die("Unexpected end of line"); }
 
@@ -290,6 +302,8 @@ void DeclarationStatement(Statement& statement) {
     DeclareItem(statement, tokens.subspan(start), kind);
 }
 
+namespace {
+
 // "global $g = 5;" does not parse, so a global is announced first, and then set when it has a
 // value.
 void CreateDefinition(Translation& translation, TokenSpan item, DefinitionKind kind,
@@ -310,3 +324,5 @@ void CreateDefinition(Translation& translation, TokenSpan item, DefinitionKind k
     AppendDefinitionText(translation, line, item, kind);
     Register(translation, name, hashed, kind);
 }
+
+}  // namespace

@@ -1,13 +1,12 @@
 // Functions, methods and types. A function or method body gets a variable scope and an object
 // scope of its own and a block of the file; inside an extern block only the names are
 // registered and no PHP is written, so the scopes close again at once.
-#include "engine/functions.h"
-
 #include <vector>
 
 #include "base/die.h"
 #include "base/strings.h"
 #include "engine/expression.h"
+#include "engine/statements.h"
 #include "engine/values.h"
 #include "lexer/lexer.h"
 

@@ -1,14 +1,13 @@
 // Includes. A quoted file is translated into the matching sub-folder of the output; a library
 // module's PHP is copied into the output and its header translated once per run, only for the
 // names it declares. Both leave an include_once line where the statement stood.
-#include "engine/includes.h"
-
 #include <algorithm>
 #include <filesystem>
 
 #include "base/die.h"
 #include "base/strings.h"
 #include "engine/frame.h"
+#include "engine/statements.h"
 #include "lexer/lexer.h"
 #include "platform/platform.h"
 

@@ -7,11 +7,8 @@
 #include <array>
 
 #include "base/die.h"
-#include "engine/control_flow.h"
-#include "engine/declarations.h"
 #include "engine/expression.h"
-#include "engine/functions.h"
-#include "engine/includes.h"
+#include "engine/statements.h"
 
 namespace {
 
