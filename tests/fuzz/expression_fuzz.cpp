@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzTranslation translation;
     try {
         std::vector<std::string> texts = TextsOf(data, size);
-        MainParse(*translation, std::vector<std::string_view>(texts.begin(), texts.end()));
+        MainParse(*translation, std::vector<Token>(texts.begin(), texts.end()));
     } catch (const FatalError&) {
     }
     return 0;

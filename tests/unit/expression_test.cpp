@@ -184,7 +184,7 @@ class ExpressionsWithoutTypes : public TranslatorTablesTest {};
 TEST_F(ExpressionsWithoutTypes, FindNoMember) {
     Symbols().AddVarToScopeList("obj");
     EXPECT_EQ(ReportOf([&] {
-                  MainParse(Run(), std::vector<std::string_view>{"obj", "\\", "field"});
+                  MainParse(Run(), std::vector<Token>{"obj", "\\", "field"});
               }),
               Report("Identifier not found - field"));
 }

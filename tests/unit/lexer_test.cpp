@@ -165,11 +165,70 @@ TEST(LexLine, LexesOneOfItsOwnTokens) {
 TEST(LexLine, KeepsTheTokensOfTheLineBefore) {
     Lexer lexer;
     lexer.LexLine("Alpha \"b~~\" ' c", false, true);
-    std::vector<std::string_view> before = lexer.tokens;
+    std::vector<Token> before = lexer.tokens;
     lexer.LexLine(std::string(5000, 'x') + " = Beta", false, true);
     EXPECT_EQ(Tokens(before.begin(), before.end()), (Tokens{"alpha", "\"b~\"", "' c "}));
     EXPECT_EQ(lexer.TokenAmount(), 3);
     EXPECT_EQ(lexer.tokens[2], "beta");
+}
+
+// Every token carries its kind; a word also its hash, the one HashOfName gives the lowered
+// word, and, when the lexer has words to look it up in, its number there. A statement made
+// ready for its handler keeps them.
+TEST(TokenKnowledge, KindHashAndKnownNumberTravelWithTheTokens) {
+    WordIndex known;
+    known.Add(HashedName("print"));
+    known.Add(HashedName("local"));
+    Lexer lexer;
+    lexer.knownWords = &known;
+    lexer.LexLine("PRINT Total + 1.5 & \"s\" ' note", false, true);
+    struct Expected {
+        std::string text;
+        TokenKind kind;
+        std::uint16_t known;
+    };
+    const Expected expected[] = {
+        {"print", TokenKind::kWord, 0},
+        {"total", TokenKind::kWord, Token::kUnknown},
+        {"+", TokenKind::kOperator, Token::kNotLooked},
+        {"1.5", TokenKind::kNumber, Token::kNotLooked},
+        {"&", TokenKind::kOperator, Token::kNotLooked},
+        {"\"s\"", TokenKind::kString, Token::kNotLooked},
+        {"' note ", TokenKind::kComment, Token::kNotLooked},
+    };
+    ASSERT_EQ(lexer.tokens.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const Token& token = lexer.tokens[i];
+        EXPECT_EQ(std::string(token), expected[i].text);
+        EXPECT_EQ(token.kind, expected[i].kind) << expected[i].text;
+        EXPECT_EQ(token.known, expected[i].known) << expected[i].text;
+        if (token.kind == TokenKind::kWord) {
+            EXPECT_EQ(token.hash, HashOfName(token)) << expected[i].text;
+        }
+    }
+    std::vector<Token> statement(lexer.tokens.begin(), lexer.tokens.end());
+    Lexer statementLexer;
+    ASSERT_TRUE(statementLexer.RelexTokens(statement));
+    EXPECT_EQ(statementLexer.tokens[0].known, 0);
+    EXPECT_EQ(statementLexer.tokens[1].hash, HashOfName("total"));
+    EXPECT_EQ(statementLexer.tokens.back().kind, TokenKind::kComment);
+    EXPECT_EQ(std::string(statementLexer.tokens.back()), "// note   ");
+}
+
+// A token made of text alone, as handlers make "=" and signs: its kind from its first
+// character, a word's hash taken, nothing looked up.
+TEST(TokenKnowledge, AMadeTokenReadsItsKindFromItsText) {
+    const std::pair<std::string_view, TokenKind> cases[] = {
+        {"name", TokenKind::kWord},   {"_x", TokenKind::kWord},    {"7", TokenKind::kNumber},
+        {".", TokenKind::kNumber},    {"=", TokenKind::kOperator}, {"\"a\"", TokenKind::kString},
+        {"' c", TokenKind::kComment}, {"?", TokenKind::kOther},
+    };
+    for (const auto& [text, kind] : cases) {
+        Token token(text);
+        EXPECT_EQ(token.kind, kind) << text;
+        EXPECT_EQ(token.known, Token::kNotLooked) << text;
+        EXPECT_EQ(token.hash, kind == TokenKind::kWord ? HashOfName(text) : 0u) << text;
+    }
 }
 
 // The position the frame has noted before the line is lexed.

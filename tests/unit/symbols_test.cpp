@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "engine/expression.h"
-#include "engine/name_table.h"
 #include "engine/word_lists.h"
+#include "lexer/name_table.h"
 #include "test_support.h"
 
 namespace {
@@ -57,10 +57,10 @@ protected:
     std::string Resolve(const std::string& name) {
         std::string php;
         std::string report =
-            ReportOf([&] { php = MainParse(Run(), std::vector<std::string_view>{name}); });
+            ReportOf([&] { php = MainParse(Run(), std::vector<Token>{Token(name)}); });
         return report == "no error" ? php : report;
     }
-    std::string Parse(std::vector<std::string_view> tokens) { return MainParse(Run(), tokens); }
+    std::string Parse(std::vector<Token> tokens) { return MainParse(Run(), tokens); }
 };
 
 TEST_F(SymbolTablesTest, EveryRegistrationRejectsReservedPhpWordsExactly) {
@@ -221,18 +221,17 @@ TEST_F(SymbolTablesTest, AFunctionBodySeesOnlyItsOwnVariablesAndObjects) {
     Symbols().OpenScope();
     EXPECT_EQ(Resolve("total"), NotFound("total"));
     EXPECT_EQ(ReportOf([&] {
-                  Parse(std::vector<std::string_view>{"this", "\\", "field"});
+                  Parse(std::vector<Token>{"this", "\\", "field"});
               }),
               NotFound("field"));
     EXPECT_EQ(Resolve("limit"), "LIMIT") << "constants are global";
-    EXPECT_EQ(Parse(std::vector<std::string_view>{"tax", "(", ")"}), "tax( ) ")
-        << "functions are global";
+    EXPECT_EQ(Parse(std::vector<Token>{"tax", "(", ")"}), "tax( ) ") << "functions are global";
     EXPECT_EQ(ReportOf([&] { Symbols().AddVarToScopeList("total"); }), "no error");
     EXPECT_EQ(Resolve("total"), "$total");
     Symbols().CloseScope();
 
     EXPECT_EQ(Resolve("total"), "$total");
-    EXPECT_EQ(Parse(std::vector<std::string_view>{"this", "\\", "field"}), "$this->field");
+    EXPECT_EQ(Parse(std::vector<Token>{"this", "\\", "field"}), "$this->field");
 }
 
 // A closed body leaves its buffers to the next one, and nothing else: neither names, nor
@@ -329,6 +328,30 @@ TEST(NameTable, TruncatingRemovesTheLatestNamesAndKeepsTheOthersReachable) {
     table.Clear();
     EXPECT_EQ(table.Size(), 0u);
     EXPECT_EQ(table.Find(Colliding("n0")), NameTable::kAbsent);
+}
+
+}  // namespace
+
+namespace {
+
+// Known words through growth and through hashes that collide: a word's number is its first
+// arrival, any other word is absent, also one whose hash is a known word's.
+TEST(WordIndex, FindsKnownWordsOnlyThroughGrowthAndCollisions) {
+    WordIndex index;
+    std::vector<std::string> words;
+    for (int i = 0; i < 100; ++i) words.push_back("w" + std::to_string(i));
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        HashedName word = i % 2 == 0 ? HashedName(words[i]) : Colliding(words[i]);
+        EXPECT_EQ(index.Add(word), i);
+        EXPECT_EQ(index.Add(word), i) << "added twice";
+    }
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        HashedName word = i % 2 == 0 ? HashedName(words[i]) : Colliding(words[i]);
+        EXPECT_EQ(index.Find(word), i) << words[i];
+    }
+    EXPECT_EQ(index.Find(HashedName("w100")), NameTable::kAbsent);
+    EXPECT_EQ(index.Find(Colliding("other")), NameTable::kAbsent);
+    EXPECT_EQ(WordIndex().Find(HashedName("w0")), NameTable::kAbsent);
 }
 
 }  // namespace

@@ -10,21 +10,26 @@
 #include <unordered_map>
 
 // FNV-1a, written out: names are a few characters long, and for them this inline loop costs
-// less than the call into the library's hash of arbitrary bytes.
-inline std::size_t HashOfName(std::string_view name) {
-    std::uint64_t hash = 14695981039346656037u;
-    for (char c : name) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211u;
-    }
-    return static_cast<std::size_t>(hash);
+// less than the call into the library's hash of arbitrary bytes. A name's hash can be built
+// a character at a time, as the lexer does while it reads a word.
+// 32 bits: tables of names hold far fewer, and a token carries the hash of its word.
+inline constexpr std::uint32_t kNameHashStart = 2166136261u;
+inline std::uint32_t NameHashStep(std::uint32_t hash, char c) {
+    return (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+}
+inline std::uint32_t HashOfName(std::string_view name) {
+    std::uint32_t hash = kNameHashStart;
+    for (char c : name) hash = NameHashStep(hash, c);
+    return hash;
 }
 
 // A view of a name with its hash; the viewed text must outlive it and stay unchanged.
 struct HashedName {
     explicit HashedName(std::string_view name) : text(name), hash(HashOfName(name)) {}
+    // A name whose hash is known already: it must be HashOfName(name).
+    HashedName(std::string_view name, std::uint32_t knownHash) : text(name), hash(knownHash) {}
     std::string_view text;
-    std::size_t hash;
+    std::uint32_t hash;
 };
 
 struct NameHash {

@@ -128,7 +128,7 @@ std::size_t ClosingOf(TokenSpan tokens) {
 
 // PHP's walk reads "(items)" as the variable items: parentheses around the whole collection
 // are dropped, so that it is walked as the variable it is. A comment after it stays.
-TokenSpan WithoutOuterParentheses(TokenSpan tokens, std::vector<std::string_view>& storage) {
+TokenSpan WithoutOuterParentheses(TokenSpan tokens, std::vector<Token>& storage) {
     bool comment = !tokens.empty() && tokens.back().starts_with("//");
     TokenSpan code = tokens.first(tokens.size() - (comment ? 1 : 0));
     TokenSpan inner = code;
@@ -219,7 +219,7 @@ void WriteElementBinding(const Statement& statement, const ForLoopFrame& around)
 void EachInLoop(Translation& translation, std::string& header, ForLoopFrame& around,
                 TokenSpan parts, std::size_t p, std::string_view name, bool declares) {
     std::size_t arrow = Find(parts, p, "=>");
-    std::vector<std::string_view> storage;
+    std::vector<Token> storage;
     std::string collection;
     bool isVariable = false;
     AppendRequiredExpression(translation, collection,
@@ -349,7 +349,7 @@ void CreateForLoopBody(Translation& translation, TokenSpan parts, std::string& h
     bool declares = !parts.empty() && parts[0] == "local";
     std::size_t p = declares ? 2 : 1;
     if (parts.size() < p) Die("Unexpected end of line");
-    std::vector<std::string_view> apart;
+    std::vector<Token> apart;
     parts = WithSignApart(parts, p, apart);  // "i=-1" starts at -1
     std::string_view name = parts[p - 1];
     if (name == "this") symbols.RejectReservedWord(name);  // a method's object cannot be assigned

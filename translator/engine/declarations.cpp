@@ -57,7 +57,7 @@ std::size_t AfterClosing(TokenSpan item, std::size_t open) {
 // it must be there.
 void AppendValue(Translation& translation, std::string& line, TokenSpan item, std::size_t at) {
     if (at + 1 == item.size() || IsComment(item[at + 1])) UnexpectedEnd();
-    std::vector<std::string_view> apart;
+    std::vector<Token> apart;
     AppendRequiredExpression(translation, line, WithSignApart(item, at, apart).subspan(at + 1));
 }
 
@@ -228,11 +228,16 @@ DefinitionKind DeclarationKind(const Statement& statement) {
 // Brackets and parentheses opened and not yet closed while a statement is read.
 class Nesting {
 public:
-    void Count(std::string_view token) {
-        if (token == "[") ++brackets_;
-        if (token == "(") ++parentheses_;
-        if (token == "]") Close(brackets_, token);
-        if (token == ")") Close(parentheses_, token);
+    // Brackets are operators of one character, told by their first without comparing texts.
+    void Count(const Token& token) {
+        if (token.kind != TokenKind::kOperator || token.size() != 1) return;
+        switch (token[0]) {
+            case '[': ++brackets_; break;
+            case '(': ++parentheses_; break;
+            case ']': Close(brackets_, token); break;
+            case ')': Close(parentheses_, token); break;
+            default: break;
+        }
     }
     bool IsOutside() const { return brackets_ == 0 && parentheses_ == 0; }
 
@@ -253,7 +258,7 @@ void DeclareItem(const Statement& statement, TokenSpan item, DefinitionKind kind
 
 // The tokens of a Print with "&" written as "." outside parentheses; they are copied into
 // joined only when there is such an "&". Two "&" in a row stay a logical and.
-TokenSpan PrintTokens(TokenSpan source, std::vector<std::string_view>& joined) {
+TokenSpan PrintTokens(TokenSpan source, std::vector<Token>& joined) {
     if (std::find(source.begin(), source.end(), "&") == source.end()) return source;
     joined.assign(source.begin(), source.end());
     bool inParentheses = false;
@@ -275,7 +280,7 @@ TokenSpan PrintTokens(TokenSpan source, std::vector<std::string_view>& joined) {
 // Print [expression {, expression}]   ("&" joins strings, except inside parentheses)
 // Without an expression, an empty string is written, and a kept comment follows it.
 void PrintStatement(Statement& statement) {
-    std::vector<std::string_view>& joined = statement.translation.tokenBuffer;
+    std::vector<Token>& joined = statement.translation.tokenBuffer;
     ExpressionLine value =
         StartExpressionLine(statement, "echo ", PrintTokens(statement.TokensFrom(1), joined), true);
     if (!value.hasCode) statement.translation.phpLine += value.comment.empty() ? "\"\"" : "\"\" ";
@@ -291,7 +296,8 @@ void DeclarationStatement(Statement& statement) {
     std::size_t start = 1;  // of the item being read
     Nesting nesting;
     for (std::size_t i = 1; i < end; ++i) {
-        if (tokens[i] == "," && nesting.IsOutside()) {
+        bool comma = tokens[i].kind == TokenKind::kOperator && tokens[i] == ",";
+        if (comma && nesting.IsOutside()) {
             DeclareItem(statement, tokens.subspan(start, i - start), kind);
             start = i + 1;
         } else {
@@ -310,7 +316,7 @@ void CreateDefinition(Translation& translation, TokenSpan item, DefinitionKind k
                       std::string& line) {
     if (item.empty()) UnexpectedEnd();
     std::string_view name = item[0];
-    HashedName hashed(name);
+    HashedName hashed = SymbolTables::NameOf(item[0]);
     SymbolTables& symbols = translation.symbols;
     if (symbols.IsDefined(hashed)) {
         Die("Identifier '" + ReportedText(name) + "' is already defined.");

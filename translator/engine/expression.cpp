@@ -32,9 +32,6 @@ std::string BlockComment(const std::string& comment) {
     return "/*" + text + "*/";
 }
 
-// What a token is, by its first character. Numbers and operators are looked up too.
-enum class TokenKind { kWord, kNumber, kOperator };
-
 // Numbers and operators stand for themselves, spaced, unless a table knows them.
 bool IsValue(std::string_view token, TokenKind kind) {
     return kind == TokenKind::kNumber ||
@@ -49,8 +46,12 @@ enum class Written { kPieces, kWord, kName, kNumber };
 // text, "tol_" included once the library form is chosen, after an optional "$", upper-cased
 // for a constant.
 struct IdentifierLookup {
-    IdentifierLookup(std::string_view token, const SymbolTables& symbols)
-        : text(token), name(token), facts(symbols.FindProgramName(name)) {}
+    // A word is looked up with the hash the lexer took of it.
+    IdentifierLookup(const Token& token, const SymbolTables& symbols)
+        : text(token),
+          name(SymbolTables::NameOf(token)),
+          facts(symbols.FindProgramName(name)),
+          keyword(symbols.KeywordKindOf(token)) {}
     // After the text is rewritten, it is looked up again.
     void Rehash(std::string_view rewritten, const SymbolTables& symbols) {
         text = rewritten;
@@ -61,6 +62,7 @@ struct IdentifierLookup {
     std::string_view text;
     HashedName name;
     const ProgramName* facts;
+    KeywordKind keyword;  // of the token as written
     bool found = false;
     bool isCall = false;      // the name is written as a function
     bool isVariable = false;  // written with "$"
@@ -94,16 +96,16 @@ private:
     }
     std::size_t ExpectedLength() const;
     std::string KeptComment() const;
-    void TranslateToken(std::string_view token);
-    void TranslateWord(std::string_view token);
-    void TranslateOperator(std::string_view token);
+    void TranslateToken(const Token& token);
+    void TranslateWord(const Token& token);
+    void TranslateOperator(const Token& token);
     void WriteMemberAccess(bool isStatic);
     void RewriteAmpersand();
     void RewriteBar();
     void RewriteComparison(std::string_view token);
     void RegisterNewObject();
-    void ResolveValue(std::string_view token, TokenKind kind);
-    void ResolveIdentifier(std::string_view token, TokenKind kind);
+    void ResolveValue(const Token& token, TokenKind kind);
+    void ResolveIdentifier(const Token& token, TokenKind kind);
     bool StandsForItself(std::string_view token, TokenKind kind) const;
     void ResolveProgramWide(IdentifierLookup& lookup);
     void ResolveInScope(IdentifierLookup& lookup);
@@ -149,7 +151,7 @@ std::string ExpressionTranslator::Translate() {
     std::string comment;
     code_.reserve(start_ + ExpectedLength());
     for (index_ = 0; index_ < tokens_.size(); ++index_) {
-        std::string_view token = tokens_[index_];
+        const Token& token = tokens_[index_];
         if (token.starts_with("//")) {
             comment = KeptComment();
             break;
@@ -191,22 +193,18 @@ std::string ExpressionTranslator::KeptComment() const {
     return BlockComment(comment);
 }
 
-// The first character tells the kind of token: a word, a string literal, a number, or an
-// operator (or a stray character). Numbers and most operators are looked up like names.
-void ExpressionTranslator::TranslateToken(std::string_view token) {
-    char first = token[0];
-    if (Lexer::IsIdentStartChar(first)) {
-        TranslateWord(token);
-    } else if (first == '"') {
-        Write(token, false);
-    } else if (Lexer::IsNumberChar(first)) {
-        ResolveValue(token, TokenKind::kNumber);
-    } else {
-        TranslateOperator(token);
+// A word, a string literal, a number, or an operator (or a stray character). Numbers and most
+// operators are looked up like names.
+void ExpressionTranslator::TranslateToken(const Token& token) {
+    switch (token.kind) {
+        case TokenKind::kWord: return TranslateWord(token);
+        case TokenKind::kString: return Write(token, false);
+        case TokenKind::kNumber: return ResolveValue(token, TokenKind::kNumber);
+        default: return TranslateOperator(token);
     }
 }
 
-void ExpressionTranslator::TranslateWord(std::string_view token) {
+void ExpressionTranslator::TranslateWord(const Token& token) {
     if (token == "this") {
         if (NextIs("=")) Die("Unexpected '=' token");  // PHP never assigns a method's object
         Write("$this", false);
@@ -220,7 +218,7 @@ void ExpressionTranslator::TranslateWord(std::string_view token) {
 }
 
 // The operators the language writes differently from PHP; the others are looked up.
-void ExpressionTranslator::TranslateOperator(std::string_view token) {
+void ExpressionTranslator::TranslateOperator(const Token& token) {
     if (token == "\\" || token == ":") {
         WriteMemberAccess(token == ":");
     } else if (token == "&") {
@@ -284,14 +282,18 @@ void ExpressionTranslator::RegisterNewObject() {
 }
 
 // Most numbers and operators stand for themselves; the others are resolved like names.
-void ExpressionTranslator::ResolveValue(std::string_view token, TokenKind kind) {
-    if (kind == TokenKind::kNumber) token = TrimLeadingZeros(token);
+void ExpressionTranslator::ResolveValue(const Token& token, TokenKind kind) {
+    if (kind == TokenKind::kNumber) {
+        Token number(TrimLeadingZeros(token), kind);
+        if (StandsForItself(number, kind)) return WriteValue(number, kind);
+        return ResolveIdentifier(number, kind);
+    }
     if (StandsForItself(token, kind)) return WriteValue(token, kind);
     ResolveIdentifier(token, kind);
 }
 
 // Every step runs; a later match overrides how an earlier one wrote the name.
-void ExpressionTranslator::ResolveIdentifier(std::string_view token, TokenKind kind) {
+void ExpressionTranslator::ResolveIdentifier(const Token& token, TokenKind kind) {
     // One name, several tables: it is hashed once, and again only after a rewrite.
     IdentifierLookup lookup(token, symbols_);
     if (IsValue(token, kind)) {
@@ -321,8 +323,7 @@ bool ExpressionTranslator::StandsForItself(std::string_view token, TokenKind kin
 // Keywords, classes and functions: names the whole program shares, reached after a member
 // access too; after one, a keyword is a member's name.
 void ExpressionTranslator::ResolveProgramWide(IdentifierLookup& lookup) {
-    KeywordKind keyword =
-        words_.MayBeKeyword(lookup.text) ? words_.KindOfKeyword(lookup.name) : KeywordKind::kNone;
+    KeywordKind keyword = lookup.keyword;
     if (keyword != KeywordKind::kNone) {
         if (!afterMember_ && keyword == KeywordKind::kStatementWord) {
             DieUnexpectedToken(lookup.text);

@@ -26,6 +26,24 @@ bool Is(const Lexer& lexer, int index, std::string_view text) {
     return index >= 0 && index < lexer.TokenAmount() && lexer.tokens[index] == text;
 }
 
+// An operator of one character, told without comparing texts.
+bool IsOperator(const Token& token, char c) {
+    return token.kind == TokenKind::kOperator && token.size() == 1 && token[0] == c;
+}
+
+bool IsTilde(const Lexer& lexer, int index) {
+    return index >= 0 && index < lexer.TokenAmount() && IsOperator(lexer.tokens[index], '~');
+}
+
+const std::uint16_t kInlinePhp = KeywordNumber("inlinephp");
+
+// A line that starts an inline PHP block: the lexer has told its first word already.
+bool StartsInlineBlock(const Lexer& lexer) {
+    if (lexer.tokens.empty()) return false;
+    const Token& first = lexer.tokens[0];
+    return first.known == Token::kNotLooked ? first == "inlinephp" : first.known == kInlinePhp;
+}
+
 // A line over the limit is reported under the number it would have had.
 [[noreturn, gnu::noinline]] void LineTooLong(const Lexer& lexer) {
     DieAt(ErrorPosition{lexer.fileName, lexer.lineCount + 1}, "Line longer than 1 MB.");
@@ -65,12 +83,12 @@ void CopyInlineBlock(Translation& translation, SourceReader& in, Lexer& lexer, s
 
 bool EndsInDoubleTilde(const Lexer& lexer) {
     int last = lexer.TokenAmount() - 1;
-    return last > 0 && Is(lexer, last, "~") && Is(lexer, last - 1, "~");
+    return last > 0 && IsTilde(lexer, last) && IsTilde(lexer, last - 1);
 }
 
 bool EndsInTilde(const Lexer& lexer) {
     int last = lexer.TokenAmount() - 1;
-    return Is(lexer, last, "~") || Is(lexer, last - 1, "~");
+    return IsTilde(lexer, last) || IsTilde(lexer, last - 1);
 }
 
 // A line ending in "~~" goes on with the next line, which may itself end in "~" to go on
@@ -139,7 +157,8 @@ void TranslateStatement(FileWork& work, TokenSpan tokens) {
 void TranslateStatements(FileWork& work, TokenSpan lineTokens) {
     auto first = lineTokens.begin();
     while (first != lineTokens.end()) {
-        auto last = std::find(first, lineTokens.end(), ";");
+        auto last = std::find_if(first, lineTokens.end(),
+                                 [](const Token& token) { return IsOperator(token, ';'); });
         if (last != first) TranslateStatement(work, TokenSpan(first, last));
         first = last == lineTokens.end() ? last : last + 1;
     }
@@ -156,7 +175,7 @@ void TranslateLines(Translation& translation, SourceReader& in, FileWorkspace& w
         std::string_view line = ReadLine(in, lexer);
         lexer.LexLine(line, false, true);
         int tabs = lexer.GetTabAmount();
-        if (Is(lexer, 0, "inlinephp")) {
+        if (StartsInlineBlock(lexer)) {
             CopyInlineBlock(translation, in, lexer, out);
             tabs = 0;
         }
@@ -268,11 +287,16 @@ void CheckSource(PendingOutput& output, const SourceReader& in, const std::strin
     output.NoteSourceRead(path, in.Stamp());
 }
 
-// The workspace of the next level of inclusion, made when that level is first reached.
+// The workspace of the next level of inclusion, made when that level is first reached. Its
+// lexers look every word up among the translation's known words as they read it.
 FileWorkspace& WorkspaceOf(Translation& translation) {
     std::size_t level = translation.filesInTranslation.size();
     std::vector<std::unique_ptr<FileWorkspace>>& workspaces = translation.workspaces;
-    while (workspaces.size() <= level) workspaces.push_back(std::make_unique<FileWorkspace>());
+    while (workspaces.size() <= level) {
+        FileWorkspace& workspace = *workspaces.emplace_back(std::make_unique<FileWorkspace>());
+        workspace.lineLexer.knownWords = &translation.symbols.KnownWords();
+        workspace.statementLexer.knownWords = &translation.symbols.KnownWords();
+    }
     return *workspaces[level];
 }
 

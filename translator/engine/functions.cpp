@@ -45,7 +45,7 @@ std::size_t DefaultEnd(const Statement& statement, std::size_t from) {
 // up to the "," or ")" at index end, translated as a value.
 void AppendDefaultValue(std::string& line, const Statement& statement, std::size_t equals,
                         std::size_t end) {
-    std::vector<std::string_view> apart;
+    std::vector<Token> apart;
     TokenSpan assignment = statement.TokensFrom(equals).first(end - equals);
     TokenSpan value = WithSignApart(assignment, 0, apart).subspan(1);
     RequireConstantValue(statement.Symbols(), value);

@@ -141,9 +141,20 @@ std::span<const Keyword> Keywords() { return kKeywords; }
 
 const Keyword* FindKeyword(std::string_view word) { return Lookup(word); }
 
+std::uint16_t KeywordNumber(std::string_view word) {
+    return static_cast<std::uint16_t>(Lookup(word) - kKeywords);
+}
+
+// The words of the keyword table are the first a translation knows, in the table's order: a
+// word the lexer looked up is its keyword's place in the table, or no keyword.
 void DispatchStatement(Statement& statement) {
-    std::string_view first = statement.tokens.front();
-    const Keyword* keyword = Lookup(first);
+    const Token& first = statement.tokens.front();
+    const Keyword* keyword = nullptr;
+    if (first.known < std::size(kKeywords)) {
+        keyword = &kKeywords[first.known];
+    } else if (first.known == Token::kNotLooked) {
+        keyword = Lookup(first);
+    }
     if (!MayStandIn(statement.state.blocks.Innermost(), keyword, first)) {
         DieUnexpectedToken(first);
     }

@@ -2,7 +2,7 @@
 #include "engine/statement.h"
 
 std::string_view Statement::Token(std::size_t index) const {
-    return index < tokens.size() ? tokens[index] : std::string_view();
+    return index < tokens.size() ? std::string_view(tokens[index]) : std::string_view();
 }
 
 TokenSpan Statement::TokensFrom(std::size_t index) const {

@@ -5,6 +5,7 @@
 
 #include "base/die.h"
 #include "base/strings.h"
+#include "engine/keywords.h"
 #include "lexer/lexer.h"
 
 namespace {
@@ -140,6 +141,17 @@ std::vector<std::size_t>& ClassListsByName::ListOf(const HashedName& name) {
     std::uint32_t number = names_.FindOrAdd(name);
     if (number == lists_.size()) lists_.emplace_back();
     return lists_[number];
+}
+
+SymbolTables::SymbolTables(const WordLists& words) : words_(words) {
+    for (const Keyword& keyword : Keywords()) knownWords_.Add(HashedName(keyword.word));
+    keywordKinds_.resize(knownWords_.Size(), KeywordKind::kNone);
+    for (const std::string& word : words.Keywords()) {
+        HashedName name(word);
+        std::uint32_t number = knownWords_.Add(name);
+        if (number >= keywordKinds_.size()) keywordKinds_.resize(number + 1, KeywordKind::kNone);
+        keywordKinds_[number] = words.KindOfKeyword(name);
+    }
 }
 
 void SymbolTables::RejectReservedWord(const HashedName& name) const {

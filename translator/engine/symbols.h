@@ -12,8 +12,9 @@
 #include <vector>
 
 #include "base/hashed_name.h"
-#include "engine/name_table.h"
 #include "engine/word_lists.h"
+#include "lexer/lexer.h"
+#include "lexer/name_table.h"
 
 // A scope: the names of a function body or of the file level, in nested blocks. A name is
 // stored once however often it is declared, and leaves with the block that declared it first.
@@ -140,11 +141,27 @@ private:
 // duplicate, a name taken) ends the translation through Die.
 class SymbolTables {
 public:
-    explicit SymbolTables(const WordLists& words) : words_(words) {}
+    // The words of the keyword table are known first, in its order, so that a known word's
+    // number is its place in the table; then the words of keywords.txt.
+    explicit SymbolTables(const WordLists& words);
     SymbolTables(const SymbolTables&) = delete;
     SymbolTables& operator=(const SymbolTables&) = delete;
 
     const WordLists& Words() const { return words_; }
+    // The words the lexers look each word up in as they read it.
+    const WordIndex& KnownWords() const { return knownWords_; }
+    // A token's name, with the hash the lexer took of a word.
+    static HashedName NameOf(const Token& token) {
+        return token.kind == TokenKind::kWord ? HashedName(token, token.hash) : HashedName(token);
+    }
+    // What the word lists say of a token: a keyword an expression may hold, a statement word,
+    // or none; for a word a lexer looked up, without a lookup.
+    KeywordKind KeywordKindOf(const Token& token) const {
+        if (token.known < keywordKinds_.size()) return keywordKinds_[token.known];
+        if (token.known == Token::kUnknown) return KeywordKind::kNone;
+        return words_.MayBeKeyword(token) ? words_.KindOfKeyword(NameOf(token))
+                                          : KeywordKind::kNone;
+    }
 
     // Ends the translation when name is a reserved PHP word or "this", which PHP keeps for the
     // object of a method.
@@ -179,6 +196,9 @@ public:
     const ProgramName* FindProgramName(const HashedName& name) const {
         std::uint32_t number = programNameTable_.Find(name);
         return number == NameTable::kAbsent ? nullptr : &programNames_[number];
+    }
+    const ProgramName* FindProgramName(const Token& token) const {
+        return FindProgramName(NameOf(token));
     }
     // True while every program-wide name starts like a word.
     bool ProgramNamesAreWords() const { return programNameTable_.HoldsOnlyWords(); }
@@ -224,6 +244,8 @@ private:
     bool IsOpenVariable(const HashedName& name) const;
 
     const WordLists& words_;
+    WordIndex knownWords_;
+    std::vector<KeywordKind> keywordKinds_;  // by number of knownWords_
     // Indexes derived from the program-wide tables, kept by the registrations alone.
     NameTable programNameTable_;
     std::deque<ProgramName> programNames_;  // per name of programNameTable_; never moved

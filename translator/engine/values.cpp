@@ -7,7 +7,7 @@ bool IsSignedAssignment(std::string_view token) { return token == "=-" || token 
 
 bool IsAssignment(std::string_view token) { return token == "=" || IsSignedAssignment(token); }
 
-TokenSpan WithSignApart(TokenSpan tokens, std::size_t at, std::vector<std::string_view>& storage) {
+TokenSpan WithSignApart(TokenSpan tokens, std::size_t at, std::vector<Token>& storage) {
     if (at >= tokens.size() || !IsSignedAssignment(tokens[at])) return tokens;
     storage.assign(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(at));
     storage.push_back("=");

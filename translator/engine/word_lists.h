@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "base/hashed_name.h"
-#include "engine/name_table.h"
+#include "lexer/name_table.h"
 
 // A keyword an expression may hold as it stands ("true", "array", "print" ...), or a statement
 // word, which has no place in one.

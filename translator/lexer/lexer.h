@@ -4,16 +4,51 @@
 // asked, the line itself (the frame reports errors by that count).
 // Tokens are views into text the lexer keeps: a copy of the line, its words lower-cased in
 // place, and the few tokens that are made anew. They stay valid until the second lexing after
-// the one that made them.
+// the one that made them. Each token also carries what the lexer knows of it: its kind, and
+// for a word its number in the lexer's word table, so that no one reads or hashes it again.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/hashed_name.h"
+#include "lexer/name_table.h"
+
+enum class TokenKind : std::uint8_t { kWord, kNumber, kOperator, kString, kComment, kOther };
+
+// A token is its text, which it is as a view, with its kind; a word also carries its hash and
+// its number among the words the lexer was told to know.
+struct Token : std::string_view {
+    static constexpr std::uint16_t kNotLooked = 0xFFFF;  // no lexer looked it up
+    static constexpr std::uint16_t kUnknown = 0xFFFE;    // a word no known word is
+
+    Token() = default;
+    // A token made of text alone: its kind read from its first character, a word's hash
+    // taken, and nothing looked up.
+    Token(std::string_view text);  // NOLINT: a text stands for the token it is
+    Token(const char* text) : Token(std::string_view(text)) {}
+    // A token of the kind given; a word's hash is taken.
+    Token(std::string_view text, TokenKind kind)
+        : std::string_view(text),
+          kind(kind),
+          hash(kind == TokenKind::kWord ? HashOfName(text) : 0) {}
+    // A word whose hash is known already.
+    Token(std::string_view word, std::uint32_t hash)
+        : std::string_view(word), kind(TokenKind::kWord), hash(hash) {}
+
+    TokenKind kind = TokenKind::kOther;
+    std::uint16_t known = kNotLooked;  // of a word: its number among the known words
+    std::uint32_t hash = 0;            // of a word: HashOfName of its text
+};
+
+// A view of consecutive tokens of a statement.
+using TokenSpan = std::span<const Token>;
 
 class Lexer {
 public:
@@ -34,7 +69,10 @@ public:
     int tabCount = 0;
     std::string fileName;  // named by the reports of a counted line
     int lineCount = 0;
-    std::vector<std::string_view> tokens;
+    std::vector<Token> tokens;
+    // The words that a word read is looked up in, once, as it is read: its number there is
+    // the token's known number. Without a table words are not looked up.
+    const WordIndex* knownWords = nullptr;
 
     // Starts on another file: no line counted yet, no tokens. The buffers stay, grown as they
     // are.
@@ -52,7 +90,7 @@ public:
     // escapes are rewritten once more and a comment gains "//" and the spaces. Returns false,
     // with the statement's tokens as they were, when a string literal would not lex again as
     // one token; ends the run through Die on a bad escape.
-    bool RelexTokens(std::span<const std::string_view> statement);
+    bool RelexTokens(TokenSpan statement);
     // Only a string literal or a comment may come out of RelexTokens changed; statements
     // without one are ready as they are.
     static bool IsLiteralOrComment(std::string_view token) {
@@ -75,10 +113,12 @@ private:
     void StartText();
     char* CopyLine(std::string_view text);
     std::string_view Made(std::string token);
-    std::size_t AddToken(const char* line, std::size_t start, std::size_t end) {
-        tokens.emplace_back(line + start, end - start);
+    std::size_t AddToken(const char* line, std::size_t start, std::size_t end, TokenKind kind) {
+        tokens.emplace_back(std::string_view(line + start, end - start), kind);
         return end;
     }
+    // Inline: most tokens are words.
+    [[gnu::always_inline]] inline std::size_t AddWord(char* line, std::size_t start);
     std::string RewriteEscapes(std::string_view raw) const;
     bool RelexLiterals(std::size_t first);
     std::size_t LexString(std::string_view line, std::size_t start);
@@ -89,7 +129,7 @@ private:
     // tokens, so it lives until the line is done. The two take turns.
     Text texts_[2];
     int current_ = 0;
-    std::vector<std::string_view> statement_;  // RelexTokens' copy of the statement's tokens
+    std::vector<Token> statement_;  // RelexTokens' copy of the statement's tokens
 };
 
 // The character classes as flags in one table, so that each test is a single lookup. The

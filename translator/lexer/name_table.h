@@ -42,10 +42,11 @@ public:
         const Entry& entry = entries_[number];
         return std::string_view(text_).substr(entry.offset, entry.length);
     }
+    std::uint32_t HashOf(std::uint32_t number) const { return entries_[number].hash; }
 
 private:
     struct Entry {
-        std::size_t hash;
+        std::uint32_t hash;
         std::size_t offset;  // in text_
         std::size_t length;
     };
@@ -60,4 +61,36 @@ private:
     std::vector<Entry> entries_;        // in order of arrival
     std::vector<std::uint32_t> slots_;  // numbers of entries, kEmpty where none; a power of 2
     std::uint32_t otherNames_ = 0;      // names that do not start like a word
+};
+
+// A fixed set of words, the few the lexer looks every word it reads up in. Each slot holds a
+// word's hash beside its number, so that a word that is none of them, most of them, is turned
+// away by the first slot it meets without reading any text.
+class WordIndex {
+public:
+    // The number word gets, counted from 0 in order of arrival; a word added twice keeps its
+    // first.
+    std::uint32_t Add(const HashedName& word);
+    // The number of word, or NameTable::kAbsent. Inline: asked for every word read.
+    std::uint32_t Find(const HashedName& word) const {
+        if (slots_.empty()) return NameTable::kAbsent;
+        for (std::size_t slot = word.hash & mask_;; slot = (slot + 1) & mask_) {
+            const Slot& at = slots_[slot];
+            if (at.number == NameTable::kAbsent) return NameTable::kAbsent;
+            if (at.hash == word.hash && words_[at.number] == word.text) return at.number;
+        }
+    }
+    std::uint32_t Size() const { return static_cast<std::uint32_t>(words_.size()); }
+
+private:
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t number = NameTable::kAbsent;
+    };
+    void Place(std::uint32_t number, std::uint32_t hash);
+
+    std::vector<std::string> words_;  // by number
+    std::vector<std::uint32_t> hashes_;
+    std::vector<Slot> slots_;  // a power of 2, at most a quarter full
+    std::size_t mask_ = 0;
 };
