@@ -1,12 +1,20 @@
 # Packages made by cpack from the install rules. A package's root is /opt/tolvabasic; beside
-# it the package carries the system integration: links in /usr/bin, manual pages, and with
-# the editor its menu entry, icon, project file type and AppStream data. Those files are the
-# component "system", left out of a plain cmake --install, which lays out the root alone.
+# it the package carries the system integration: links in /usr/bin, manual pages, its
+# documentation folder, and with the editor its menu entry, icon, project file type and
+# AppStream data. Those files are the component "system", left out of a plain cmake
+# --install, which lays out the root alone.
 # cpack -G DEB builds the Debian package (armhf for the Raspberry Pi cross build); a Windows
 # build packs the translator into a ZIP.
 set(TOLVA_PACKAGE_ROOT /opt/tolvabasic)
 set(TOLVA_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 set(TOLVA_APP_ID org.tolvabasic.TolvaEditor)
+
+# The translator alone makes a package of its own name.
+if(TARGET TolvaEditor)
+    set(TOLVA_DEBIAN_PACKAGE tolvabasic)
+else()
+    set(TOLVA_DEBIAN_PACKAGE tolvabasic-translator)
+endif()
 
 function(tolva_install_system_files destination)
     install(FILES ${ARGN} DESTINATION ${destination} COMPONENT system EXCLUDE_FROM_ALL)
@@ -19,6 +27,37 @@ function(tolva_install_link name target)
     file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/links)
     file(CREATE_LINK ${TOLVA_PACKAGE_ROOT}/${target} ${link} SYMBOLIC)
     tolva_install_system_files(/usr/bin ${link})
+endfunction()
+
+# Files that go into the package gzip-compressed, as Debian wants manual pages, changelogs and
+# documents above 4 kB: target builds the compressed copies, which install into destination.
+# gzip -n leaves the name and time out, so the same sources give the same bytes.
+function(tolva_install_compressed target destination)
+    find_program(GZIP gzip REQUIRED)
+    set(folder ${CMAKE_BINARY_DIR}/compressed/${target})
+    foreach(file ${ARGN})
+        get_filename_component(name ${file} NAME)
+        add_custom_command(OUTPUT ${folder}/${name}.gz
+            COMMAND ${CMAKE_COMMAND} -E copy ${file} ${folder}/${name}
+            COMMAND ${GZIP} -9nf ${folder}/${name}
+            DEPENDS ${file} VERBATIM)
+        list(APPEND compressed ${folder}/${name}.gz)
+    endforeach()
+    add_custom_target(${target} ALL DEPENDS ${compressed})
+    tolva_install_system_files(${destination} ${compressed})
+endfunction()
+
+# The documentation folder that Debian asks of every package, named after the package: the
+# copyright, the changelog and the guides (the editor's notes only beside the editor).
+function(tolva_install_package_documents)
+    set(folder /usr/share/doc/${TOLVA_DEBIAN_PACKAGE})
+    tolva_install_system_files(${folder} ${TOLVA_PACKAGING_DIR}/copyright)
+    set(documents ${TOLVA_PACKAGING_DIR}/changelog ${CMAKE_SOURCE_DIR}/docs/language.md
+                  ${CMAKE_SOURCE_DIR}/docs/library.md)
+    if(TARGET TolvaEditor)
+        list(APPEND documents ${CMAKE_SOURCE_DIR}/docs/editor.md)
+    endif()
+    tolva_install_compressed(package_documents ${folder} ${documents})
 endfunction()
 
 function(tolva_install_editor_desktop_data)
@@ -38,12 +77,11 @@ function(tolva_describe_debian_package)
     # cpack indents the lines after the summary itself.
     set(about "TolvaBasic is a line-oriented BASIC dialect for writing web pages. The\n")
     string(APPEND about "translator tsg turns a TolvaBasic project into a PHP site")
+    set(CPACK_DEBIAN_PACKAGE_NAME ${TOLVA_DEBIAN_PACKAGE} PARENT_SCOPE)
     if(TARGET TolvaEditor)
-        set(CPACK_DEBIAN_PACKAGE_NAME tolvabasic PARENT_SCOPE)
         set(summary "TolvaBasic toolchain: translator to PHP sites and editor")
         string(APPEND about ";\nthe desktop editor TolvaEditor edits, builds and runs projects.")
     else()
-        set(CPACK_DEBIAN_PACKAGE_NAME tolvabasic-translator PARENT_SCOPE)
         set(summary "TolvaBasic translator to PHP sites")
         string(APPEND about ".")
     endif()
@@ -60,13 +98,15 @@ if(CMAKE_STRIP)
 endif()
 
 if(NOT WIN32)
+    set(manual_pages ${TOLVA_PACKAGING_DIR}/tsg.1)
     tolva_install_link(tsg bin/tsg)
-    tolva_install_system_files(/usr/share/man/man1 ${TOLVA_PACKAGING_DIR}/tsg.1)
     if(TARGET TolvaEditor)
+        list(APPEND manual_pages ${TOLVA_PACKAGING_DIR}/TolvaEditor.1)
         tolva_install_link(TolvaEditor TolvaEditor)
-        tolva_install_system_files(/usr/share/man/man1 ${TOLVA_PACKAGING_DIR}/TolvaEditor.1)
         tolva_install_editor_desktop_data()
     endif()
+    tolva_install_compressed(manual_pages /usr/share/man/man1 ${manual_pages})
+    tolva_install_package_documents()
 endif()
 
 set(CPACK_PACKAGE_VENDOR "The TolvaBasic developers")

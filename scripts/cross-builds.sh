@@ -2,10 +2,13 @@
 # Cross builds of the translator for Windows (mingw-w64) and for the Raspberry Pi (32-bit ARM),
 # warnings as errors. A few translations are run with each foreign program, under wine and
 # qemu-arm, and compared byte for byte with what the Linux build of the same source does; the
-# Windows build prints and writes CR LF where the Linux build has LF.
+# Windows build prints and writes CR LF where the Linux build has LF. The Linux build is the
+# plain build given (default: build), whose translator is built there when it is not yet.
+#   scripts/cross-builds.sh [plain build folder]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 started=$SECONDS
+native=${1:-build}
 
 packages=(cmake ninja-build g++ g++-mingw-w64-x86-64-posix g++-arm-linux-gnueabihf qemu-user wine64)
 missing=()
@@ -20,20 +23,30 @@ if [ ${#missing[@]} -gt 0 ]; then
     $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-# Builds the translator alone into folder and installs it into folder/stage.
-build() {
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# Configures folder to build the translator alone.
+configure() {
     local folder=$1
     shift
     cmake -S . -B "$folder" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release \
-        -DTOLVA_BUILD_TESTS=OFF -DTOLVA_BUILD_BENCH=OFF -DTOLVA_BUILD_EDITOR=OFF "$@"
-    cmake --build "$folder" -j "$(nproc)"
-    rm -rf "$folder/stage"
-    cmake --install "$folder" --prefix "$folder/stage" >/dev/null
+        -DTOLVA_BUILD_TESTS=OFF -DTOLVA_BUILD_BENCH=OFF -DTOLVA_BUILD_EDITOR=OFF \
+        "${launcher[@]}" "$@"
+}
+# Builds folder and installs it into the folder stage.
+build() {
+    cmake --build "$1" -j "$(nproc)"
+    rm -rf "$2"
+    cmake --install "$1" --prefix "$2" >/dev/null
 }
 
-build build-cross-native
-build build-cross-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
-build build-cross-pi -DCMAKE_TOOLCHAIN_FILE=cmake/arm-linux-gnueabihf.cmake -DTOLVA_TARGET=pi
+# The plain build is normally done (scripts/test.sh); alone, this makes a translator-only one.
+[ -f "$native/CMakeCache.txt" ] || configure "$native"
+build "$native" build-cross-native/stage
+configure build-cross-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake
+build build-cross-windows build-cross-windows/stage
+configure build-cross-pi -DCMAKE_TOOLCHAIN_FILE=cmake/arm-linux-gnueabihf.cmake -DTOLVA_TARGET=pi
+build build-cross-pi build-cross-pi/stage
 
 # The packages of the foreign builds: the Windows translator as a ZIP and the Raspberry Pi
 # translator as an armhf Debian package, each with the program, its data and the library.
@@ -60,7 +73,8 @@ deb=$(echo build-cross-pi/packages/tolvabasic-translator_*_armhf.deb)
 contains "$(dpkg-deb -c "$deb" | awk '{print $6, $7, $8}' | sed 's/ *$//')" \
     ./opt/tolvabasic/bin/tsg_pi ./opt/tolvabasic/config/keywords.txt \
     ./opt/tolvabasic/default/index.php "./usr/bin/tsg -> /opt/tolvabasic/bin/tsg" \
-    ./usr/share/man/man1/tsg.1
+    ./usr/share/man/man1/tsg.1.gz ./usr/share/doc/tolvabasic-translator/copyright \
+    ./usr/share/doc/tolvabasic-translator/changelog.gz
 echo "Cross packages: $(basename "$zip") $(du -k "$zip" | cut -f1) KiB," \
     "$(basename "$deb") $(du -k "$deb" | cut -f1) KiB"
 

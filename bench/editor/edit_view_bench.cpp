@@ -1,6 +1,6 @@
-// The edit view's key-release handler on a long line with thousands of known words: typing
-// a letter at the end of the line, and finishing a word that is the last known word, as
-// spelled and in another letter case.
+// The edit view's key-release handler on a long line with thousands of known words (typing
+// a letter, finishing the last known word as spelled and in another case); a keystroke in
+// a 50,000-line file with and without completion, and a completion request there.
 // Needs a display (run it under xvfb-run); the word list is generated into a temporary
 // installation root, so the installed word files play no part.
 #include <stdlib.h>
@@ -8,8 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "edit_view.h"
-#include "editor_state.h"
+#include "documents/completion_provider.h"
+#include "documents/edit_view.h"
+#include "documents/word_files.h"
 #include "gtk_bench.h"
 
 namespace {
@@ -44,8 +45,18 @@ std::string LongLine() {
 
 void PlaceCursorAtEnd(EditView& view) { view.buffer->place_cursor(view.buffer->end()); }
 
+// The installation whose word list the views read; set before the benchmarks run.
+std::optional<std::string> configFolder;
+
+// A document and one view of it, as a tab holds them.
+struct ViewedDocument {
+    Document document{"/nonexistent/bench.tol", configFolder};
+    EditView view{document, configFolder};
+};
+
 void BM_KeyReleaseAfterALetter(benchmark::State& state) {
-    EditView view;
+    ViewedDocument viewed;
+    EditView& view = viewed.view;
     view.buffer->set_text(LongLine() + "abc");
     PlaceCursorAtEnd(view);
     for (auto _ : state) {
@@ -58,7 +69,8 @@ BENCHMARK(BM_KeyReleaseAfterALetter);
 // The finished word is the last entry of the list, spelled exactly: it is looked up and
 // needs no edit, so this is the cost of the lookup itself.
 void BM_KeyReleaseFinishingAnExactWord(benchmark::State& state) {
-    EditView view;
+    ViewedDocument viewed;
+    EditView& view = viewed.view;
     view.buffer->set_text(LongLine() + KnownWord(kWordCount - 1) + " ");
     PlaceCursorAtEnd(view);
     for (auto _ : state) {
@@ -72,7 +84,8 @@ BENCHMARK(BM_KeyReleaseFinishingAnExactWord);
 // The finished word matches the last entry of the list, in another letter case, and is
 // re-cased; the line is put back between iterations, outside the timing.
 void BM_KeyReleaseFinishingAKnownWord(benchmark::State& state) {
-    EditView view;
+    ViewedDocument viewed;
+    EditView& view = viewed.view;
     const std::string typed = FoldAsciiCase(KnownWord(kWordCount - 1));
     const std::string line = LongLine() + typed + " ";
     for (auto _ : state) {
@@ -90,11 +103,114 @@ void BM_KeyReleaseFinishingAKnownWord(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyReleaseFinishingAKnownWord);
 
+constexpr int kFileLines = 50000;
+
+// A program of kFileLines lines in functions of five lines, each declaring two names.
+std::string LargeFile() {
+    std::string text;
+    for (int line = 0; line < kFileLines; line += 5) {
+        const std::string n = std::to_string(line);
+        text += "Function Helper" + n + "(a, b = 1)\n\tLocal total" + n +
+                " = a + b\n\tPrint \"Line " + n + "\" ' note\n\tReturn total" + n +
+                "\nEndFunction\n";
+    }
+    return text;
+}
+
+// A view on the large file, with the cursor at the end of a code line in its middle.
+class LargeFileView {
+public:
+    LargeFileView() {
+        viewed.document.Source().SetInitialText(LargeFile());
+        Gtk::TextIter at = view.buffer->get_iter_at_line(kFileLines / 2 + 1);
+        at.forward_to_line_end();
+        view.buffer->place_cursor(at);
+    }
+    ViewedDocument viewed;
+    EditView& view = viewed.view;
+};
+
+// A key that types `text` at the cursor, and its release.
+[[gnu::noinline]] void Keystroke(EditView& view, const char* text) {
+    view.buffer->insert_at_cursor(text);
+    view.onKeyPress(nullptr);
+}
+
+[[gnu::noinline]] void Backspace(EditView& view) {
+    Gtk::TextIter end = view.buffer->get_insert()->get_iter();
+    Gtk::TextIter start = end;
+    start.backward_char();
+    view.buffer->erase(start, end);
+    view.onKeyPress(nullptr);
+}
+
+// Each iteration is two keystrokes: a letter, and Backspace taking it back.
+void BM_KeystrokeInALargeFile(benchmark::State& state) {
+    LargeFileView large;
+    for (auto _ : state) {
+        Keystroke(large.view, "x");
+        Backspace(large.view);
+    }
+}
+BENCHMARK(BM_KeystrokeInALargeFile);
+
+CompletionProvider& Completion() {
+    static CompletionProvider provider(ReadKnownWords(configFolder), {});
+    return provider;
+}
+
+void BM_KeystrokeInALargeFileWithCompletion(benchmark::State& state) {
+    LargeFileView large;
+    Completion().Attach(large.view.view);
+    Completion().SetDocuments({large.view.buffer});
+    Completion().ProposalsAt(large.view.buffer->get_insert()->get_iter(), true);
+    for (auto _ : state) {
+        Keystroke(large.view, "x");
+        Backspace(large.view);
+    }
+    Completion().SetDocuments({});
+    Completion().Detach(large.view.view);
+}
+BENCHMARK(BM_KeystrokeInALargeFileWithCompletion);
+
+[[gnu::noinline]] std::vector<std::string> ProposalsAtCursor(EditView& view) {
+    return Completion().ProposalsAt(view.buffer->get_insert()->get_iter(), false);
+}
+
+// What completion costs when it looks for "Hel" after a letter was typed on a line, once
+// the file has been read: the line is read again and the first of the names starting with
+// "Hel" (half of the 20,000 declared) are listed.
+void BM_CompletionAfterAnEditInALargeFile(benchmark::State& state) {
+    LargeFileView large;
+    Keystroke(large.view, " He");
+    Completion().SetDocuments({large.view.buffer});
+    ProposalsAtCursor(large.view);
+    for (auto _ : state) {
+        Keystroke(large.view, "l");
+        benchmark::DoNotOptimize(ProposalsAtCursor(large.view));
+        Backspace(large.view);
+    }
+    Completion().SetDocuments({});
+}
+BENCHMARK(BM_CompletionAfterAnEditInALargeFile)->Unit(benchmark::kMicrosecond);
+
+// The first completion in a document that was just opened reads all of it.
+void BM_FirstCompletionInALargeFile(benchmark::State& state) {
+    LargeFileView large;
+    for (auto _ : state) {
+        Completion().SetDocuments({large.view.buffer});
+        benchmark::DoNotOptimize(
+            Completion().ProposalsAt(large.view.buffer->get_insert()->get_iter(), true));
+        Completion().SetDocuments({});
+    }
+}
+BENCHMARK(BM_FirstCompletionInALargeFile)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     return RunGtkBenchmarks(argc, argv, [] {
         static const WordListRoot words;
-        appDir = words.root;
+        configFolder = words.root + "/config";
     });
 }

@@ -1,12 +1,15 @@
 // The browser launch of the installed translator ("-b"), run with an environment of its own:
 // stand-in launchers on a private PATH record the arguments they are started with, and
 // addresses that a shell would take for commands must reach the launcher as one plain word.
-// The translation itself must come out as it does without "-b".
+// The translation itself must come out as it does without "-b", and ends without waiting for
+// the browser.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -60,17 +63,25 @@ public:
         WriteFile(work_ / "src/main.tol", "Print \"Hi\"\nLocal a = 1\n");
     }
 
-    // A launcher that writes the number of its arguments, then each argument on a line.
-    void AddLauncher(const std::string& program) {
+    // A launcher that writes the number of its arguments, then each argument on a line, and
+    // then marks the record done; then it runs `afterwards`, a line of shell.
+    void AddLauncher(const std::string& program, const std::string& afterwards = "") {
         fs::path script = work_ / "launchers" / program;
         WriteFile(script,
                   "#!/bin/sh\n{ echo $#; for a in \"$@\"; do printf '%s\\n' \"$a\"; "
                   "done; } > '" +
-                      Record(program).string() + "'\n");
+                      Record(program).string() + "'\n: > '" + Record(program).string() +
+                      ".done'\n" + afterwards + "\n");
         fs::permissions(script, fs::perms::owner_all);
     }
 
     fs::path Record(const std::string& program) const { return work_ / (program + ".args"); }
+    // The translator does not wait for the launcher, so its record may come a little later.
+    std::string WaitForRecord(const std::string& program) const {
+        const fs::path done = Record(program).string() + ".done";
+        for (int tries = 0; tries < 1000 && !fs::exists(done); ++tries) usleep(10 * 1000);
+        return ReadFile(Record(program));
+    }
     fs::path Launchers() const { return work_ / "launchers"; }
     fs::path Bin() const { return work_ / "root/bin"; }
     fs::path Elsewhere() const { return work_ / "elsewhere"; }
@@ -201,7 +212,7 @@ TEST_P(AddressTest, ReachesTheLauncherAsOneArgumentAndStartsNothingElse) {
     EXPECT_EQ(result.output,
               WithBrowserLines(baseline.output, run.OutArgument(), LaunchLines(address.given)));
     EXPECT_EQ(result.errors, "");
-    EXPECT_EQ(ReadFile(run.Record("x-www-browser")), "1\n" + address.received + "\n");
+    EXPECT_EQ(run.WaitForRecord("x-www-browser"), "1\n" + address.received + "\n");
     EXPECT_EQ(FilesBelow(run.Out()), baselineFiles);
     EXPECT_EQ(NamesIn(run.Bin()), programFolder);
     EXPECT_EQ(NamesIn(run.Elsewhere()), std::set<std::string>{});
@@ -241,7 +252,7 @@ TEST_P(LauncherTest, StartsTheFirstInstalledLauncherOnly) {
         << result.output;
     for (const std::string& program : launchers.installed) {
         if (program == launchers.started) {
-            EXPECT_EQ(ReadFile(run.Record(program)), "1\nhttp://localhost/site/\n") << program;
+            EXPECT_EQ(run.WaitForRecord(program), "1\nhttp://localhost/site/\n") << program;
         } else {
             EXPECT_FALSE(fs::exists(run.Record(program))) << program << " was started too";
         }
@@ -252,6 +263,30 @@ INSTANTIATE_TEST_SUITE_P(Launchers, LauncherTest, testing::ValuesIn(kLauncherCas
                          [](const testing::TestParamInfo<LauncherCase>& info) {
                              return std::string(info.param.name);
                          });
+
+// A browser window may stay open for hours: the translator ends without waiting for it, and
+// the launcher writes nowhere the translator's reader would have to wait on.
+TEST(DetachedLauncher, TheTranslatorEndsWhileTheBrowserStays) {
+    BrowserRun run(TestName());
+    const fs::path pidFile = run.Launchers() / "pid";
+    run.AddLauncher("x-www-browser", "echo $$ > '" + pidFile.string() +
+                                         "'\necho from the launcher\n"
+                                         "echo from the launcher >&2\nexec /bin/sleep 60");
+    const auto started = std::chrono::steady_clock::now();
+    RunResult result = run.Translate(run.Launchers().string(), {"-b", Quoted("http://localhost/")});
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.output.find("Done! \\o/\n"), std::string::npos) << result.output;
+    EXPECT_EQ(run.WaitForRecord("x-www-browser"), "1\nhttp://localhost/\n");
+    for (int tries = 0; tries < 500 && ReadFile(pidFile).empty(); ++tries) usleep(10 * 1000);
+    const pid_t launcher = std::atoi(ReadFile(pidFile).c_str());
+    ASSERT_GT(launcher, 0);
+    EXPECT_EQ(kill(launcher, 0), 0) << "the browser is gone";
+    EXPECT_EQ(getsid(launcher), launcher) << "the browser shares the translator's session";
+    kill(launcher, SIGKILL);
+    EXPECT_EQ(result.output.find("from the launcher"), std::string::npos) << result.output;
+    EXPECT_EQ(result.errors, "");
+}
 
 // No launcher on PATH: one line says so, between the note and the empty line; everything else
 // is as it is without "-b".

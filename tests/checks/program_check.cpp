@@ -65,20 +65,17 @@ void ExpectReported(const ProgramRun& run, const std::string& message, const std
 
 void ExpectLintsAndPrints(const ProgramRun& run, const std::string& output) {
     ASSERT_EQ(run.status, 0) << run.report;
-    if (!HavePhp()) return;
     EXPECT_EQ(LintProblems(run.out / "main.php"), "");
     EXPECT_EQ(RunUnderPhp(run.out / "main.php"), output);
 }
 
 std::string LintProblems(const fs::path& path) {
-    if (!HavePhp()) return "";
     CommandResult result =
         RunCommand(ShellQuote(PHP_EXECUTABLE) + " -l " + ShellQuote(path.string()) + " 2>&1");
     return result.status == 0 ? "" : result.output;
 }
 
 std::string RunUnderPhp(const fs::path& path) {
-    if (!HavePhp()) return "";
     CommandResult result =
         RunCommand("cd " + ShellQuote(path.parent_path().string()) + " && " +
                    ShellQuote(PHP_EXECUTABLE) + " -d display_errors=stdout " +

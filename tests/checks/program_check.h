@@ -28,14 +28,13 @@ std::string ExpectedReport(const std::string& message, const std::string& file, 
 // line.
 void ExpectReported(const ProgramRun& run, const std::string& message, const std::string& file,
                     int line);
-// Checks that run succeeded and that its main.php lints clean and prints output under PHP
-// (the PHP checks are skipped when no PHP is installed).
+// Checks that run succeeded and that its main.php lints clean and prints output under PHP.
 void ExpectLintsAndPrints(const ProgramRun& run, const std::string& output);
 
 // Names each instance of a table test after the name of its row.
 inline constexpr auto RowName = [](const auto& info) { return std::string(info.param.name); };
 
-// "" when PHP lints path clean (or no PHP is installed), else what "php -l" printed.
+// "" when PHP lints path clean, else what "php -l" printed.
 std::string LintProblems(const std::filesystem::path& path);
 // What running path under "php" printed, with its status appended as "[status N]" when it is
 // not 0; warnings and notices are printed to the same stream, so they show.

@@ -40,7 +40,6 @@ CommandResult Translate(const GuideExample& example, const fs::path& work) {
 }
 
 void ExpectPhpSyntaxValid(const fs::path& out) {
-    if (!HavePhp()) return;
     for (const auto& entry : fs::recursive_directory_iterator(out)) {
         if (entry.path().extension() != ".php") continue;
         CommandResult lint = RunCommand(ShellQuote(PHP_EXECUTABLE) + " -l " +

@@ -2,23 +2,20 @@
 // script, put first on PATH for the test's duration, that appends its arguments to a log.
 #include "command_fixture.h"
 
-#include <gtkmm/notebook.h>
 #include <gtkmm/toolbar.h>
-#include <gtkmm/toolbutton.h>
 #include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <stdexcept>
 
-#include "editor_state_reset.h"
-#include "new_project_dialog.h"
-#include "tab_label.h"
+#include "dialogs/new_project_dialog.h"
+#include "main_loop.h"
 
 void CommandTest::SetUp() {
     ASSERT_NE(InstalledRoot(), "") << "TOLVA_EDITOR_STAGE names no staged installation";
-    ResetEditorState();
-    appDir = InstalledRoot();
+    installation.appDir = InstalledRoot();
     for (const char* sub : {"site", "site2", "out dir", "bin"}) {
         std::filesystem::create_directories(folder.Root() + "/" + sub);
     }
@@ -29,12 +26,11 @@ void CommandTest::SetUp() {
     chmod(launcher.c_str(), 0755);
     savedPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
     setenv("PATH", (folder.Root() + "/bin:" + savedPath).c_str(), 1);
-    window = std::make_unique<TolvaEditor>(dialogs);
+    window = std::make_unique<TolvaEditor>(dialogs, installation);
 }
 
 void CommandTest::TearDown() {
     window.reset();
-    ResetEditorState();
     setenv("PATH", savedPath.c_str(), 1);
 }
 
@@ -57,24 +53,46 @@ void CommandTest::CreateProject(const std::string& name, const std::string& fold
                                 const std::string& address) {
     dialogs.dialogScripts.push_back(
         ApplyNewProject(name, folder.empty() ? Site() : folder, address));
-    window->on_new_project_clicked();
+    Click("Create a new project.");
 }
 
-void CommandTest::Click(const std::string& tooltip) {
+Gtk::ToolButton& CommandTest::Button(const std::string& tooltip) const {
     auto& box = dynamic_cast<Gtk::Box&>(*window->get_child());
     auto& toolbar = dynamic_cast<Gtk::Toolbar&>(*box.get_children().front());
     for (int i = 0; i < toolbar.get_n_items(); ++i) {
         auto* button = dynamic_cast<Gtk::ToolButton*>(toolbar.get_nth_item(i));
         // A tool item's tooltip is shown by the button inside it.
-        if (button == nullptr || button->get_child()->get_tooltip_text() != tooltip) continue;
-        g_signal_emit_by_name(button->gobj(), "clicked");
-        return;
+        if (button != nullptr && button->get_child()->get_tooltip_text() == tooltip) return *button;
     }
-    ADD_FAILURE() << "no button " << tooltip;
+    throw std::invalid_argument("no button " + tooltip);
 }
 
+// The click goes to the button inside the tool item, which runs the action; it reaches the
+// button also while it is greyed out, and the action then does nothing.
+void CommandTest::Click(const std::string& tooltip) {
+    g_signal_emit_by_name(Button(tooltip).get_child()->gobj(), "clicked");
+}
+
+void CommandTest::ClickAndWait(const std::string& tooltip) {
+    Click(tooltip);
+    EXPECT_TRUE(WaitUntilIdle()) << tooltip << ": the translation did not end";
+}
+
+bool CommandTest::WaitUntilIdle(int timeoutMs) {
+    const ProjectRunner& runner = window->Builds().Runner();
+    return RunMainLoopUntil([&] { return !runner.IsRunning() && !runner.Queued(); }, timeoutMs);
+}
+
+Session& CommandTest::GetSession() const { return window->GetSession(); }
+
+OpenProject* CommandTest::Project() const { return GetSession().Project(); }
+
+Gtk::Notebook& CommandTest::Notebook() const { return GetSession().Notebook(); }
+
+std::string CommandTest::PaneText() const { return window->Pane().Text(); }
+
 std::vector<std::string> CommandTest::ProjectFileLines() const {
-    std::istringstream text(ReadFileBytes(projectFilePath));
+    std::istringstream text(ReadFileBytes(Project()->FilePath()));
     std::vector<std::string> lines;
     for (std::string line; std::getline(text, line);) lines.push_back(line);
     return lines;
@@ -82,14 +100,15 @@ std::vector<std::string> CommandTest::ProjectFileLines() const {
 
 std::vector<std::string> CommandTest::TabTexts() const {
     std::vector<std::string> texts;
-    for (int page = 0; page < notebook->get_n_pages(); ++page) {
-        Gtk::Widget* label = notebook->get_tab_label(*notebook->get_nth_page(page));
-        texts.push_back(dynamic_cast<TabLabel&>(*label).Text());
-    }
+    for (const DocumentTab* tab : GetSession().Tabs()) texts.push_back(tab->Label().Text());
     return texts;
 }
 
-std::shared_ptr<EditView> CommandTest::Document(int page) const { return documents.at(page); }
+Document& CommandTest::Doc(int page) const { return GetSession().Tabs().at(page)->GetDocument(); }
+
+EditView& CommandTest::View(int page) const { return *GetSession().Tabs().at(page)->View(); }
+
+Glib::RefPtr<Gtk::TextBuffer> CommandTest::Text(int page) const { return Doc(page).Buffer(); }
 
 std::string CommandTest::LauncherRuns() const {
     return ReadFileBytes(folder.Root() + "/launcher.log");

@@ -1,6 +1,6 @@
 // Telling whether another program changed a document's file since the editor last read or
 // wrote it: edits of the same size, replacements, removals, and the editor's own saves.
-#include "disk_version.h"
+#include "support/disk_version.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "file_io.h"
+#include "support/file_io.h"
 #include "temp_layout.h"
 
 namespace {

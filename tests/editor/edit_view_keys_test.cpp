@@ -5,10 +5,9 @@
 #include <gtkmm/scrolledwindow.h>
 #include <gtkmm/window.h>
 
-#include "edit_view.h"
-#include "editor_state_reset.h"
 #include "key_events.h"
 #include "temp_layout.h"
+#include "viewed_document.h"
 
 namespace {
 
@@ -18,12 +17,11 @@ using testing::internal::GetCapturedStderr;
 class EditViewKeysTest : public testing::Test {
 protected:
     void SetUp() override {
-        ResetEditorState();
         layout.WriteConfigFile("functions.txt", "Print:prints values\nLen:length\n");
         layout.WriteConfigFile("keywords.txt", "If:if\n");
-        appDir = layout.Root();
         CaptureStderr();
-        view = std::make_unique<EditView>();
+        view = std::make_unique<ViewedDocument>(layout.Root() + "/main.tol",
+                                                layout.Root() + "/config");
         GetCapturedStderr();
         scroller.add(view->view);
         window.add(scroller);
@@ -31,15 +29,12 @@ protected:
         view->view.grab_focus();
         RunPendingEvents();
     }
-    void TearDown() override {
-        scroller.remove();
-        ResetEditorState();
-    }
+    void TearDown() override { scroller.remove(); }
 
     TempLayout layout;
     Gtk::Window window;
     Gtk::ScrolledWindow scroller;
-    std::unique_ptr<EditView> view;
+    std::unique_ptr<ViewedDocument> view;
 };
 
 TEST_F(EditViewKeysTest, TypedWordsAreRecasedWhenFinished) {

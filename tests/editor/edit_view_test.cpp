@@ -1,12 +1,12 @@
 // EditView on a real buffer: the view's set-up from the installation, the string and comment
 // test, the word left of the cursor, and re-casing as typing drives it, one character and
 // one key release at a time.
-#include "edit_view.h"
+#include "documents/edit_view.h"
 
 #include <gtest/gtest.h>
 
-#include "editor_state_reset.h"
 #include "temp_layout.h"
+#include "viewed_document.h"
 
 namespace {
 
@@ -16,24 +16,24 @@ using testing::internal::GetCapturedStderr;
 class EditViewTest : public testing::Test {
 protected:
     void SetUp() override {
-        ResetEditorState();
         layout.WriteConfigFile("functions.txt", "Print:prints values\nLen:length\n\nEndIf\n");
         layout.WriteConfigFile("keywords.txt", "PRINT:a second spelling\nIf:if\nlen:again\n");
         layout.CopyInstalledConfigFile("tolvabasic.lang");
         layout.CopyInstalledConfigFile("language2.rng");
         layout.CopyInstalledConfigFile("def.lang");
-        appDir = layout.Root();
+        configFolder = layout.Root() + "/config";
     }
-    void TearDown() override { ResetEditorState(); }
 
-    std::unique_ptr<EditView> MakeView() {
+    // A view of the document of main.tol in the layout's folder, not loaded.
+    std::unique_ptr<ViewedDocument> MakeView() {
         CaptureStderr();
-        auto view = std::make_unique<EditView>();
+        auto view = std::make_unique<ViewedDocument>(layout.Root() + "/main.tol", configFolder);
         warnings = GetCapturedStderr();
         return view;
     }
 
     TempLayout layout;
+    std::optional<std::string> configFolder;
     std::string warnings;
 };
 
@@ -57,8 +57,8 @@ int CursorOffset(const EditView& view) {
 TEST_F(EditViewTest, ShowsLineNumbersAndHighlightsFromTheConfigFolderAlone) {
     const auto view = MakeView();
     EXPECT_TRUE(view->source.ShowsLineNumbers());
-    EXPECT_TRUE(view->source.HasLanguage());
-    EXPECT_EQ(view->source.LanguageSearchPath(),
+    EXPECT_TRUE(view->document.Source().HasLanguage());
+    EXPECT_EQ(view->document.Source().LanguageSearchPath(),
               std::vector<std::string>{layout.Root() + "/config"});
     EXPECT_EQ(view->lastCursor, -1);
     EXPECT_FALSE(view->currentWord);
@@ -68,7 +68,7 @@ TEST_F(EditViewTest, ShowsLineNumbersAndHighlightsFromTheConfigFolderAlone) {
 TEST_F(EditViewTest, WithoutTheDefinitionNothingIsHighlightedAndNothingIsSaid) {
     layout.RemoveConfigFile("tolvabasic.lang");
     const auto view = MakeView();
-    EXPECT_FALSE(view->source.HasLanguage());
+    EXPECT_FALSE(view->document.Source().HasLanguage());
     EXPECT_EQ(warnings, "");
 }
 
@@ -79,10 +79,10 @@ TEST_F(EditViewTest, ReadsFunctionsThenKeywordsInFileOrder) {
 }
 
 TEST_F(EditViewTest, AnUnknownRootGivesNoWordsAndNoHighlighting) {
-    appDir.reset();
+    configFolder.reset();
     const auto view = MakeView();
     EXPECT_TRUE(view->words.empty());
-    EXPECT_FALSE(view->source.HasLanguage());
+    EXPECT_FALSE(view->document.Source().HasLanguage());
     EXPECT_EQ(warnings, "Tolva Warning: Cannot open config/functions.txt!\n");
 }
 
@@ -302,32 +302,30 @@ TEST_F(EditViewTest, ARecasingIsUndoneInOneStep) {
 TEST_F(EditViewTest, UndoDoesNotGoBackBeforeTheLoadedText) {
     WriteFileBytes(layout.Root() + "/main.tol", "Print 1\n");
     const auto view = MakeView();
-    view->filePath = layout.Root() + "/main.tol";
-    ASSERT_EQ(view->Load(), std::nullopt);
+    ASSERT_EQ(view->document.Load(), std::nullopt);
     g_signal_emit_by_name(view->buffer->gobj(), "undo");
     EXPECT_EQ(view->buffer->get_text(), "Print 1\n");
-    EXPECT_FALSE(view->HasUnsavedChanges());
+    EXPECT_FALSE(view->document.HasUnsavedChanges());
 }
 
 TEST_F(EditViewTest, AReadOnlyDocumentIsNeverRecased) {
-    WriteFileBytes(layout.Root() + "/latin1.tol", "print \xe9");
+    WriteFileBytes(layout.Root() + "/main.tol", "print \xe9");
     const auto view = MakeView();
-    view->filePath = layout.Root() + "/latin1.tol";
-    ASSERT_TRUE(view->Load());
-    ASSERT_TRUE(view->IsReadOnly());
+    ASSERT_TRUE(view->document.Load());
+    ASSERT_TRUE(view->document.IsReadOnly());
+    EXPECT_FALSE(view->view.get_editable());
     view->currentWord = "print";
     PlaceCursor(*view, 6);
     view->onKeyPress(nullptr);
     EXPECT_EQ(view->buffer->get_text(), "print \xEF\xBF\xBD");
-    EXPECT_FALSE(view->HasUnsavedChanges());
+    EXPECT_FALSE(view->document.HasUnsavedChanges());
 }
 
 TEST_F(EditViewTest, NulBytesMakeAFileReadOnly) {
-    WriteFileBytes(layout.Root() + "/nul.tol", std::string("a\0b", 3));
+    WriteFileBytes(layout.Root() + "/main.tol", std::string("a\0b", 3));
     const auto view = MakeView();
-    view->filePath = layout.Root() + "/nul.tol";
-    ASSERT_TRUE(view->Load());
-    EXPECT_TRUE(view->IsReadOnly());
+    ASSERT_TRUE(view->document.Load());
+    EXPECT_TRUE(view->document.IsReadOnly());
     EXPECT_EQ(view->buffer->get_text(),
               "a\xEF\xBF\xBD"
               "b");

@@ -7,9 +7,7 @@
 #include <filesystem>
 
 #include "command_fixture.h"
-#include "editor_state.h"
-#include "project.h"
-#include "tab_label.h"
+#include "documents/tab_label.h"
 
 namespace {
 
@@ -44,7 +42,7 @@ TEST_F(FileCommandTest, NewFileAsksForANameInTheProjectFolder) {
     EXPECT_EQ(chooser.filterPattern, "*.tol");
     EXPECT_EQ(chooser.startFolder, Site());
     EXPECT_EQ(chooser.proposedName, "untitled.tol");
-    EXPECT_EQ(notebook->get_n_pages(), 1);
+    EXPECT_EQ(Notebook().get_n_pages(), 1);
 }
 
 TEST_F(FileCommandTest, NewFileCreatesListsAndOpensItOrSaysWhyNot) {
@@ -76,10 +74,10 @@ TEST_F(FileCommandTest, NewFileCreatesListsAndOpensItOrSaysWhyNot) {
             listed.push_back(c.name);
             EXPECT_EQ(ReadFileBytes(Site(c.name)), Header(c.name));
             EXPECT_EQ(TabTexts().back(), c.name);
-            EXPECT_EQ(documents.back()->buffer->get_text(), Header(c.name));
+            EXPECT_EQ(Text(Notebook().get_n_pages() - 1)->get_text(), Header(c.name));
         }
-        EXPECT_EQ(currentProject->srcFiles, listed);
-        EXPECT_EQ(currentProject->editFiles, listed);
+        EXPECT_EQ(Project()->srcFiles, listed);
+        EXPECT_EQ(Project()->editFiles, listed);
         EXPECT_EQ(TabTexts(), listed);
     }
     EXPECT_FALSE(std::filesystem::exists(folder.Root() + "/site2/a.tol"));
@@ -94,8 +92,23 @@ TEST_F(FileCommandTest, ANewFileThatExistsOnDiskIsListedButNotOverwritten) {
     ASSERT_EQ(dialogs.warnings.size(), 1u);
     EXPECT_NE(dialogs.warnings[0].find(Site("old.tol")), std::string::npos);
     EXPECT_EQ(ReadFileBytes(Site("old.tol")), "Print 1\n");
-    EXPECT_EQ(currentProject->srcFiles, (std::vector<std::string>{"site.tol", "old.tol"}));
-    EXPECT_EQ(notebook->get_n_pages(), 1);
+    EXPECT_EQ(Project()->srcFiles, (std::vector<std::string>{"site.tol", "old.tol"}));
+    EXPECT_EQ(Notebook().get_n_pages(), 1);
+}
+
+// The project file cannot be replaced (a folder took its name): the user is told, and the
+// new file is still made and opened.
+TEST_F(FileCommandTest, AProjectFileThatCannotBeSavedIsReportedToTheUser) {
+    std::filesystem::remove(Site("site.tpr"));
+    std::filesystem::create_directory(Site("site.tpr"));
+    Choose(Site("a.tol"));
+    testing::internal::CaptureStderr();
+    Click(kNew);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(dialogs.warnings.size(), 1u);
+    EXPECT_NE(dialogs.warnings[0].find(Site("site.tpr")), std::string::npos) << dialogs.warnings[0];
+    EXPECT_EQ(printed, "Tolva Warning: " + dialogs.warnings[0] + "\n");
+    EXPECT_EQ(TabTexts(), (std::vector<std::string>{"site.tol", "a.tol"}));
 }
 
 TEST_F(FileCommandTest, OpenFileListsAndOpensItOrSaysWhyNot) {
@@ -124,11 +137,11 @@ TEST_F(FileCommandTest, OpenFileListsAndOpensItOrSaysWhyNot) {
         Click(kOpen);
         EXPECT_EQ(dialogs.warnings,
                   c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
-        EXPECT_EQ(currentProject->srcFiles, c.srcFiles);
-        EXPECT_EQ(currentProject->editFiles, c.editFiles);
+        EXPECT_EQ(Project()->srcFiles, c.srcFiles);
+        EXPECT_EQ(Project()->editFiles, c.editFiles);
         EXPECT_EQ(TabTexts(), c.editFiles);
     }
-    EXPECT_EQ(documents.back()->buffer->get_text(), "Print \"x\"\n");
+    EXPECT_EQ(Text(1)->get_text(), "Print \"x\"\n");
     const FileChooserRequest& chooser = dialogs.fileRequests.back();
     EXPECT_EQ(chooser.kind, FileChooserKind::Open);
     EXPECT_EQ(chooser.title, "Open existing source file...");
@@ -140,26 +153,25 @@ TEST_F(FileCommandTest, OpenFileListsAndOpensItOrSaysWhyNot) {
 TEST_F(FileCommandTest, OpeningAListedFileWithoutATabAddsItToTheOpenFilesOnly) {
     Choose(Site("a.tol"));
     Click(kNew);
-    notebook->set_current_page(1);
+    Notebook().set_current_page(1);
     Click(kClose);
-    ASSERT_EQ(currentProject->editFiles, std::vector<std::string>{"site.tol"});
+    ASSERT_EQ(Project()->editFiles, std::vector<std::string>{"site.tol"});
     Choose(Site("a.tol"));
     Click(kOpen);
-    EXPECT_EQ(currentProject->srcFiles, (std::vector<std::string>{"site.tol", "a.tol"}));
-    EXPECT_EQ(currentProject->editFiles, (std::vector<std::string>{"site.tol", "a.tol"}));
+    EXPECT_EQ(Project()->srcFiles, (std::vector<std::string>{"site.tol", "a.tol"}));
+    EXPECT_EQ(Project()->editFiles, (std::vector<std::string>{"site.tol", "a.tol"}));
     EXPECT_EQ(TabTexts(), (std::vector<std::string>{"site.tol", "a.tol"}));
 }
 
 TEST_F(FileCommandTest, ClosingATabRenumbersTheRestAndTheLastTabStays) {
     Choose(Site("a.tol"));
     Click(kNew);
-    notebook->set_current_page(0);
+    Notebook().set_current_page(0);
     Click(kClose);
     EXPECT_EQ(TabTexts(), std::vector<std::string>{"a.tol"});
-    EXPECT_EQ(Document(0)->page, 0);
-    EXPECT_EQ(Document(0)->filePath, Site("a.tol"));
-    EXPECT_EQ(currentProject->editFiles, std::vector<std::string>{"a.tol"});
-    EXPECT_EQ(currentProject->srcFiles, (std::vector<std::string>{"site.tol", "a.tol"}));
+    EXPECT_EQ(Doc(0).FilePath(), Site("a.tol"));
+    EXPECT_EQ(Project()->editFiles, std::vector<std::string>{"a.tol"});
+    EXPECT_EQ(Project()->srcFiles, (std::vector<std::string>{"site.tol", "a.tol"}));
     EXPECT_EQ(ProjectFileLines().at(10), "a.tol");
     Click(kClose);
     EXPECT_EQ(dialogs.warnings,
@@ -170,9 +182,17 @@ TEST_F(FileCommandTest, ClosingATabRenumbersTheRestAndTheLastTabStays) {
 TEST_F(FileCommandTest, TheTabsCloseButtonClosesThatTab) {
     Choose(Site("a.tol"));
     Click(kNew);
-    notebook->set_current_page(1);
-    auto& label = dynamic_cast<TabLabel&>(*notebook->get_tab_label(*notebook->get_nth_page(0)));
-    g_signal_emit_by_name(label.CloseButton().gobj(), "clicked");
+    Notebook().set_current_page(1);
+    const auto closeButton = [this] {
+        return dynamic_cast<TabLabel&>(*Notebook().get_tab_label(*Notebook().get_nth_page(0)))
+            .CloseButton()
+            .gobj();
+    };
+    g_signal_emit_by_name(closeButton(), "clicked");
+    EXPECT_EQ(TabTexts(), std::vector<std::string>{"a.tol"});
+    g_signal_emit_by_name(closeButton(), "clicked");  // the last tab stays
+    EXPECT_EQ(dialogs.warnings,
+              std::vector<std::string>{"Project must have at least one source file open."});
     EXPECT_EQ(TabTexts(), std::vector<std::string>{"a.tol"});
 }
 
@@ -190,21 +210,21 @@ TEST_F(FileCommandTest, ClosingATabWithUnsavedTextAsksAndFollowsTheAnswer) {
     for (const Case& c : cases) {
         Choose(Site("a.tol"));
         Click(kNew);
-        notebook->set_current_page(1);
-        Document(1)->buffer->set_text("changed\n");
+        Notebook().set_current_page(1);
+        Text(1)->set_text("changed\n");
         dialogs.unsavedChangesAnswers = {c.answer};
         dialogs.unsavedChangesFiles.clear();
         Click(kClose);
         EXPECT_EQ(dialogs.unsavedChangesFiles, std::vector<std::vector<std::string>>{{"a.tol"}});
-        EXPECT_EQ(notebook->get_n_pages(), c.closed ? 1 : 2);
+        EXPECT_EQ(Notebook().get_n_pages(), c.closed ? 1 : 2);
         EXPECT_EQ(ReadFileBytes(Site("a.tol")),
                   c.fileAfterwards ? c.fileAfterwards : Header("a.tol"));
         if (!c.closed) {
-            EXPECT_EQ(Document(1)->buffer->get_text(), "changed\n");
+            EXPECT_EQ(Text(1)->get_text(), "changed\n");
         }
-        if (!c.closed) window->RemoveDocument(1);
-        currentProject->srcFiles = {"site.tol"};
-        currentProject->editFiles = {"site.tol"};
+        if (!c.closed) GetSession().RemoveTab(*GetSession().Tabs().at(1));
+        Project()->srcFiles = {"site.tol"};
+        Project()->editFiles = {"site.tol"};
         std::filesystem::remove(Site("a.tol"));
     }
 }
@@ -212,24 +232,24 @@ TEST_F(FileCommandTest, ClosingATabWithUnsavedTextAsksAndFollowsTheAnswer) {
 TEST_F(FileCommandTest, SaveAllGoesOnAfterAFailureAndLeavesTheProjectFileAlone) {
     Choose(Site("lib/a.tol"));
     Click(kNew);
-    const std::string projectFile = ReadFileBytes(projectFilePath);
-    Document(0)->buffer->set_text("main\n");
-    Document(1)->buffer->set_text("lib\n");
+    const std::string projectFile = ReadFileBytes(Project()->FilePath());
+    Text(0)->set_text("main\n");
+    Text(1)->set_text("lib\n");
     std::filesystem::remove_all(Site("lib"));
     dialogs.diskChangeAnswers = {DiskChangeAnswer::Overwrite};
     Click("Save all opened files.");
     ASSERT_EQ(dialogs.warnings.size(), 1u);
     EXPECT_NE(dialogs.warnings[0].find(Site("lib/a.tol")), std::string::npos);
     EXPECT_EQ(ReadFileBytes(Site("site.tol")), "main\n");
-    EXPECT_EQ(ReadFileBytes(projectFilePath), projectFile);
+    EXPECT_EQ(ReadFileBytes(Project()->FilePath()), projectFile);
 }
 
 TEST_F(FileCommandTest, SaveWritesOnlyTheCurrentDocument) {
     Choose(Site("a.tol"));
     Click(kNew);
-    Document(0)->buffer->set_text("main\n");
-    Document(1)->buffer->set_text("a\n");
-    notebook->set_current_page(1);
+    Text(0)->set_text("main\n");
+    Text(1)->set_text("a\n");
+    Notebook().set_current_page(1);
     Click("Save the current file.");
     EXPECT_EQ(ReadFileBytes(Site("a.tol")), "a\n");
     EXPECT_EQ(ReadFileBytes(Site("site.tol")), Header("site.tol"));

@@ -1,6 +1,6 @@
 // Whole-file reading and the replacing of files through a temporary file: contents, modes,
 // symbolic links, and failures that must leave the old file as it was.
-#include "file_io.h"
+#include "support/file_io.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -1,10 +1,12 @@
-// Entry point of the window and view tests: they need a display, and skip (exit status 77)
-// when there is none, instead of failing for a reason that is not the editor's.
+// Entry point of the window and view tests: they need a display, and fail at once, saying so,
+// when there is none: a run that could not test the windows must not pass for one that did.
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <gtkmm/application.h>
 
 #include <iostream>
+
+#include "temp_layout.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
@@ -14,9 +16,14 @@ int main(int argc, char** argv) {
     g_setenv("GDK_BACKEND", "x11", TRUE);
     g_setenv("GTK_IM_MODULE", "gtk-im-context-simple", TRUE);
     g_setenv("NO_AT_BRIDGE", "1", TRUE);
+    // The editor's caches and settings go to folders of this run alone, never to the home
+    // folder; the toolkit reads the variables once, so they are set before anything else.
+    const TempLayout userFolders;
+    g_setenv("XDG_CACHE_HOME", (userFolders.Root() + "/cache").c_str(), TRUE);
+    g_setenv("XDG_CONFIG_HOME", (userFolders.Root() + "/config").c_str(), TRUE);
     if (!gtk_init_check(&argc, &argv)) {
-        std::cerr << "No display to open windows on; skipping the editor's window tests.\n";
-        return 77;
+        std::cerr << "No display to open windows on: the editor's window tests cannot run.\n";
+        return 1;
     }
     // The application object sets up the toolkit's C++ wrappers; its main loop is not run.
     const auto application = Gtk::Application::create(Glib::ustring(), Gio::APPLICATION_NON_UNIQUE);

@@ -3,7 +3,7 @@
 // unsaved changes and about a file changed on disk name the files and map each of their
 // buttons, and closing them, to the right answer, and the choosers carry their titles,
 // buttons, filter and start.
-#include "gtk_user_dialogs.h"
+#include "dialogs/gtk_user_dialogs.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm/button.h>

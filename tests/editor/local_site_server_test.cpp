@@ -1,7 +1,7 @@
 // The local server for Start: which addresses are local, a site served and answering and
 // gone after the server object, and the cases where nothing is started: an occupied port,
 // another host, a server already running, PHP missing.
-#include "local_site_server.h"
+#include "build/local_site_server.h"
 
 #include <glibmm/miscutils.h>
 #include <gtest/gtest.h>
@@ -34,7 +34,7 @@ TEST(LocalPortTest, OnlyPlainHttpToThisMachineWithAPortIsLocal) {
 class LocalSiteServerTest : public testing::Test {
 protected:
     void SetUp() override {
-        if (Glib::find_program_in_path("php").empty()) GTEST_SKIP() << "PHP is not installed";
+        ASSERT_FALSE(Glib::find_program_in_path("php").empty()) << "PHP is not installed";
         WriteFileBytes(site.Root() + "/index.php", "<?php echo 'served ' . (1 + 2);\n");
     }
     std::string Address() const {

@@ -8,10 +8,8 @@
 #include <filesystem>
 
 #include "command_fixture.h"
-#include "editor_state.h"
-#include "new_project_dialog.h"
-#include "project.h"
-#include "project_settings_dialog.h"
+#include "dialogs/new_project_dialog.h"
+#include "dialogs/project_settings_dialog.h"
 
 namespace {
 
@@ -64,9 +62,13 @@ protected:
             dialogs.fileChoices.push_back(Site(name));
             Click("Create a new file.");
         }
-        notebook->set_current_page(1);
+        Notebook().set_current_page(1);
         Click("Close the current file.");  // a.tol: listed, without a tab
-        settings = std::make_unique<ProjectSettingsDialog>(*window);
+        settings = MakeSettings();
+    }
+    std::unique_ptr<ProjectSettingsDialog> MakeSettings() {
+        return std::make_unique<ProjectSettingsDialog>(*window, dialogs, *Project(),
+                                                       window->Projects());
     }
     void TearDown() override {
         settings.reset();
@@ -93,7 +95,7 @@ protected:
 };
 
 TEST_F(ProjectDialogTest, TheNewProjectDialogIsLaidOutAsListed) {
-    NewProjectDialog dialog(*window);
+    NewProjectDialog dialog(*window, dialogs);
     CheckFrame(dialog, "New project...", 370);
     EXPECT_EQ(Layout(dialog),
               (std::vector<std::string>{"Project Name:", "entry", "Author Name:", "entry",
@@ -103,7 +105,7 @@ TEST_F(ProjectDialogTest, TheNewProjectDialogIsLaidOutAsListed) {
 }
 
 TEST_F(ProjectDialogTest, BrowseFillsTheFolderEntryUnlessCancelled) {
-    NewProjectDialog dialog(*window);
+    NewProjectDialog dialog(*window, dialogs);
     dialog.projectDirEntry.set_text("typed");
     dialogs.folderChoices = {std::nullopt, Site(), folder.Root() + "/out dir"};
     dialog.BrowseProjectDirectory();
@@ -136,7 +138,7 @@ TEST_F(ProjectDialogTest, TheSettingsDialogShowsTheProjectAndItsFiles) {
 }
 
 TEST_F(ProjectDialogTest, ApplyChangesTheSavedProjectAndCloseChangesNothing) {
-    const std::string before = ReadFileBytes(projectFilePath);
+    const std::string before = ReadFileBytes(Project()->FilePath());
     const auto edit = [](Gtk::Dialog& dialog) {
         auto& settings = dynamic_cast<ProjectSettingsDialog&>(dialog);
         settings.outputDirEntry.set_text("/srv/www");
@@ -153,31 +155,44 @@ TEST_F(ProjectDialogTest, ApplyChangesTheSavedProjectAndCloseChangesNothing) {
                                  dialog.response(Gtk::RESPONSE_APPLY);
                              }};
     Click("Edit project settings.");
-    EXPECT_EQ(ReadFileBytes(projectFilePath), before);
+    EXPECT_EQ(ReadFileBytes(Project()->FilePath()), before);
     Click("Edit project settings.");
     const std::vector<std::string> lines = ProjectFileLines();
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 1, lines.begin() + 9),
               (std::vector<std::string>{"site", "Ann", "site.tol", "/srv/www",
                                         "http://localhost:8080", "true", "false", "true"}));
-    EXPECT_TRUE(currentProject->compileHeader);
-    EXPECT_FALSE(currentProject->traceCode);
+    EXPECT_TRUE(Project()->compileHeader);
+    EXPECT_FALSE(Project()->traceCode);
 }
 
 TEST_F(ProjectDialogTest, OpenSelectedOpensAFileOrShowsItsTab) {
     settings->OpenSourceFile();  // nothing selected
-    EXPECT_EQ(notebook->get_n_pages(), 2);
+    EXPECT_EQ(Notebook().get_n_pages(), 2);
     Select(1);
     settings->OpenSourceFile();
     EXPECT_EQ(TabTexts(), (std::vector<std::string>{"site.tol", "b.tol", "a.tol"}));
-    EXPECT_EQ(notebook->get_current_page(), 2);
-    EXPECT_EQ(currentProject->editFiles, (std::vector<std::string>{"site.tol", "b.tol", "a.tol"}));
+    EXPECT_EQ(Notebook().get_current_page(), 2);
+    EXPECT_EQ(Project()->editFiles, (std::vector<std::string>{"site.tol", "b.tol", "a.tol"}));
     EXPECT_EQ(ProjectFileLines().at(12), "a.tol");
     Select(0);
     settings->OpenSourceFile();
     EXPECT_EQ(dialogs.warnings,
               std::vector<std::string>{"site.tol is already open in the editor."});
-    EXPECT_EQ(notebook->get_current_page(), 0);
-    EXPECT_EQ(notebook->get_n_pages(), 3);
+    EXPECT_EQ(Notebook().get_current_page(), 0);
+    EXPECT_EQ(Notebook().get_n_pages(), 3);
+}
+
+// A file that cannot be read is reported over the settings dialog, in front of it, not over
+// the main window behind it; its tab opens all the same.
+TEST_F(ProjectDialogTest, OpenSelectedShowsAReadFailureOverTheDialog) {
+    std::filesystem::remove(Site("a.tol"));
+    std::filesystem::create_directory(Site("a.tol"));
+    Select(1);
+    settings->OpenSourceFile();
+    ASSERT_EQ(dialogs.warnings.size(), 1u);
+    EXPECT_NE(dialogs.warnings[0].find(Site("a.tol")), std::string::npos);
+    EXPECT_EQ(dialogs.warningParents, std::vector<const Gtk::Window*>{settings.get()});
+    EXPECT_EQ(TabTexts(), (std::vector<std::string>{"site.tol", "b.tol", "a.tol [read-only]"}));
 }
 
 TEST_F(ProjectDialogTest, RemoveSelectedForgetsFilesButNeverTheMainFile) {
@@ -216,12 +231,9 @@ TEST_F(ProjectDialogTest, RemoveSelectedForgetsFilesButNeverTheMainFile) {
         std::vector<std::string> rows;
         for (const std::string& name : c.rows) rows.push_back(name + " " + Site(name));
         EXPECT_EQ(Rows(), rows);
-        EXPECT_EQ(currentProject->srcFiles, c.srcFiles);
-        EXPECT_EQ(currentProject->editFiles, c.editFiles);
+        EXPECT_EQ(Project()->srcFiles, c.srcFiles);
+        EXPECT_EQ(Project()->editFiles, c.editFiles);
         EXPECT_EQ(TabTexts(), c.editFiles);
-        for (std::size_t page = 0; page < documents.size(); ++page) {
-            EXPECT_EQ(documents[page]->page, static_cast<int>(page));
-        }
     }
     EXPECT_TRUE(std::filesystem::exists(Site("b.tol"))) << "the file stays on disk";
     EXPECT_EQ(ProjectFileLines().at(13), "site.tol");
@@ -243,28 +255,27 @@ TEST_F(ProjectDialogTest, RemovingAFileWithUnsavedTextAsksAndFollowsTheAnswer) {
         SCOPED_TRACE(static_cast<int>(c.answer));
         WriteFileBytes(Site("b.tol"), saved);
         settings.reset();
-        window->closeProject();
-        dialogs.fileChoices = {Site("site.tpr")};
-        window->openProject();
-        settings = std::make_unique<ProjectSettingsDialog>(*window);
-        Document(1)->buffer->set_text("changed\n");
+        window->Projects().CloseProject();
+        window->Projects().OpenProjectFile(Site("site.tpr"));
+        settings = MakeSettings();
+        Text(1)->set_text("changed\n");
         dialogs.okCancelAnswers = {true};
         dialogs.unsavedChangesAnswers = {c.answer};
         dialogs.unsavedChangesFiles.clear();
         Select(2);
         settings->RemoveClicked();
         EXPECT_EQ(dialogs.unsavedChangesFiles, std::vector<std::vector<std::string>>{{"b.tol"}});
-        EXPECT_EQ(notebook->get_n_pages(), c.removed ? 1 : 2);
+        EXPECT_EQ(Notebook().get_n_pages(), c.removed ? 1 : 2);
         EXPECT_EQ(Rows().size(), c.removed ? 2u : 3u);
         EXPECT_EQ(ReadFileBytes(Site("b.tol")), c.written ? "changed\n" : saved);
         if (!c.removed) {
-            EXPECT_EQ(Document(1)->buffer->get_text(), "changed\n");
+            EXPECT_EQ(Text(1)->get_text(), "changed\n");
         }
-        if (!c.removed) Document(1)->buffer->set_modified(false);
+        if (!c.removed) Text(1)->set_modified(false);
         // Put the file back for the next case.
-        currentProject->srcFiles = {"site.tol", "a.tol", "b.tol"};
-        currentProject->editFiles = {"site.tol", "b.tol"};
-        currentProject->SaveProject();
+        Project()->srcFiles = {"site.tol", "a.tol", "b.tol"};
+        Project()->editFiles = {"site.tol", "b.tol"};
+        Project()->Save();
     }
 }
 

@@ -1,6 +1,6 @@
 // CProject and the ".tpr" file: the exact layout written, the tolerant reading of whatever
 // a file holds, and saves that never leave a half-written project file behind.
-#include "project.h"
+#include "project/project.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -8,7 +8,6 @@
 
 #include <filesystem>
 
-#include "editor_state_reset.h"
 #include "temp_layout.h"
 
 namespace {
@@ -19,11 +18,9 @@ using testing::internal::GetCapturedStderr;
 class ProjectTest : public testing::Test {
 protected:
     void SetUp() override {
-        ResetEditorState();
         std::filesystem::create_directory(ProjectFolder());
         projectFilePath = ProjectFolder() + "/site.tpr";
     }
-    void TearDown() override { ResetEditorState(); }
 
     std::string ProjectFolder() const { return folder.Root() + "/project"; }
 
@@ -36,6 +33,7 @@ protected:
     }
 
     TempLayout folder;
+    std::string projectFilePath;
 };
 
 CProject SiteProject() {
@@ -49,7 +47,7 @@ CProject SiteProject() {
 TEST_F(ProjectTest, SavesEveryLineInTheLayoutOrder) {
     CProject project = SiteProject();
     project.compileHeader = true;
-    project.SaveProject();
+    project.SaveProject(projectFilePath);
     EXPECT_EQ(ReadFileBytes(projectFilePath),
               "GENERAL\nsite\nAnn\nsite.tol\n/srv/out\nlocalhost/site\ntrue\nfalse\nfalse\n"
               "EDITFILES\nsite.tol\nlib/x.tol\nEDITFILESEND\n"
@@ -59,7 +57,7 @@ TEST_F(ProjectTest, SavesEveryLineInTheLayoutOrder) {
 TEST_F(ProjectTest, EmptyListsPutTheirMarkersBackToBack) {
     CProject project;
     project.CreateNewProject("a", "b", "c", "d");
-    project.SaveProject();
+    project.SaveProject(projectFilePath);
     EXPECT_EQ(ReadFileBytes(projectFilePath),
               "GENERAL\na\nb\na.tol\nc\nd\nfalse\nfalse\nfalse\n"
               "EDITFILES\nEDITFILESEND\nSRCFILES\nSRCFILESEND\n");
@@ -82,7 +80,7 @@ TEST_F(ProjectTest, FlagsKeepTheirOrderWrittenAndRead) {
         project.compileHeader = c.compileHeader;
         project.traceCode = c.traceCode;
         project.outputComments = c.outputComments;
-        project.SaveProject();
+        project.SaveProject(projectFilePath);
         const std::string text = ReadFileBytes(projectFilePath);
         EXPECT_NE(text.find("localhost/site\n" + std::string(c.flagLines) + "EDITFILES\n"),
                   std::string::npos)
@@ -125,16 +123,16 @@ TEST_F(ProjectTest, CreatingANewProjectResetsEverythingAndWritesNothing) {
 
 TEST_F(ProjectTest, SavingTwiceWritesIdenticalFiles) {
     const CProject project = SiteProject();
-    project.SaveProject();
+    project.SaveProject(projectFilePath);
     const std::string first = ReadFileBytes(projectFilePath);
-    project.SaveProject();
+    project.SaveProject(projectFilePath);
     EXPECT_EQ(ReadFileBytes(projectFilePath), first);
 }
 
 TEST_F(ProjectTest, ASavedProjectLoadsBackUnchanged) {
     CProject saved = SiteProject();
     saved.traceCode = true;
-    saved.SaveProject();
+    saved.SaveProject(projectFilePath);
     CProject loaded;
     loaded.LoadProject(projectFilePath);
     EXPECT_EQ(loaded.appName, saved.appName);
@@ -147,34 +145,16 @@ TEST_F(ProjectTest, ASavedProjectLoadsBackUnchanged) {
     EXPECT_EQ(loaded.srcFiles, saved.srcFiles);
 }
 
-TEST_F(ProjectTest, LoadingPointsTheProjectPathsAtTheFilesFolder) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"/data/site/site.tpr", "/data/site"},
-        {"/data/site.tpr/site.tpr", "/data/site.tpr"},
-        {"/data/site.tprx/site.tpr", "/data/site.tprx"},
-        {"/site.tpr", ""},
-        {"site.tpr", "."},
-    };
-    for (const auto& [file, folder] : cases) {
-        CProject project;
-        CaptureStderr();
-        project.LoadProject(file);
-        GetCapturedStderr();
-        EXPECT_EQ(projectFilePath, file);
-        EXPECT_EQ(projectPath, folder) << file;
-    }
-}
-
 TEST_F(ProjectTest, AMissingFileWarnsAndLeavesTheFieldsAsTheyWere) {
     CProject project = SiteProject();
     CaptureStderr();
-    project.LoadProject(folder.Root() + "/absent.tpr");
+    const std::optional<std::string> problem = project.LoadProject(folder.Root() + "/absent.tpr");
     EXPECT_EQ(GetCapturedStderr(), "Tolva Warning: Cannot open project file.\n");
+    ASSERT_TRUE(problem);
+    EXPECT_NE(problem->find(folder.Root() + "/absent.tpr"), std::string::npos) << *problem;
     EXPECT_EQ(project.appName, "site");
     EXPECT_TRUE(project.editFiles.empty());
     EXPECT_TRUE(project.srcFiles.empty());
-    EXPECT_EQ(projectFilePath, folder.Root() + "/absent.tpr");
-    EXPECT_EQ(projectPath, folder.Root());
 }
 
 struct ReadCase {
@@ -278,8 +258,10 @@ TEST_F(ProjectTest, TheReaderTakesWhateverTheFileHolds) {
 TEST_F(ProjectTest, ASaveIntoAMissingFolderOnlyWarns) {
     projectFilePath = ProjectFolder() + "/gone/site.tpr";
     CaptureStderr();
-    SiteProject().SaveProject();
+    const std::optional<std::string> problem = SiteProject().SaveProject(projectFilePath);
     const std::string warning = GetCapturedStderr();
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(warning, "Tolva Warning: " + *problem + "\n");
     EXPECT_EQ(warning.rfind("Tolva Warning: ", 0), 0u) << warning;
     EXPECT_NE(warning.find(projectFilePath), std::string::npos) << warning;
     EXPECT_EQ(warning.back(), '\n');
@@ -291,7 +273,7 @@ TEST_F(ProjectTest, ASaveIntoAMissingFolderOnlyWarns) {
 TEST_F(ProjectTest, AFailedSaveKeepsThePreviousFile) {
     CProject project;
     project.CreateNewProject("old", "", "", "");
-    project.SaveProject();
+    project.SaveProject(projectFilePath);
     const std::string previous = ReadFileBytes(projectFilePath);
 
     project.srcFiles.assign(200, "a-rather-long-source-file-name.tol");
@@ -302,7 +284,7 @@ TEST_F(ProjectTest, AFailedSaveKeepsThePreviousFile) {
     const sighandler_t oldHandler = signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &limited);
     CaptureStderr();
-    project.SaveProject();
+    project.SaveProject(projectFilePath);
     const std::string warning = GetCapturedStderr();
     setrlimit(RLIMIT_FSIZE, &original);
     signal(SIGXFSZ, oldHandler);

@@ -7,11 +7,11 @@
 #include <glibmm/main.h>
 #include <glibmm/miscutils.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <sstream>
 
@@ -22,42 +22,36 @@ StandInRoot::StandInRoot() {
     std::filesystem::copy_file(STAND_IN_TRANSLATOR, Root() + "/bin/" + TSG_NAME);
 }
 
+// The address is written under another name first and renamed, so that a reader never finds
+// it half written.
 BrowserStandIn::BrowserStandIn() : path(Glib::getenv("PATH")) {
     WriteFileBytes(folder.Root() + "/x-www-browser",
-                   "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/opened\"\n");
+                   "#!/bin/sh\nhere=$(dirname \"$0\")\necho $$ > \"$here/pid\"\n"
+                   "echo \"$@\" > \"$here/opening\"\nmv \"$here/opening\" \"$here/opened\"\n"
+                   "exec sleep 600\n");
     std::filesystem::permissions(folder.Root() + "/x-www-browser",
                                  std::filesystem::perms::owner_all);
     Glib::setenv("PATH", folder.Root() + ":" + path);
 }
 
-BrowserStandIn::~BrowserStandIn() { Glib::setenv("PATH", path); }
+BrowserStandIn::~BrowserStandIn() {
+    Glib::setenv("PATH", path);
+    if (Pid() > 0) kill(Pid(), SIGKILL);
+}
 
-std::string BrowserStandIn::Opened() const { return ReadFileBytes(folder.Root() + "/opened"); }
+int BrowserStandIn::Pid() const { return std::atoi(ReadFileBytes(folder.Root() + "/pid").c_str()); }
+
+std::string BrowserStandIn::Opened() const {
+    const std::string opened = folder.Root() + "/opened";
+    RunMainLoopUntil([&] { return std::filesystem::exists(opened); }, 5000);
+    return ReadFileBytes(opened);
+}
+
+bool BrowserStandIn::Running() const { return Pid() > 0 && kill(Pid(), 0) == 0; }
 
 StandInWords::StandInWords(const std::string& words) { setenv("TOLVA_STAND_IN", words.c_str(), 1); }
 
 StandInWords::~StandInWords() { unsetenv("TOLVA_STAND_IN"); }
-
-bool RunMainLoopUntil(const std::function<bool()>& done, int timeoutMs) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    bool late = false;
-    sigc::connection alarm = Glib::signal_timeout().connect(
-        [&late] {
-            late = true;
-            return false;
-        },
-        timeoutMs);
-    while (!done() && !late && std::chrono::steady_clock::now() < deadline) {
-        Glib::MainContext::get_default()->iteration(true);
-    }
-    alarm.disconnect();
-    return done();
-}
-
-void HandlePendingEvents() {
-    while (Glib::MainContext::get_default()->iteration(false)) {
-    }
-}
 
 std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& prefix) {
     std::vector<std::string> lines;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "main_loop.h"
 #include "temp_layout.h"
 
 class StandInRoot : public TempLayout {
@@ -23,23 +24,23 @@ public:
 };
 
 // The translator opens a browser at the end of Start; while this lives, a stand-in on the
-// front of PATH records the address instead.
+// front of PATH records the address instead and then stays, as a browser window does, until
+// this ends it.
 class BrowserStandIn {
 public:
     BrowserStandIn();
     ~BrowserStandIn();
+    // The address the browser was opened at, waiting a while for it; "" when it was not.
     std::string Opened() const;
+    // Whether the stand-in was started and still runs.
+    bool Running() const;
 
 private:
+    int Pid() const;
+
     TempLayout folder;
     std::string path;
 };
-
-// Handles main-loop events until `done` holds or `timeoutMs` have passed; returns `done()`.
-bool RunMainLoopUntil(const std::function<bool()>& done, int timeoutMs = 10000);
-
-// Handles the events that are already pending.
-void HandlePendingEvents();
 
 // The lines of `text` that begin with `prefix`, without their line ends.
 std::vector<std::string> LinesStartingWith(const std::string& text, const std::string& prefix);

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "user_dialogs.h"
+#include "support/user_dialogs.h"
 
 class ScriptedDialogs : public UserDialogs {
 public:
@@ -19,6 +19,7 @@ public:
     using DialogScript = std::function<void(Gtk::Dialog&)>;
 
     std::vector<std::string> warnings;
+    std::vector<const Gtk::Window*> warningParents;  // the window each warning was shown over
     std::vector<std::string> questions;
     std::deque<bool> okCancelAnswers;
     std::vector<std::vector<std::string>> unsavedChangesFiles;
@@ -32,8 +33,9 @@ public:
     std::vector<std::string> dialogTitles;
     std::deque<DialogScript> dialogScripts;
 
-    void ShowWarning(Gtk::Window&, const std::string& message) override {
+    void ShowWarning(Gtk::Window& parent, const std::string& message) override {
         warnings.push_back(message);
+        warningParents.push_back(&parent);
     }
 
     bool AskOkCancel(Gtk::Window&, const std::string& question) override {
@@ -63,11 +65,17 @@ public:
         return Next(folderChoices, std::optional<std::string>(), title);
     }
 
-    void RunDialog(Gtk::Dialog& dialog) override {
+    // The answer is the response the script gave; a dialog without a script is closed.
+    int RunDialog(Gtk::Dialog& dialog) override {
         dialogTitles.push_back(dialog.get_title());
+        int response = Gtk::RESPONSE_DELETE_EVENT;
+        sigc::connection answer =
+            dialog.signal_response().connect([&response](int given) { response = given; });
         if (DialogScript script = Next(dialogScripts, DialogScript(), dialog.get_title())) {
             script(dialog);
         }
+        answer.disconnect();
+        return response;
     }
 
 private:

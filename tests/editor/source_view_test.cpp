@@ -1,7 +1,7 @@
-// SourceView with the installed highlighting definition: found under the identifier "lua"
+// SourceBuffer with the installed highlighting definition: found under the identifier "lua"
 // in the config folder alone, and marking keywords, library functions, numbers, strings with
 // their "~" escapes, comments and inline PHP blocks where the translator sees them.
-#include "source_view.h"
+#include "documents/source_view.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ struct Case {
 };
 
 TEST(SourceViewTest, MarksTheLanguageWhereTheTranslatorSeesIt) {
-    SourceView source(InstalledRoot() + "/config", "lua");
+    SourceBuffer source(InstalledRoot() + "/config", "lua");
     ASSERT_TRUE(source.HasLanguage());
     const Case cases[] = {
         {"Print \"a~nb\" ' note",
@@ -61,7 +61,7 @@ TEST(SourceViewTest, MarksTheLanguageWhereTheTranslatorSeesIt) {
 }
 
 TEST(SourceViewTest, OtherIdentifiersAreNotFound) {
-    EXPECT_FALSE(SourceView(InstalledRoot() + "/config", "tolvabasic").HasLanguage());
+    EXPECT_FALSE(SourceBuffer(InstalledRoot() + "/config", "tolvabasic").HasLanguage());
 }
 
 }  // namespace

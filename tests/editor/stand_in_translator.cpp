@@ -1,7 +1,9 @@
 // A stand-in for the translator in the editor's tests and benchmark: prints each argument
 // it was given on standard output ("out <i>: <argument>") and on standard error
 // ("err <i>: <argument>"), does what the words of TOLVA_STAND_IN ask (see Perform), and
-// ends with "last line" on both streams.
+// ends with "last line" on both streams. Asked only to check ("--check"), as the editor's
+// live check asks after each change, it ends at once without a word: the tests watch Build
+// and Start.
 #include <unistd.h>
 
 #include <cstdio>
@@ -42,7 +44,18 @@ void Slow() {
 //   report=FILE:LINE                the translator's three-line error report
 //   lines=N                         N numbered lines on standard output
 //   slow                            a line every 50 ms for a minute
+//   pid=FILE                        its process id written into FILE
+//   pause=MS                        nothing for MS milliseconds
 void Perform(const std::string& word) {
+    if (word.rfind("pause=", 0) == 0)
+        usleep(static_cast<useconds_t>(std::atol(word.c_str() + 6)) * 1000);
+    if (word.rfind("pid=", 0) == 0) {
+        std::FILE* file = std::fopen(word.c_str() + 4, "w");
+        if (file != nullptr) {
+            std::fprintf(file, "%d\n", static_cast<int>(getpid()));
+            std::fclose(file);
+        }
+    }
     if (word == "invalid-stdout") Invalid(stdout);
     if (word == "invalid-stderr") Invalid(stderr);
     if (word.rfind("report=", 0) == 0) Report(word.substr(7));
@@ -53,6 +66,9 @@ void Perform(const std::string& word) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--check") return 0;
+    }
     for (int i = 0; i < argc; ++i) {
         std::printf("out %d: %s\n", i, argv[i]);
         std::fprintf(stderr, "err %d: %s\n", i, argv[i]);

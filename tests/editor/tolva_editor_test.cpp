@@ -1,7 +1,7 @@
 // The main window built on the staged installation: title, layout, welcome text, the
 // toolbar's buttons, icons and tooltips, Notify, the opening of tabs and their labels, and
 // the question before unsaved changes are lost.
-#include "tolva_editor.h"
+#include "window/tolva_editor.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm/box.h>
@@ -14,10 +14,9 @@
 
 #include <filesystem>
 
-#include "editor_state_reset.h"
-#include "find_bar.h"
+#include "documents/find_bar.h"
+#include "documents/tab_label.h"
 #include "scripted_dialogs.h"
-#include "tab_label.h"
 #include "temp_layout.h"
 
 namespace {
@@ -74,58 +73,51 @@ Glib::RefPtr<Gdk::Pixbuf> ImageOf(Gtk::ToolButton& button) {
     return image != nullptr ? image->get_pixbuf() : Glib::RefPtr<Gdk::Pixbuf>();
 }
 
-std::string OutputText() { return outputPane->get_buffer()->get_text(); }
-
-std::string TabText(int page) {
-    return dynamic_cast<TabLabel&>(*notebook->get_tab_label(*notebook->get_nth_page(page))).Text();
-}
-
 class TolvaEditorTest : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_NE(InstalledRoot(), "") << "TOLVA_EDITOR_STAGE names no staged installation";
-        ResetEditorState();
-        appDir = InstalledRoot();
+        installation.appDir = InstalledRoot();
     }
-    void TearDown() override { ResetEditorState(); }
 
     ScriptedDialogs dialogs;
     TempLayout folder;
+    Installation installation;
 };
 
 TEST_F(TolvaEditorTest, OpensWithTitleSizeAndWelcomeText) {
-    TolvaEditor window(dialogs);
+    TolvaEditor window(dialogs, installation);
     EXPECT_EQ(window.get_title(), "TolvaBasic ('nix Edition)");
     int width = 0, height = 0;
     window.get_default_size(width, height);
     EXPECT_EQ(width, 640);
     EXPECT_EQ(height, 480);
     const std::string welcome = "Welcome to TolvaBasic\nThe 'nix Edition (Version: 1.3)\n\n";
-    EXPECT_EQ(OutputText().substr(0, welcome.size()), welcome);
-    EXPECT_GT(OutputText().size(), welcome.size() + 1) << "the notice line is missing";
-    EXPECT_EQ(notebook->get_n_pages(), 0);
-    EXPECT_TRUE(documents.empty());
-    EXPECT_EQ(projectPath, "");
-    EXPECT_EQ(projectFilePath, "");
+    const std::string text = window.Pane().Text();
+    EXPECT_EQ(text.substr(0, welcome.size()), welcome);
+    EXPECT_GT(text.size(), welcome.size() + 1) << "the notice line is missing";
+    EXPECT_EQ(window.GetSession().Notebook().get_n_pages(), 0);
+    EXPECT_EQ(window.GetSession().Project(), nullptr);
 }
 
-TEST_F(TolvaEditorTest, StacksToolbarNotebookLabelAndOutputPane) {
-    TolvaEditor window(dialogs);
+TEST_F(TolvaEditorTest, StacksToolbarNotebookStatusLabelAndOutputPane) {
+    TolvaEditor window(dialogs, installation);
     Gtk::Box& box = MainBox(window);
     EXPECT_EQ(box.get_orientation(), Gtk::ORIENTATION_VERTICAL);
     EXPECT_EQ(box.get_spacing(), 0);
     const std::vector<Gtk::Widget*> children = ChildrenOf<Gtk::Widget>(box);
-    ASSERT_EQ(children.size(), 5u);
+    ASSERT_EQ(children.size(), 6u);
     EXPECT_TRUE(dynamic_cast<Gtk::Toolbar*>(children[0]));
-    EXPECT_EQ(children[1], notebook);
-    EXPECT_TRUE(notebook->get_scrollable());
-    EXPECT_EQ(children[2], &window.Finder());
-    auto* label = dynamic_cast<Gtk::Label*>(children[3]);
+    EXPECT_EQ(children[1], &window.GetSession().Notebook());
+    EXPECT_TRUE(window.GetSession().Notebook().get_scrollable());
+    EXPECT_EQ(children[2], &window.Status());
+    EXPECT_EQ(children[3], &window.Finder());
+    auto* label = dynamic_cast<Gtk::Label*>(children[4]);
     ASSERT_TRUE(label);
     EXPECT_EQ(label->get_text(), "Output");
-    auto* scroller = dynamic_cast<Gtk::ScrolledWindow*>(children[4]);
+    auto* scroller = dynamic_cast<Gtk::ScrolledWindow*>(children[5]);
     ASSERT_TRUE(scroller);
-    EXPECT_EQ(scroller->get_child(), outputPane);
+    EXPECT_EQ(scroller->get_child(), &window.Pane().View());
     Gtk::PolicyType horizontal, vertical;
     scroller->get_policy(horizontal, vertical);
     EXPECT_EQ(horizontal, Gtk::POLICY_AUTOMATIC);
@@ -136,11 +128,10 @@ TEST_F(TolvaEditorTest, StacksToolbarNotebookLabelAndOutputPane) {
         unsigned padding;
         Gtk::PackType type;
     };
-    const Packing expected[] = {{false, true, 5, Gtk::PACK_START},
-                                {true, true, 5, Gtk::PACK_START},
-                                {false, true, 0, Gtk::PACK_START},
-                                {false, true, 0, Gtk::PACK_START},
-                                {false, true, 5, Gtk::PACK_END}};
+    const Packing expected[] = {
+        {false, true, 5, Gtk::PACK_START}, {true, true, 5, Gtk::PACK_START},
+        {false, true, 0, Gtk::PACK_START}, {false, true, 0, Gtk::PACK_START},
+        {false, true, 0, Gtk::PACK_START}, {false, true, 5, Gtk::PACK_END}};
     for (std::size_t i = 0; i < children.size(); ++i) {
         gboolean expand = FALSE, fill = FALSE;
         guint padding = 0;
@@ -154,14 +145,24 @@ TEST_F(TolvaEditorTest, StacksToolbarNotebookLabelAndOutputPane) {
     }
 }
 
-TEST_F(TolvaEditorTest, TheOutputPaneIsMonospaceAndCannotBeTypedInto) {
-    TolvaEditor window(dialogs);
-    EXPECT_TRUE(outputPane->get_monospace());
-    EXPECT_FALSE(outputPane->get_editable());
+// The pane shows one row per line, in a monospace font; its rows can be selected but not
+// edited, and typing in it searches nothing.
+TEST_F(TolvaEditorTest, TheOutputPaneShowsMonospaceRowsThatCannotBeTypedInto) {
+    TolvaEditor window(dialogs, installation);
+    Gtk::TreeView& pane = window.Pane().View();
+    ASSERT_EQ(pane.get_n_columns(), 1u);
+    const std::vector<Gtk::CellRenderer*> cells = pane.get_column(0)->get_cells();
+    ASSERT_EQ(cells.size(), 1u);
+    auto* text = dynamic_cast<Gtk::CellRendererText*>(cells[0]);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->property_family().get_value(), "Monospace");
+    EXPECT_FALSE(text->property_editable());
+    EXPECT_FALSE(pane.get_enable_search());
+    EXPECT_EQ(window.Pane().RowCount(), 4) << "the welcome text";
 }
 
 TEST_F(TolvaEditorTest, TheFindBarStaysHiddenUntilAskedFor) {
-    TolvaEditor window(dialogs);
+    TolvaEditor window(dialogs, installation);
     window.show_all();
     EXPECT_FALSE(window.Finder().get_visible());
     EXPECT_TRUE(window.HandleShortcut(GDK_KEY_f, GDK_CONTROL_MASK));
@@ -172,7 +173,7 @@ TEST_F(TolvaEditorTest, TheFindBarStaysHiddenUntilAskedFor) {
 // The twelve buttons of the editor's first toolbar keep their places; the stop button was
 // added after them.
 TEST_F(TolvaEditorTest, ToolbarHoldsThirteenButtonsAndTwoSeparatorsInOrder) {
-    TolvaEditor window(dialogs);
+    TolvaEditor window(dialogs, installation);
     Gtk::Toolbar& toolbar = ToolbarOf(window);
     EXPECT_TRUE(toolbar.get_style_context()->has_class("primary-toolbar"));
     ASSERT_EQ(toolbar.get_n_items(), 15);
@@ -195,7 +196,7 @@ TEST_F(TolvaEditorTest, ToolbarHoldsThirteenButtonsAndTwoSeparatorsInOrder) {
 
 // The icons are drawn on magenta, which is keyed out on loading.
 TEST_F(TolvaEditorTest, RegistersAllFourteenIconsFromTheInstallation) {
-    TolvaEditor window(dialogs);
+    TolvaEditor window(dialogs, installation);
     EXPECT_EQ(window.Icons().Count(), 14u);
     const Glib::RefPtr<Gdk::Pixbuf> explorer = window.Icons().Find("project-explorer-icon");
     ASSERT_TRUE(explorer);
@@ -213,7 +214,7 @@ TEST_F(TolvaEditorTest, RegistersAllFourteenIconsFromTheInstallation) {
 TEST_F(TolvaEditorTest, FindsTheIconsFromAnyWorkingFolder) {
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder.Root());
-    TolvaEditor window(dialogs);
+    TolvaEditor window(dialogs, installation);
     std::filesystem::current_path(previous);
     EXPECT_EQ(window.Icons().Count(), 14u);
 }
@@ -221,9 +222,9 @@ TEST_F(TolvaEditorTest, FindsTheIconsFromAnyWorkingFolder) {
 TEST_F(TolvaEditorTest, AMissingIconLeavesItsButtonWithoutImage) {
     folder.CopyAllInstalledConfigFiles();
     folder.RemoveConfigFile("start.bmp");
-    appDir = folder.Root();
+    installation.appDir = folder.Root();
     CaptureStderr();
-    TolvaEditor window(dialogs);
+    TolvaEditor window(dialogs, installation);
     const std::string warnings = GetCapturedStderr();
     EXPECT_NE(warnings.find("Tolva Warning: "), std::string::npos);
     EXPECT_NE(warnings.find("start.bmp"), std::string::npos);
@@ -235,14 +236,14 @@ TEST_F(TolvaEditorTest, AMissingIconLeavesItsButtonWithoutImage) {
 }
 
 TEST_F(TolvaEditorTest, AnUnknownRootStillOpensTheWindow) {
-    appDir.reset();
-    TolvaEditor window(dialogs);
+    installation.appDir.reset();
+    TolvaEditor window(dialogs, installation);
     EXPECT_EQ(window.Icons().Count(), 0u);
     EXPECT_EQ(ButtonsOf(window).size(), std::size(kButtons));
 }
 
 TEST_F(TolvaEditorTest, NotifyShowsItsTextLiterally) {
-    TolvaEditor window(dialogs);
+    TolvaEditor window(dialogs, installation);
     window.Notify("100% done: %s %d <b>bold</b> & \"quoted\"");
     EXPECT_EQ(dialogs.warnings,
               std::vector<std::string>{"100% done: %s %d <b>bold</b> & \"quoted\""});
@@ -252,12 +253,15 @@ class TabTest : public TolvaEditorTest {
 protected:
     std::string Path(const std::string& name) const { return folder.Root() + "/" + name; }
 
-    std::shared_ptr<EditView> Open(const std::string& name) {
+    Document& Open(const std::string& name) {
         CaptureStderr();
-        window.OpenTab(Path(name), name, static_cast<int>(documents.size()));
+        DocumentTab& tab = window.Keeper().OpenTab(Path(name), name, window);
         GetCapturedStderr();
-        return documents.back();
+        return tab.GetDocument();
     }
+
+    std::string TabText(int page) { return window.GetSession().Tabs().at(page)->Label().Text(); }
+    Gtk::Notebook& Notebook() { return window.GetSession().Notebook(); }
 
     // Sends the window the request to close that clicking its close button sends; true
     // when the window refused to close.
@@ -270,61 +274,64 @@ protected:
         return refused;
     }
 
-    TolvaEditor window{dialogs};
+    TolvaEditor window{dialogs, installation};
 };
 
 TEST_F(TabTest, OpensAFileInANewTab) {
     WriteFileBytes(Path("main.tol"), "Print \"Hi\"\n");
-    const std::shared_ptr<EditView> document = Open("main.tol");
+    Document& document = Open("main.tol");
     EXPECT_TRUE(dialogs.warnings.empty());
-    ASSERT_EQ(notebook->get_n_pages(), 1);
+    ASSERT_EQ(Notebook().get_n_pages(), 1);
+    EXPECT_EQ(Notebook().get_current_page(), 0);
     EXPECT_EQ(TabText(0), "main.tol");
-    EXPECT_EQ(document->page, 0);
-    EXPECT_EQ(document->filePath, Path("main.tol"));
-    EXPECT_EQ(document->buffer->get_text(), "Print \"Hi\"\n");
-    EXPECT_EQ(document->buffer->get_insert()->get_iter().get_offset(), 0);
-    EXPECT_FALSE(document->HasUnsavedChanges());
-    EXPECT_FALSE(document->IsReadOnly());
+    EXPECT_EQ(document.FilePath(), Path("main.tol"));
+    EXPECT_EQ(document.Buffer()->get_text(), "Print \"Hi\"\n");
+    EXPECT_EQ(document.Buffer()->get_insert()->get_iter().get_offset(), 0);
+    EXPECT_FALSE(document.HasUnsavedChanges());
+    EXPECT_FALSE(document.IsReadOnly());
+    Open("other.tol");
+    EXPECT_EQ(Notebook().get_current_page(), 0) << "a new tab does not become the current one";
 }
 
 TEST_F(TabTest, AFileThatIsNotUtf8OpensReadOnlyAndIsNeverSaved) {
     const std::string latin1 = "Print \"caf\xe9\"\n";
     WriteFileBytes(Path("latin1.tol"), latin1);
-    const std::shared_ptr<EditView> document = Open("latin1.tol");
+    Document& document = Open("latin1.tol");
     ASSERT_EQ(dialogs.warnings.size(), 1u);
     EXPECT_NE(dialogs.warnings[0].find(Path("latin1.tol")), std::string::npos);
     EXPECT_NE(dialogs.warnings[0].find("not valid UTF-8"), std::string::npos);
-    EXPECT_EQ(notebook->get_n_pages(), 1);
+    EXPECT_EQ(Notebook().get_n_pages(), 1);
     EXPECT_EQ(TabText(0), "latin1.tol [read-only]");
-    EXPECT_TRUE(document->IsReadOnly());
-    EXPECT_FALSE(document->view.get_editable());
-    EXPECT_EQ(document->buffer->get_text(), "Print \"caf\xEF\xBF\xBD\"\n");
+    EXPECT_TRUE(document.IsReadOnly());
+    Gtk::TextView& view = window.GetSession().Tabs()[0]->View()->view;
+    EXPECT_FALSE(view.get_editable());
+    EXPECT_EQ(document.Buffer()->get_text(), "Print \"caf\xEF\xBF\xBD\"\n");
 
-    document->buffer->insert_interactive_at_cursor("x", document->view.get_editable());
-    EXPECT_EQ(document->Save(), std::nullopt);
+    document.Buffer()->insert_interactive_at_cursor("x", view.get_editable());
+    EXPECT_EQ(document.Save(), std::nullopt);
     EXPECT_EQ(ReadFileBytes(Path("latin1.tol")), latin1);
     EXPECT_FALSE(RequestClose()) << "a read-only document has nothing to save";
 }
 
 TEST_F(TabTest, AFileThatExistsButCannotBeReadOpensReadOnly) {
     std::filesystem::create_directory(Path("folder.tol"));
-    const std::shared_ptr<EditView> document = Open("folder.tol");
+    Document& document = Open("folder.tol");
     ASSERT_EQ(dialogs.warnings.size(), 1u);
     EXPECT_NE(dialogs.warnings[0].find(Path("folder.tol")), std::string::npos);
-    EXPECT_TRUE(document->IsReadOnly());
-    EXPECT_EQ(notebook->get_n_pages(), 1);
+    EXPECT_TRUE(document.IsReadOnly());
+    EXPECT_EQ(Notebook().get_n_pages(), 1);
 }
 
 TEST_F(TabTest, AMissingFileOpensAnEmptyTabThatSavingCreates) {
-    const std::shared_ptr<EditView> document = Open("new.tol");
+    Document& document = Open("new.tol");
     ASSERT_EQ(dialogs.warnings.size(), 1u);
     EXPECT_NE(dialogs.warnings[0].find(Path("new.tol")), std::string::npos);
-    EXPECT_FALSE(document->IsReadOnly());
-    document->buffer->set_text("Print 1\n");
+    EXPECT_FALSE(document.IsReadOnly());
+    document.Buffer()->set_text("Print 1\n");
     EXPECT_EQ(TabText(0), "*new.tol");
-    EXPECT_EQ(document->Save(), std::nullopt);
+    EXPECT_EQ(document.Save(), std::nullopt);
     EXPECT_EQ(ReadFileBytes(Path("new.tol")), "Print 1\n");
-    EXPECT_FALSE(document->HasUnsavedChanges());
+    EXPECT_FALSE(document.HasUnsavedChanges());
     EXPECT_EQ(TabText(0), "new.tol");
 }
 
@@ -348,9 +355,8 @@ TEST_F(TabTest, ClosingWithUnsavedChangesFollowsTheAnswer) {
     };
     for (const Case& c : cases) {
         WriteFileBytes(Path("a.tol"), "old");
-        documents.clear();
-        const std::shared_ptr<EditView> document = Open("a.tol");
-        document->buffer->set_text("new");
+        while (Notebook().get_n_pages() > 0) Notebook().remove_page(0);
+        Open("a.tol").Buffer()->set_text("new");
         dialogs.unsavedChangesAnswers = {c.answer};
         dialogs.unsavedChangesFiles.clear();
         EXPECT_EQ(RequestClose(), c.staysOpen);
@@ -364,10 +370,10 @@ TEST_F(TabTest, AFailedSaveOnClosingKeepsTheWindowOpen) {
     std::filesystem::create_directory(Path("sub"));
     WriteFileBytes(Path("sub/a.tol"), "old");
     WriteFileBytes(Path("b.tol"), "old");
-    const std::shared_ptr<EditView> lost = Open("sub/a.tol");
-    const std::shared_ptr<EditView> kept = Open("b.tol");
-    lost->buffer->set_text("new");
-    kept->buffer->set_text("new");
+    Document& lost = Open("sub/a.tol");
+    Document& kept = Open("b.tol");
+    lost.Buffer()->set_text("new");
+    kept.Buffer()->set_text("new");
     std::filesystem::remove_all(Path("sub"));
     dialogs.unsavedChangesAnswers = {UnsavedChangesAnswer::Save};
     dialogs.diskChangeAnswers = {DiskChangeAnswer::Overwrite};
@@ -375,7 +381,7 @@ TEST_F(TabTest, AFailedSaveOnClosingKeepsTheWindowOpen) {
     ASSERT_EQ(dialogs.warnings.size(), 1u);
     EXPECT_NE(dialogs.warnings[0].find(Path("sub/a.tol")), std::string::npos);
     EXPECT_EQ(ReadFileBytes(Path("b.tol")), "new");
-    EXPECT_TRUE(lost->HasUnsavedChanges());
+    EXPECT_TRUE(lost.HasUnsavedChanges());
 }
 
 }  // namespace

@@ -1,17 +1,17 @@
 // Every toolbar button clicked without and with an open project, and every keyboard
 // shortcut, each with an assertion on what it did: without a project only the two project
-// buttons act; with one, each button and key does its own command.
+// buttons act and the others are greyed out; with one, each button and key does its own
+// command.
 #include <gdk/gdkkeysyms.h>
 #include <gtkmm/notebook.h>
 
 #include <filesystem>
 #include <functional>
+#include <set>
 
 #include "command_fixture.h"
-#include "editor_state.h"
-#include "find_bar.h"
+#include "documents/find_bar.h"
 #include "key_events.h"
-#include "project.h"
 
 namespace {
 
@@ -34,16 +34,15 @@ const char* const kAllButtons[] = {
 using ToolbarTest = CommandTest;
 
 TEST_F(ToolbarTest, WithoutAProjectOnlyTheProjectButtonsAsk) {
-    const std::string before = outputPane->get_buffer()->get_text();
+    const std::string before = PaneText();
     dialogs.dialogScripts.push_back(
         [](Gtk::Dialog& dialog) { dialog.response(Gtk::RESPONSE_CLOSE); });
     dialogs.fileChoices = {std::nullopt};
     for (const char* tooltip : kAllButtons) {
         SCOPED_TRACE(tooltip);
         Click(tooltip);
-        EXPECT_FALSE(currentProject);
-        EXPECT_EQ(notebook->get_n_pages(), 0);
-        EXPECT_EQ(projectPath, "");
+        EXPECT_FALSE(Project());
+        EXPECT_EQ(Notebook().get_n_pages(), 0);
     }
     EXPECT_EQ(dialogs.dialogTitles, std::vector<std::string>{"New project..."});
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
@@ -52,7 +51,29 @@ TEST_F(ToolbarTest, WithoutAProjectOnlyTheProjectButtonsAsk) {
     EXPECT_TRUE(dialogs.warnings.empty());
     EXPECT_TRUE(dialogs.folderTitles.empty());
     EXPECT_EQ(LauncherRuns(), "");
-    EXPECT_EQ(outputPane->get_buffer()->get_text(), before);
+    EXPECT_EQ(PaneText(), before);
+}
+
+// A button can be pressed only while its action can run: without a project only the two
+// project buttons, with one all but Stop, which waits for a translation to run; keys
+// follow the same actions.
+TEST_F(ToolbarTest, ButtonsAndKeysAreEnabledOnlyWhileTheirCommandCanRun) {
+    const auto expectEnabled = [this](const std::set<std::string>& enabled) {
+        for (const char* tooltip : kAllButtons) {
+            EXPECT_EQ(Button(tooltip).get_child()->is_sensitive(), enabled.count(tooltip) == 1)
+                << tooltip;
+        }
+    };
+    const std::set<std::string> projectButtons = {kAllButtons[0], kAllButtons[1]};
+    expectEnabled(projectButtons);
+    EXPECT_FALSE(window->HandleShortcut(GDK_KEY_s, GDK_CONTROL_MASK));
+    EXPECT_FALSE(window->HandleShortcut(GDK_KEY_F7, GdkModifierType{}));
+    CreateProject();
+    std::set<std::string> withProject(std::begin(kAllButtons), std::end(kAllButtons));
+    withProject.erase("Stop the running translation.");
+    expectEnabled(withProject);
+    window->Projects().CloseProject();
+    expectEnabled(projectButtons);
 }
 
 // Each case starts from the project "site" with the tabs site.tol and a.tol, a.tol current
@@ -105,21 +126,21 @@ TEST_F(ToolbarTest, WithAProjectEachButtonDoesItsCommand) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tooltip);
-        window->closeProject();
+        window->Projects().CloseProject();
         std::filesystem::remove_all(Site());
         std::filesystem::create_directories(Site());
         std::filesystem::remove(folder.Root() + "/launcher.log");
         CreateProject();
         dialogs.fileChoices = {Site("a.tol")};
         Click("Create a new file.");
-        notebook->set_current_page(1);
-        Document(0)->buffer->set_text("main\n");
-        Document(1)->buffer->set_text("a\n");
+        Notebook().set_current_page(1);
+        Text(0)->set_text("main\n");
+        Text(1)->set_text("a\n");
         dialogs = ScriptedDialogs();
         if (c.script) c.script(dialogs);
         Click(c.tooltip);
         c.check(*this);
-        Document(0)->buffer->set_modified(false);
+        Text(0)->set_modified(false);
     }
 }
 
@@ -135,12 +156,12 @@ TEST_F(ToolbarTest, KeyboardShortcutsDoWhatTheirButtonsDo) {
     EXPECT_EQ(dialogs.fileRequests.back().title, "Open existing source file...");
 
     EXPECT_TRUE(window->HandleShortcut(GDK_KEY_Page_Down, GDK_CONTROL_MASK));
-    EXPECT_EQ(notebook->get_current_page(), 1);
+    EXPECT_EQ(Notebook().get_current_page(), 1);
     EXPECT_TRUE(window->HandleShortcut(GDK_KEY_Page_Up, GDK_CONTROL_MASK));
-    EXPECT_EQ(notebook->get_current_page(), 0);
+    EXPECT_EQ(Notebook().get_current_page(), 0);
 
-    Document(0)->buffer->set_text("main\n");
-    Document(1)->buffer->set_text("a\n");
+    Text(0)->set_text("main\n");
+    Text(1)->set_text("a\n");
     EXPECT_TRUE(window->HandleShortcut(GDK_KEY_s, GDK_CONTROL_MASK));
     EXPECT_EQ(ReadFileBytes(Site("site.tol")), "main\n");
     EXPECT_NE(ReadFileBytes(Site("a.tol")), "a\n");
@@ -152,7 +173,7 @@ TEST_F(ToolbarTest, KeyboardShortcutsDoWhatTheirButtonsDo) {
     EXPECT_EQ(TabTexts(), std::vector<std::string>{"a.tol"});
 
     window->show_all();
-    Document(0)->buffer->set_text("unsaved\n");
+    Text(0)->set_text("unsaved\n");
     dialogs.unsavedChangesAnswers = {UnsavedChangesAnswer::Cancel, UnsavedChangesAnswer::Discard};
     EXPECT_TRUE(window->HandleShortcut(GDK_KEY_q, GDK_CONTROL_MASK));
     EXPECT_TRUE(window->get_visible()) << "cancelled";
@@ -171,31 +192,31 @@ TEST_F(ToolbarTest, ShortcutsWorkWhileTypingInADocument) {
     dialogs.fileChoices = {Site("a.tol")};
     Click("Create a new file.");
     window->show_all();
-    Document(0)->view.grab_focus();
+    View(0).view.grab_focus();
     RunPendingEvents();
     TypeKeys(*window, "x");
     EXPECT_EQ(TabTexts(), (std::vector<std::string>{"*site.tol", "a.tol"}));
     PressAndRelease(*window, GDK_KEY_Page_Down, GDK_CONTROL_MASK);
-    EXPECT_EQ(notebook->get_current_page(), 1);
+    EXPECT_EQ(Notebook().get_current_page(), 1);
     PressAndRelease(*window, GDK_KEY_s,
                     static_cast<GdkModifierType>(GDK_CONTROL_MASK | GDK_SHIFT_MASK));
-    EXPECT_EQ(ReadFileBytes(Site("site.tol")), Document(0)->buffer->get_text());
+    EXPECT_EQ(ReadFileBytes(Site("site.tol")), Text(0)->get_text());
     EXPECT_NE(ReadFileBytes(Site("site.tol")).find('x'), std::string::npos);
     EXPECT_EQ(TabTexts(), (std::vector<std::string>{"site.tol", "a.tol"}));
 }
 
 TEST_F(ToolbarTest, FindAndGoToLineWorkOnTheCurrentDocument) {
     CreateProject();
-    Document(0)->buffer->set_text("x = 1\nPrint x\n");
+    Text(0)->set_text("x = 1\nPrint x\n");
     FindBar& finder = window->Finder();
     EXPECT_TRUE(window->HandleShortcut(GDK_KEY_g, GDK_CONTROL_MASK));
     finder.lineEntry.set_text("2");
     EXPECT_TRUE(finder.GoToLine());
-    EXPECT_EQ(Document(0)->buffer->get_insert()->get_iter().get_offset(), 6);
+    EXPECT_EQ(Text(0)->get_insert()->get_iter().get_offset(), 6);
     finder.findEntry.set_text("print");
     EXPECT_TRUE(finder.FindNext());
     Gtk::TextIter from, to;
-    Document(0)->buffer->get_selection_bounds(from, to);
+    Text(0)->get_selection_bounds(from, to);
     EXPECT_EQ(from.get_offset(), 6);
     EXPECT_EQ(to.get_offset(), 11);
     finder.findEntry.set_text("input");

@@ -1,11 +1,13 @@
 // The translator's program and argument vector for Build and Start: every combination of
-// the project's three flags, values that hold spaces, "|" or nothing, and the paths the
-// translator resolves against its own folder.
-#include "translator_command.h"
+// the project's three flags, values that hold spaces, "|" or nothing, the output folder
+// resolved against the project folder, and the paths the translator resolves against its
+// own folder, and the editor's own folder for the line maps last.
+#include "build/translator_command.h"
 
 #include <gtest/gtest.h>
 
-#include "project.h"
+#include "build/cache_folders.h"
+#include "project/open_project.h"
 
 namespace {
 
@@ -13,13 +15,18 @@ using Arguments = std::vector<std::string>;
 
 const std::string kProgram = std::string("/opt/tolva/bin/") + TSG_NAME;
 
-CProject ProjectWithFlags(bool header, bool trace, bool comments) {
+OpenProject ProjectWithFlags(bool header, bool trace, bool comments) {
     CProject project;
     project.CreateNewProject("site", "me", "/srv/out", "http://localhost:8000/index.php");
     project.compileHeader = header;
     project.traceCode = trace;
     project.outputComments = comments;
-    return project;
+    return OpenProject("/home/me/site/site.tpr", project);
+}
+
+Arguments ArgumentsOf(const OpenProject& project, RunMode mode) {
+    const std::optional<RunPlan> plan = PlanRun(project, "/opt/tolva", mode);
+    return plan ? plan->arguments : Arguments{"no plan"};
 }
 
 struct FlagCase {
@@ -43,15 +50,19 @@ Arguments Joined(Arguments head, const Arguments& tail) {
     return head;
 }
 
+// The last two arguments for a project in `projectFolder`.
+Arguments MapsOf(const std::string& projectFolder) {
+    return {"--map", ProjectCacheFolder("maps", projectFolder)};
+}
+
 TEST(TranslatorCommandTest, BuildAndStartPassTheFlagsInTheTranslatorsOrder) {
     const Arguments common = {kProgram, "-s", "/home/me/site/site.tol", "-o", "/srv/out"};
     const Arguments address = {"-b", "\"http://localhost:8000/index.php\""};
     for (const FlagCase& flags : kFlagCases) {
-        const CProject project = ProjectWithFlags(flags.header, flags.trace, flags.comments);
-        EXPECT_EQ(TranslatorArguments(project, "/opt/tolva", "/home/me/site", RunMode::Build),
-                  Joined(common, flags.options));
-        EXPECT_EQ(TranslatorArguments(project, "/opt/tolva", "/home/me/site", RunMode::Start),
-                  Joined(Joined(common, address), flags.options));
+        const OpenProject project = ProjectWithFlags(flags.header, flags.trace, flags.comments);
+        const Arguments tail = Joined(flags.options, MapsOf("/home/me/site"));
+        EXPECT_EQ(ArgumentsOf(project, RunMode::Build), Joined(common, tail));
+        EXPECT_EQ(ArgumentsOf(project, RunMode::Start), Joined(Joined(common, address), tail));
     }
 }
 
@@ -60,14 +71,35 @@ TEST(TranslatorCommandTest, SpacesAndBarsStayInsideTheirArgument) {
     project.CreateNewProject("my|site", "me", "/srv/out put|2", "http://localhost:8000/a|b c");
     const Arguments expected = {kProgram,         "-s", "/home/a b|c/my|site.tol",        "-o",
                                 "/srv/out put|2", "-b", "\"http://localhost:8000/a|b c\""};
-    EXPECT_EQ(TranslatorArguments(project, "/opt/tolva", "/home/a b|c", RunMode::Start), expected);
+    EXPECT_EQ(ArgumentsOf(OpenProject("/home/a b|c/my|site.tpr", project), RunMode::Start),
+              Joined(expected, MapsOf("/home/a b|c")));
 }
 
 TEST(TranslatorCommandTest, AnEmptyOutputFolderIsAnEmptyArgument) {
     CProject project;
     project.CreateNewProject("site", "me", "", "");
     const Arguments expected = {kProgram, "-s", "/p/site.tol", "-o", ""};
-    EXPECT_EQ(TranslatorArguments(project, "/opt/tolva", "/p", RunMode::Build), expected);
+    EXPECT_EQ(ArgumentsOf(OpenProject("/p/site.tpr", project), RunMode::Build),
+              Joined(expected, MapsOf("/p")));
+}
+
+// The output folder the translator writes, the one created when missing and the one Start
+// serves are one and the same.
+TEST(TranslatorCommandTest, ARelativeOutputFolderIsPassedBelowTheProjectFolder) {
+    CProject settings;
+    settings.CreateNewProject("site", "me", "public", "http://localhost:8000/");
+    const OpenProject project("/home/me/site/site.tpr", settings);
+    const std::optional<RunPlan> plan = PlanRun(project, "/opt/tolva", RunMode::Start);
+    ASSERT_TRUE(plan);
+    EXPECT_EQ(plan->arguments.at(4), "/home/me/site/public");
+    EXPECT_EQ(plan->outputFolder, "/home/me/site/public");
+    EXPECT_EQ(plan->localURL, "http://localhost:8000/");
+    EXPECT_EQ(plan->mode, RunMode::Start);
+}
+
+TEST(TranslatorCommandTest, WithoutAnInstallationFolderNothingRuns) {
+    EXPECT_EQ(PlanRun(ProjectWithFlags(false, false, false), std::nullopt, RunMode::Build),
+              std::nullopt);
 }
 
 TEST(TranslatorCommandTest, RelativePathsAreResolvedInTheTranslatorsFolder) {

@@ -1,16 +1,19 @@
-// Running the stand-in translator into an output pane: the arguments as they arrive, the
-// closing line of each stream, a program that cannot be started, output that is not UTF-8,
-// output after the exit, stopping a run, a second run while one is going, and the scroll.
-#include "translator_run.h"
+// Running the stand-in translator into an output pane: Start returns at once and the run
+// finishes in the exit callback; the arguments as they arrive, the closing line of each
+// stream, a program that cannot be started, output that is not UTF-8, output after the
+// exit, stopping a run, and destroying the run while the translator works.
+#include "build/translator_run.h"
 
 #include <glibmm/main.h>
 #include <gtest/gtest.h>
-#include <gtkmm/scrolledwindow.h>
-#include <gtkmm/window.h>
+#include <signal.h>
 
-#include "project.h"
+#include <chrono>
+
+#include "build/output_pane.h"
+#include "build/translator_command.h"
+#include "project/open_project.h"
 #include "run_support.h"
-#include "translator_command.h"
 
 namespace {
 
@@ -18,11 +21,24 @@ constexpr char kClosed[] = "[fd has been closed.]\n";
 
 class TranslatorRunTest : public testing::Test {
 protected:
-    std::string PaneText() const { return pane.get_buffer()->get_text(); }
+    std::string PaneText() const { return pane.Text(); }
     std::vector<std::string> StandIn() const { return {root.Root() + "/bin/" + TSG_NAME}; }
 
+    // Starts `argv` and handles events until the run has finished; the reason when it
+    // could not start.
+    std::optional<std::string> RunToEnd(const std::vector<std::string>& argv,
+                                        const std::string& firstLines = "") {
+        bool finished = false;
+        std::optional<std::string> failure =
+            run.Start(argv, firstLines, [&finished] { finished = true; });
+        if (failure) return failure;
+        EXPECT_TRUE(RunMainLoopUntil([&] { return finished; })) << "the run did not finish";
+        EXPECT_FALSE(run.IsRunning());
+        return std::nullopt;
+    }
+
     StandInRoot root;
-    Gtk::TextView pane;
+    OutputPane pane;
     TranslatorRun run{pane};
 };
 
@@ -34,22 +50,36 @@ std::vector<std::string> Numbered(const std::string& stream, const std::vector<s
     return lines;
 }
 
-TEST_F(TranslatorRunTest, EveryArgumentArrivesAsGivenOnBothStreams) {
-    CProject project;
-    project.CreateNewProject("my|site", "me", "", "http://localhost:8000/a|b c");
-    project.traceCode = true;
-    const std::vector<std::string> argv =
-        TranslatorArguments(project, root.Root(), "/home/a b|c", RunMode::Start);
-    EXPECT_EQ(run.CallTSG(argv), std::nullopt);
-    HandlePendingEvents();
-    EXPECT_EQ(LinesStartingWith(PaneText(), "out "), Numbered("out", argv));
-    EXPECT_EQ(LinesStartingWith(PaneText(), "err "), Numbered("err", argv));
+TEST_F(TranslatorRunTest, StartReturnsAtOnceAndTheExitFinishesTheRun) {
+    const StandInWords words("slow");
+    bool finished = false;
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_EQ(run.Start(StandIn(), "first\n", [&finished] { finished = true; }), std::nullopt);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    EXPECT_TRUE(run.IsRunning());
+    EXPECT_EQ(PaneText(), "first\n");
+    EXPECT_TRUE(RunMainLoopUntil([&] { return Occurrences(PaneText(), "working") >= 2; }));
+    EXPECT_FALSE(finished);
+    run.Stop();
+    EXPECT_TRUE(RunMainLoopUntil([&] { return finished; }));
     EXPECT_FALSE(run.IsRunning());
 }
 
+TEST_F(TranslatorRunTest, EveryArgumentArrivesAsGivenOnBothStreams) {
+    CProject settings;
+    settings.CreateNewProject("my|site", "me", "", "http://localhost:8000/a|b c");
+    settings.traceCode = true;
+    const OpenProject project("/home/a b|c/my|site.tpr", settings);
+    const std::vector<std::string> argv = PlanRun(project, root.Root(), RunMode::Start)->arguments;
+    EXPECT_EQ(RunToEnd(argv), std::nullopt);
+    HandlePendingEvents();
+    EXPECT_EQ(LinesStartingWith(PaneText(), "out "), Numbered("out", argv));
+    EXPECT_EQ(LinesStartingWith(PaneText(), "err "), Numbered("err", argv));
+}
+
 TEST_F(TranslatorRunTest, EachStreamSaysOnceThatItClosed) {
-    pane.get_buffer()->set_text("left over from before\n");
-    EXPECT_EQ(run.CallTSG(StandIn()), std::nullopt);
+    pane.Clear("left over from before\n");
+    EXPECT_EQ(RunToEnd(StandIn()), std::nullopt);
     HandlePendingEvents();
     const std::string text = PaneText();
     EXPECT_EQ(Occurrences(text, kClosed), 2);
@@ -59,14 +89,17 @@ TEST_F(TranslatorRunTest, EachStreamSaysOnceThatItClosed) {
 }
 
 TEST_F(TranslatorRunTest, AProgramThatCannotStartGivesItsReasonAndAnEmptyPane) {
-    pane.get_buffer()->set_text("left over from before\n");
+    pane.Clear("left over from before\n");
     const std::string missing = root.Root() + "/bin/missing";
-    const std::optional<std::string> failure = run.CallTSG({missing, "-s", "x.tol"});
+    bool finished = false;
+    const std::optional<std::string> failure =
+        run.Start({missing, "-s", "x.tol"}, "first\n", [&finished] { finished = true; });
     ASSERT_TRUE(failure.has_value());
     EXPECT_NE(failure->find("missing"), std::string::npos) << *failure;
     HandlePendingEvents();
     EXPECT_EQ(PaneText(), "");
     EXPECT_FALSE(run.IsRunning());
+    EXPECT_FALSE(finished);
 }
 
 struct InvalidCase {
@@ -78,7 +111,7 @@ TEST_F(TranslatorRunTest, OutputThatIsNotUtf8EndsOnlyItsOwnStream) {
     const InvalidCase cases[] = {{"invalid-stdout", "err "}, {"invalid-stderr", "out "}};
     for (const InvalidCase& c : cases) {
         const StandInWords words(c.words);
-        EXPECT_EQ(run.CallTSG(StandIn()), std::nullopt) << c.words;
+        EXPECT_EQ(RunToEnd(StandIn()), std::nullopt) << c.words;
         ASSERT_TRUE(RunMainLoopUntil([&] { return Occurrences(PaneText(), kClosed) == 1; }));
         HandlePendingEvents();
         const std::string text = PaneText();
@@ -92,9 +125,19 @@ TEST_F(TranslatorRunTest, OutputThatIsNotUtf8EndsOnlyItsOwnStream) {
     }
 }
 
+// The lines before the one that is not UTF-8 still arrive, though they came in one piece.
+TEST_F(TranslatorRunTest, TheLinesBeforeAnInvalidOneAreShown) {
+    EXPECT_EQ(RunToEnd({"/bin/sh", "-c", "printf 'one\\ntwo\\nbad \\377\\nfour\\n'"}),
+              std::nullopt);
+    HandlePendingEvents();
+    const std::string text = PaneText();
+    EXPECT_EQ(text.rfind("one\ntwo\nConvertError: ", 0), 0u) << text;
+    EXPECT_EQ(text.find("four"), std::string::npos) << text;
+}
+
 TEST_F(TranslatorRunTest, OutputWrittenAfterTheExitIsStillShown) {
-    // A process the translator leaves behind (the browser it starts) can hold its pipes.
-    EXPECT_EQ(run.CallTSG({"/bin/sh", "-c", "(sleep 0.3; echo late) & echo early"}), std::nullopt);
+    // A process the translator leaves behind can hold its pipes.
+    EXPECT_EQ(RunToEnd({"/bin/sh", "-c", "(sleep 0.3; echo late) & echo early"}), std::nullopt);
     EXPECT_TRUE(RunMainLoopUntil([&] { return Occurrences(PaneText(), kClosed) == 2; }));
     EXPECT_EQ(LinesStartingWith(PaneText(), "early").size(), 1u);
     EXPECT_EQ(LinesStartingWith(PaneText(), "late").size(), 1u);
@@ -110,9 +153,8 @@ TEST_F(TranslatorRunTest, AStoppedRunEndsAndSaysSoOnce) {
             run.Stop();
         },
         200);
-    EXPECT_EQ(run.CallTSG(StandIn()), std::nullopt);
+    EXPECT_EQ(RunToEnd(StandIn()), std::nullopt);
     EXPECT_TRUE(runningMeanwhile);
-    EXPECT_FALSE(run.IsRunning());
     HandlePendingEvents();
     EXPECT_EQ(Occurrences(PaneText(), kTranslationStopped), 1);
     EXPECT_EQ(Occurrences(PaneText(), "last line"), 0);
@@ -120,53 +162,21 @@ TEST_F(TranslatorRunTest, AStoppedRunEndsAndSaysSoOnce) {
     EXPECT_EQ(Occurrences(PaneText(), kTranslationStopped), 1);
 }
 
+// The translator is gone by the time the run is, and nothing is shown or called afterwards.
 TEST_F(TranslatorRunTest, DestroyedWhileRunningItEndsTheTranslator) {
-    const StandInWords words("slow");
+    const std::string pidFile = root.Root() + "/pid";
+    const StandInWords words("pid=" + pidFile + " slow");
     auto owned = std::make_unique<TranslatorRun>(pane);
-    TranslatorRun* const destroyed = owned.get();
-    Glib::signal_timeout().connect_once([&] { owned.reset(); }, 200);
-    EXPECT_EQ(destroyed->CallTSG(StandIn()), std::nullopt);
+    bool finished = false;
+    ASSERT_EQ(owned->Start(StandIn(), "", [&finished] { finished = true; }), std::nullopt);
+    ASSERT_TRUE(RunMainLoopUntil([&] { return Occurrences(PaneText(), "working") >= 1; }));
+    const pid_t translator = std::stoi(ReadFileBytes(pidFile));
+    owned.reset();
+    EXPECT_NE(kill(translator, 0), 0) << "the translator still runs";
     const std::size_t shown = PaneText().size();
-    HandlePendingEvents();
-    EXPECT_EQ(PaneText().size(), shown);  // no watch is left to append anything
-}
-
-TEST_F(TranslatorRunTest, ASecondRunWaitsForTheFirstToEnd) {
-    std::optional<std::string> secondResult = "not run";
-    std::optional<StandInWords> slow(std::in_place, "slow");
-    Glib::signal_timeout().connect_once(
-        [&] {
-            slow.reset();
-            secondResult = run.CallTSG(StandIn());
-        },
-        100);
-    Glib::signal_timeout().connect_once([&] { run.Stop(); }, 400);
-    EXPECT_EQ(run.CallTSG(StandIn()), std::nullopt);
-    EXPECT_EQ(secondResult, std::nullopt);
-    HandlePendingEvents();
-    // The pane shows the second run alone: the first one's output is no longer shown.
-    const std::string text = PaneText();
-    EXPECT_EQ(Occurrences(text, "working"), 0) << text;
-    EXPECT_EQ(Occurrences(text, "last line\n"), 2) << text;
-    EXPECT_EQ(Occurrences(text, kClosed), 2) << text;
-}
-
-TEST_F(TranslatorRunTest, AfterTheRunThePaneShowsItsEnd) {
-    const StandInWords words("lines=400");
-    Gtk::Window window;
-    Gtk::ScrolledWindow scroller;
-    window.set_default_size(300, 150);
-    scroller.add(pane);
-    window.add(scroller);
-    window.show_all();
-    EXPECT_EQ(run.CallTSG(StandIn()), std::nullopt);
-    const Glib::RefPtr<Gtk::Adjustment> vertical = scroller.get_vadjustment();
-    EXPECT_TRUE(RunMainLoopUntil([&] {
-        return vertical->get_upper() > 2 * vertical->get_page_size() &&
-               vertical->get_value() + vertical->get_page_size() >= vertical->get_upper() - 1;
-    })) << vertical->get_value()
-        << " + " << vertical->get_page_size() << " of " << vertical->get_upper();
-    scroller.remove();
+    RunMainLoopUntil([] { return false; }, 200);
+    EXPECT_EQ(PaneText().size(), shown);
+    EXPECT_FALSE(finished);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Reading the known words from the two word files of the config folder: the word of a line,
 // the order of the files, and the warnings when a file is missing.
-#include "word_files.h"
+#include "documents/word_files.h"
 
 #include <gtest/gtest.h>
 

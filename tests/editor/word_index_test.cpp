@@ -1,6 +1,6 @@
 // The lookup of a typed word among the known words: ASCII case is ignored, the earliest
 // entry decides, and nothing else is folded.
-#include "word_index.h"
+#include "documents/word_index.h"
 
 #include <gtest/gtest.h>
 

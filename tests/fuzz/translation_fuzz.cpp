@@ -3,11 +3,14 @@
 // each other and the library fz of the fuzz installation. The input's length picks "-t" and
 // "-c". The oracle: the run ends in "Done! \o/" with status 0 or in the three-line report with
 // status 1; the sources are untouched; nothing but the sources and the output folder exists
-// below the work folder; and no temporary file is left in the output folder.
+// below the work folder; and no temporary file is left in the output folder. What PHP must
+// say of an accepted input's site is left to scripts/fuzz.sh, which replays the corpus with
+// TOLVA_FUZZ_KEEP_ACCEPTED set and lints the sites kept.
 #include <stdlib.h>
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -104,6 +107,18 @@ void CheckConfinement(const Sources& sources, const std::string& input) {
     }
 }
 
+// With TOLVA_FUZZ_KEEP_ACCEPTED naming a folder, each accepted input is kept in a folder of
+// its own below it, numbered in the order of the runs: the input as "input", its site as "out".
+void KeepAccepted(const std::string& input) {
+    static const char* keep = std::getenv("TOLVA_FUZZ_KEEP_ACCEPTED");
+    static int kept = 0;
+    if (keep == nullptr) return;
+    fs::path folder = fs::path(keep) / std::to_string(++kept);
+    fs::create_directories(folder);
+    Write(folder / "input", input);
+    fs::copy(WorkFolder() / "out", folder / "out", fs::copy_options::recursive);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -123,5 +138,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string printed = Translate(arguments, status);
     CheckEnd(printed, status, input);
     CheckConfinement(sources, input);
+    if (status == 0) KeepAccepted(input);
     return 0;
 }

@@ -53,7 +53,6 @@ void ExpectSameTree(const fs::path& caseFolder, const fs::path& out) {
 }
 
 void ExpectPhpSyntaxValid(const fs::path& out) {
-    if (!HavePhp()) return;
     for (const std::string& file : FilesBelow(out)) {
         if (fs::path(file).extension() != ".php") continue;
         std::string command = ShellQuote(PHP_EXECUTABLE) + " -l " +

@@ -44,7 +44,6 @@ std::vector<std::string> FindPrograms() {
 class PhpProgramTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(PhpProgramTest, PrintsExpectedOutput) {
-    if (!HavePhp()) GTEST_SKIP() << "php is not installed";
     fs::path program = kProgramsRoot / GetParam();
     fs::path work =
         fs::temp_directory_path() / ("tolva-php-" + std::to_string(getpid())) / GetParam();

@@ -111,7 +111,7 @@ protected:
         fs::create_directories(work_ / "out");
         fs::create_directories(work_ / "sessions");
         translation_ = Translate(work_, work_ / "out");
-        if (!HavePhp() || translation_.status != 0) return;
+        if (translation_.status != 0) return;
         server_ = std::make_unique<PhpServer>();
         serving_ = server_->Start(PHP_EXECUTABLE, work_ / "out", work_ / "server.log",
                                   {"display_errors=1", "error_reporting=-1",
@@ -124,7 +124,6 @@ protected:
     }
 
     void SetUp() override {
-        if (!HavePhp()) GTEST_SKIP() << "php is not installed";
         ASSERT_EQ(translation_.status, 0) << translation_.output;
         ASSERT_TRUE(serving_) << "php -S did not start; see " << work_ / "server.log";
     }

@@ -11,11 +11,6 @@ std::filesystem::path StagedInstallation() { return TOLVA_STAGE; }
 
 std::filesystem::path StagedTranslator() { return StagedInstallation() / "bin" / TSG_NAME; }
 
-bool HavePhp() {
-    std::string php = PHP_EXECUTABLE;
-    return !php.empty() && php.find("NOTFOUND") == std::string::npos;
-}
-
 std::string ShellQuote(const std::string& text) {
     std::string quoted = "'";
     for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);

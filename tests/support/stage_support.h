@@ -14,9 +14,6 @@ struct CommandResult {
 std::filesystem::path StagedInstallation();
 std::filesystem::path StagedTranslator();
 
-// True when the build found a PHP command-line interpreter.
-bool HavePhp();
-
 // Single quotes keep text one word for the shell, whatever it holds.
 std::string ShellQuote(const std::string& text);
 

@@ -288,9 +288,10 @@ TEST_F(HostileRun, AnIncludeClimbingOutChangesNothingOutside) {
                   "source folder.");
 }
 
-// As root the permission bits stop nothing, so only another user sees this refusal.
+// As root the permission bits stop nothing, so only another user sees this refusal; ctest runs
+// this test through run_unprivileged.sh.
 TEST_F(HostileRun, AReadOnlySubFolderLeavesNoTemporaryFile) {
-    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    ASSERT_NE(geteuid(), 0u) << "root writes into read-only folders: run as another user";
     fs::create_directories(temp_ / "out/pages");
     WriteFile(temp_ / "src/main.tol", "Include \"pages/x.tol\"\n");
     WriteFile(temp_ / "src/pages/x.tol", "Print 1\n");

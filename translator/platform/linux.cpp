@@ -8,7 +8,6 @@
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -62,16 +61,27 @@ bool ListSubfolders(const std::string& path, std::vector<std::string>& names) {
     return true;
 }
 
-// Starts program with address as its only argument; false when the program is not installed.
+// Starts program with address as its only argument and does not wait for it: a browser
+// window may stay open for hours, and a program reading the translator's output through a
+// pipe (the editor) must see that output end when the translator ends. So the launcher gets
+// a session of its own and /dev/null for its standard streams instead of the translator's.
+// False when the program is not installed.
 static bool RunLauncher(const char* program, const std::string& address) {
     std::string argument = address;
     char* argv[] = {const_cast<char*>(program), argument.data(), nullptr};
+    posix_spawn_file_actions_t streams;
+    posix_spawn_file_actions_init(&streams);
+    posix_spawn_file_actions_addopen(&streams, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&streams, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&streams, 1, 2);
+    posix_spawnattr_t detached;
+    posix_spawnattr_init(&detached);
+    posix_spawnattr_setflags(&detached, POSIX_SPAWN_SETSID);
     pid_t child;
-    if (posix_spawnp(&child, program, nullptr, nullptr, argv, environ) != 0) return false;
-    int status;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    return true;
+    bool started = posix_spawnp(&child, program, &streams, &detached, argv, environ) == 0;
+    posix_spawnattr_destroy(&detached);
+    posix_spawn_file_actions_destroy(&streams);
+    return started;
 }
 
 void LaunchBrowser(std::ostream& console, const std::string& shownAddress,

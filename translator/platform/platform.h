@@ -26,7 +26,7 @@ bool IsRegularFile(const std::string& path);
 // folder cannot be listed.
 bool ListSubfolders(const std::string& path, std::vector<std::string>& names);
 
-// Hands address to the desktop's browser; on Linux it waits for the launcher to return.
+// Hands address to the desktop's browser, without waiting for the browser.
 // shownAddress is the address as given on the command line, for the progress lines on console.
 void LaunchBrowser(std::ostream& console, const std::string& shownAddress,
                    const std::string& address);
