@@ -129,7 +129,7 @@ std::size_t ClosingOf(TokenSpan tokens) {
 // PHP's walk reads "(items)" as the variable items: parentheses around the whole collection
 // are dropped, so that it is walked as the variable it is. A comment after it stays.
 TokenSpan WithoutOuterParentheses(TokenSpan tokens, std::vector<Token>& storage) {
-    bool comment = !tokens.empty() && tokens.back().starts_with("//");
+    bool comment = !tokens.empty() && IsSlashComment(tokens.back());
     TokenSpan code = tokens.first(tokens.size() - (comment ? 1 : 0));
     TokenSpan inner = code;
     while (inner.size() > 2 && inner.front() == "(" && ClosingOf(inner) == inner.size() - 1) {

@@ -34,7 +34,7 @@ bool IsConstKind(DefinitionKind kind) {
 }
 
 // A comment is always the last token of a statement, and so of its last item.
-bool IsComment(std::string_view token) { return token.starts_with("//"); }
+bool IsComment(std::string_view token) { return IsSlashComment(token); }
 
 // Nothing but a comment may follow the form that ends before index end.
 void RequireEndAt(TokenSpan item, std::size_t end) {

@@ -152,7 +152,7 @@ std::string ExpressionTranslator::Translate() {
     code_.reserve(start_ + ExpectedLength());
     for (index_ = 0; index_ < tokens_.size(); ++index_) {
         const Token& token = tokens_[index_];
-        if (token.starts_with("//")) {
+        if (IsSlashComment(token)) {
             comment = KeptComment();
             break;
         }

@@ -127,7 +127,7 @@ bool MayStandIn(const SourceBlock* block, const Keyword* keyword, std::string_vi
     Placement placement = keyword != nullptr ? keyword->placement : Placement::kBody;
     bool inType = block != nullptr && block->kind == BlockKind::kType;
     if (placement == Placement::kOnlyInType) return inType;
-    if (block == nullptr || first.starts_with("//")) return true;
+    if (block == nullptr || IsSlashComment(first)) return true;
     if (inType) return placement == Placement::kAlsoInType;
     if (block->kind == BlockKind::kSelect && !block->hasCase) {
         return placement == Placement::kAlsoBeforeCase;

@@ -23,7 +23,9 @@ struct Statement {
 
     std::size_t Count() const { return tokens.size(); }
     // The token at index, or an empty text past the end of the statement.
-    std::string_view Token(std::size_t index) const;
+    std::string_view Token(std::size_t index) const {
+        return index < tokens.size() ? std::string_view(tokens[index]) : std::string_view();
+    }
     // The tokens from index to the end of the statement.
     TokenSpan TokensFrom(std::size_t index) const;
     SymbolTables& Symbols() const { return translation.symbols; }

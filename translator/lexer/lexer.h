@@ -50,6 +50,12 @@ struct Token : std::string_view {
 // A view of consecutive tokens of a statement.
 using TokenSpan = std::span<const Token>;
 
+// A comment as a statement's tokens hold it: "//" and what follows. Inline, and without a
+// call to compare: every token of every expression is asked.
+inline bool IsSlashComment(std::string_view token) {
+    return token.size() >= 2 && token[0] == '/' && token[1] == '/';
+}
+
 class Lexer {
 public:
     // The character classes, each an ordered list. Only the first 11 operator characters may
