@@ -22,15 +22,16 @@ public:
         : translation_(Settings{.mainFile = "/fuzz/main.tol", .outputFolder = "/fuzz/out"},
                        FuzzInstallation(), FuzzInstallation().Words(), console_) {
         SymbolTables& symbols = translation_.symbols;
+        auto name = [&](std::string_view text) { return symbols.NameOf(text); };
         symbols.OpenProgramScopes();
-        symbols.AddVarToScopeList("count");
-        symbols.AddConstToConstList("limit");
-        symbols.AddFunctionToFuncList("twice");
-        symbols.AddClass("box");
-        symbols.AddFieldToClassList("size");
-        symbols.AddMethodToClassList("grow");
-        symbols.AddConstToClassList("most");
-        symbols.RegisterObject("b", "box");
+        symbols.RegisterVariable(name("count"));
+        symbols.RegisterConstant(name("limit"));
+        symbols.RegisterFunction(name("twice"));
+        symbols.RegisterClass(name("box"));
+        symbols.RegisterField(name("size"));
+        symbols.RegisterMethod(name("grow"));
+        symbols.RegisterClassConstant(name("most"));
+        symbols.RegisterObject(ObjectVariable{name("b").number, name("box").number});
     }
     Translation& operator*() { return translation_; }
 

@@ -172,51 +172,48 @@ TEST(LexLine, KeepsTheTokensOfTheLineBefore) {
     EXPECT_EQ(lexer.tokens[2], "beta");
 }
 
-// Every token carries its kind; a word also its hash, the one HashOfName gives the lowered
-// word, and, when the lexer has words to look it up in, its number there. A statement made
-// ready for its handler keeps them.
-TEST(TokenKnowledge, KindHashAndKnownNumberTravelWithTheTokens) {
-    WordIndex known;
-    known.Add(HashedName("print"));
-    known.Add(HashedName("local"));
+// Every token carries its kind, and a word, when the lexer has a name table, its number there:
+// a word new to the table is added, a word met before keeps its number. A statement made ready
+// for its handler keeps them.
+TEST(TokenKnowledge, KindAndNameNumberTravelWithTheTokens) {
+    NameTable names;
+    names.Add(HashedName("print"));
+    names.Add(HashedName("local"));
     Lexer lexer;
-    lexer.knownWords = &known;
-    lexer.LexLine("PRINT Total + 1.5 & \"s\" ' note", false, true);
+    lexer.names = &names;
+    lexer.LexLine("PRINT Total + 1.5 & \"s\" total ' note", false, true);
+    constexpr std::uint32_t kNone = NameTable::kAbsent;
     struct Expected {
         std::string text;
         TokenKind kind;
-        std::uint16_t known;
+        std::uint32_t name;
     };
     const Expected expected[] = {
-        {"print", TokenKind::kWord, 0},
-        {"total", TokenKind::kWord, Token::kUnknown},
-        {"+", TokenKind::kOperator, Token::kNotLooked},
-        {"1.5", TokenKind::kNumber, Token::kNotLooked},
-        {"&", TokenKind::kOperator, Token::kNotLooked},
-        {"\"s\"", TokenKind::kString, Token::kNotLooked},
-        {"' note ", TokenKind::kComment, Token::kNotLooked},
+        {"print", TokenKind::kWord, 0},     {"total", TokenKind::kWord, 2},
+        {"+", TokenKind::kOperator, kNone}, {"1.5", TokenKind::kNumber, kNone},
+        {"&", TokenKind::kOperator, kNone}, {"\"s\"", TokenKind::kString, kNone},
+        {"total", TokenKind::kWord, 2},     {"' note ", TokenKind::kComment, kNone},
     };
     ASSERT_EQ(lexer.tokens.size(), std::size(expected));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const Token& token = lexer.tokens[i];
         EXPECT_EQ(std::string(token), expected[i].text);
         EXPECT_EQ(token.kind, expected[i].kind) << expected[i].text;
-        EXPECT_EQ(token.known, expected[i].known) << expected[i].text;
-        if (token.kind == TokenKind::kWord) {
-            EXPECT_EQ(token.hash, HashOfName(token)) << expected[i].text;
-        }
+        EXPECT_EQ(token.name, expected[i].name) << expected[i].text;
     }
+    EXPECT_EQ(names.Size(), 3u);
+    EXPECT_EQ(names.Name(2), "total");
     std::vector<Token> statement(lexer.tokens.begin(), lexer.tokens.end());
     Lexer statementLexer;
     ASSERT_TRUE(statementLexer.RelexTokens(statement));
-    EXPECT_EQ(statementLexer.tokens[0].known, 0);
-    EXPECT_EQ(statementLexer.tokens[1].hash, HashOfName("total"));
+    EXPECT_EQ(statementLexer.tokens[0].name, 0u);
+    EXPECT_EQ(statementLexer.tokens[1].name, 2u);
     EXPECT_EQ(statementLexer.tokens.back().kind, TokenKind::kComment);
     EXPECT_EQ(std::string(statementLexer.tokens.back()), "// note   ");
 }
 
 // A token made of text alone, as handlers make "=" and signs: its kind from its first
-// character, a word's hash taken, nothing looked up.
+// character, and no number.
 TEST(TokenKnowledge, AMadeTokenReadsItsKindFromItsText) {
     const std::pair<std::string_view, TokenKind> cases[] = {
         {"name", TokenKind::kWord},   {"_x", TokenKind::kWord},    {"7", TokenKind::kNumber},
@@ -226,8 +223,7 @@ TEST(TokenKnowledge, AMadeTokenReadsItsKindFromItsText) {
     for (const auto& [text, kind] : cases) {
         Token token(text);
         EXPECT_EQ(token.kind, kind) << text;
-        EXPECT_EQ(token.known, Token::kNotLooked) << text;
-        EXPECT_EQ(token.hash, kind == TokenKind::kWord ? HashOfName(text) : 0u) << text;
+        EXPECT_EQ(token.name, NameTable::kAbsent) << text;
     }
 }
 

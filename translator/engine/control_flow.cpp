@@ -85,13 +85,20 @@ void RequireVariableName(std::string_view name) {
     if (name.empty() || !Lexer::IsIdentStartChar(name[0])) DieUnexpectedToken(name);
 }
 
-void RequireLoopVariable(const SymbolTables& symbols, std::string_view name) {
-    if (!symbols.CurrentScope().Contains(name)) Die("Identifier not found - " + ReportedText(name));
+void RequireLoopVariable(const SymbolTables& symbols, const Token& name) {
+    if (!symbols.CurrentScope().Contains(symbols.NumberOf(name))) {
+        Die("Identifier not found - " + ReportedText(name));
+    }
+}
+
+// "this" is a method's object, which cannot be assigned.
+void RejectThis(SymbolTables& symbols, const Token& name) {
+    if (name == "this") symbols.RejectReservedWord(Name{name, symbols.ThisName()});
 }
 
 // start To end [Step step]; without "To" the start tokens are also the end.
 void CountingLoop(Translation& translation, std::string& header, TokenSpan parts, std::size_t p,
-                  std::string_view name) {
+                  const Token& name) {
     std::size_t to = Find(parts, p, "to");
     std::size_t step = Find(parts, p, "step");
     std::string start = MainParseRequired(translation, Slice(parts, p, std::min(to, step)));
@@ -153,18 +160,18 @@ struct EachInNames {
 // reference into the array after the loop, where a later variable of the same name, or
 // another EachIn over the array, would write into it: it is let go of.
 EachInNames ReadEachInNames(SymbolTables& symbols, TokenSpan parts, std::size_t arrow,
-                            std::string_view name, bool declares) {
+                            const Token& name, bool declares) {
     if (arrow == parts.size()) {
         RequireLoopVariable(symbols, name);
         return EachInNames{{}, name, declares};
     }
     std::string_view beforeLast = parts[parts.size() - 2];
-    std::string_view value = parts.back();
+    const Token& value = parts.back();
     if (beforeLast != "local" && beforeLast != "=>") Die("Unknown end of EachIn loop");
-    if (value == "this") symbols.RejectReservedWord(value);  // a method's object cannot be assigned
+    RejectThis(symbols, value);
     RequireVariableName(value);
-    bool letGo = beforeLast == "local" || !symbols.CurrentScope().Contains(value);
-    if (beforeLast == "local") symbols.AddVarToScopeList(value);
+    bool letGo = beforeLast == "local" || !symbols.CurrentScope().Contains(symbols.NumberOf(value));
+    if (beforeLast == "local") symbols.RegisterVariable(symbols.NameOf(value));
     RequireLoopVariable(symbols, name);
     return EachInNames{name, value, letGo};
 }
@@ -217,7 +224,7 @@ void WriteElementBinding(const Statement& statement, const ForLoopFrame& around)
 
 // EachIn collection [=> [Local] value]
 void EachInLoop(Translation& translation, std::string& header, ForLoopFrame& around,
-                TokenSpan parts, std::size_t p, std::string_view name, bool declares) {
+                TokenSpan parts, std::size_t p, const Token& name, bool declares) {
     std::size_t arrow = Find(parts, p, "=>");
     std::vector<Token> storage;
     std::string collection;
@@ -351,10 +358,10 @@ void CreateForLoopBody(Translation& translation, TokenSpan parts, std::string& h
     if (parts.size() < p) Die("Unexpected end of line");
     std::vector<Token> apart;
     parts = WithSignApart(parts, p, apart);  // "i=-1" starts at -1
-    std::string_view name = parts[p - 1];
-    if (name == "this") symbols.RejectReservedWord(name);  // a method's object cannot be assigned
+    const Token& name = parts[p - 1];
+    RejectThis(symbols, name);
     RequireVariableName(name);
-    if (declares) symbols.AddVarToScopeList(name);
+    if (declares) symbols.RegisterVariable(symbols.NameOf(name));
     if (p >= parts.size() || parts[p] != "=") Die("Expecting assignment operator");
     ++p;
     if (p >= parts.size()) Die("Unexpected end of line");

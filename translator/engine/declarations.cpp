@@ -86,7 +86,9 @@ void AppendNewObject(Translation& translation, std::string& line, TokenSpan item
     } else {
         RequireEndAt(item, at + 1);
     }
-    translation.symbols.RegisterObject(item[0], className);
+    SymbolTables& symbols = translation.symbols;
+    symbols.RegisterObject(
+        ObjectVariable{symbols.NameOf(item[0]).number, symbols.NameOf(item[at]).number});
     line.append(" = new ").append(className).append(arguments).append(";");
 }
 
@@ -182,22 +184,19 @@ void AppendDefinitionText(Translation& translation, std::string& line, TokenSpan
 }
 
 // A global re-declared inside a function also brings the class of a file-level object.
-void RegisterGlobal(Translation& translation, std::string_view name, const HashedName& hashed) {
-    SymbolTables& symbols = translation.symbols;
-    symbols.RegisterVariable(hashed);
-    const ObjectVariable* object = symbols.objectScopes.front().FindObject(name);
-    if (object != nullptr) symbols.AddObjectVarToScopeList(ObjectVariable(*object));
+void RegisterGlobal(SymbolTables& symbols, const Name& name) {
+    symbols.RegisterVariable(name);
+    const ObjectVariable* object = symbols.objectScopes.front().FindObject(name.number);
+    if (object != nullptr) symbols.RegisterObject(*object);
 }
 
-void Register(Translation& translation, std::string_view name, const HashedName& hashed,
-              DefinitionKind kind) {
-    SymbolTables& symbols = translation.symbols;
+void Register(SymbolTables& symbols, const Name& name, DefinitionKind kind) {
     switch (kind) {
-        case DefinitionKind::kConst: symbols.AddConstToConstList(name); break;
-        case DefinitionKind::kClassConst: symbols.AddConstToClassList(name); break;
-        case DefinitionKind::kField: symbols.AddFieldToClassList(name); break;
-        case DefinitionKind::kGlobal: RegisterGlobal(translation, name, hashed); break;
-        case DefinitionKind::kLocal: symbols.RegisterVariable(hashed); break;
+        case DefinitionKind::kConst: symbols.RegisterConstant(name); break;
+        case DefinitionKind::kClassConst: symbols.RegisterClassConstant(name); break;
+        case DefinitionKind::kField: symbols.RegisterField(name); break;
+        case DefinitionKind::kGlobal: RegisterGlobal(symbols, name); break;
+        case DefinitionKind::kLocal: symbols.RegisterVariable(name); break;
     }
 }
 
@@ -315,20 +314,20 @@ namespace {
 void CreateDefinition(Translation& translation, TokenSpan item, DefinitionKind kind,
                       std::string& line) {
     if (item.empty()) UnexpectedEnd();
-    std::string_view name = item[0];
-    HashedName hashed = SymbolTables::NameOf(item[0]);
     SymbolTables& symbols = translation.symbols;
-    if (symbols.IsDefined(hashed)) {
+    Name declared = symbols.NameOf(item[0]);
+    std::string_view name = declared.text;
+    if (symbols.IsDefined(declared)) {
         Die("Identifier '" + ReportedText(name) + "' is already defined.");
     }
     if (!Lexer::IsIdentStartChar(name[0])) DieUnexpectedToken(name);
     // The object of "this As Type" would be registered before the name is refused.
-    if (name == "this") symbols.RejectReservedWord(name);
+    if (declared.number == symbols.ThisName()) symbols.RejectReservedWord(declared);
     if (kind == DefinitionKind::kField) line.append(symbols.fieldAccess).append(" ");
     if (kind == DefinitionKind::kClassConst) line += "const ";
     if (kind == DefinitionKind::kGlobal) line.append("global  $").append(name).append(";");
     AppendDefinitionText(translation, line, item, kind);
-    Register(translation, name, hashed, kind);
+    Register(symbols, declared, kind);
 }
 
 }  // namespace

@@ -46,23 +46,19 @@ enum class Written { kPieces, kWord, kName, kNumber };
 // text, "tol_" included once the library form is chosen, after an optional "$", upper-cased
 // for a constant.
 struct IdentifierLookup {
-    // A word is looked up with the hash the lexer took of it.
+    // A word is known by the number the lexer gave it.
     IdentifierLookup(const Token& token, const SymbolTables& symbols)
-        : text(token),
-          name(SymbolTables::NameOf(token)),
-          facts(symbols.FindProgramName(name)),
-          keyword(symbols.KeywordKindOf(token)) {}
-    // After the text is rewritten, it is looked up again.
-    void Rehash(std::string_view rewritten, const SymbolTables& symbols) {
+        : text(token), name(symbols.NumberOf(token)), facts(&symbols.FactsOf(name)) {}
+    // The library form is known by its number too.
+    void BecomeLibraryForm(std::string_view rewritten, const SymbolTables& symbols) {
         text = rewritten;
-        name = HashedName(text);
-        facts = symbols.FindProgramName(name);
+        name = facts->program.libraryForm;
+        facts = &symbols.FactsOf(name);
     }
 
     std::string_view text;
-    HashedName name;
-    const ProgramName* facts;
-    KeywordKind keyword;  // of the token as written
+    std::uint32_t name;  // its number, or NameTable::kAbsent
+    const NameFacts* facts;
     bool found = false;
     bool isCall = false;      // the name is written as a function
     bool isVariable = false;  // written with "$"
@@ -76,10 +72,8 @@ public:
     ExpressionTranslator(Translation& translation, TokenSpan tokens, ExpressionShape::Form form,
                          std::string& code)
         : symbols_(translation.symbols),
-          words_(translation.symbols.Words()),
           scope_(symbols_.InnermostScope()),
-          tablesHoldOnlyWords_(symbols_.ProgramNamesAreWords() &&
-                               (scope_ == nullptr || scope_->HoldsOnlyWords())),
+          tablesHoldOnlyWords_(symbols_.Names().HoldsOnlyWords()),
           keepComments_(translation.settings.keepComments),
           tokens_(tokens),
           shape_(form),
@@ -129,7 +123,6 @@ private:
     // No expression declares a variable or a program-wide name: what the tables hold is
     // settled before the first token.
     SymbolTables& symbols_;
-    const WordLists& words_;
     const VariableScope* scope_;  // the current one, or nullptr
     bool tablesHoldOnlyWords_;
     bool keepComments_;
@@ -278,7 +271,8 @@ void ExpressionTranslator::RewriteComparison(std::string_view token) {
 // "name As Class" makes name an object of Class for the member lookups that follow.
 void ExpressionTranslator::RegisterNewObject() {
     if (index_ + 1 >= tokens_.size()) Die("Unexpected end of line");
-    symbols_.RegisterObject(tokens_[0], tokens_[index_ + 1]);
+    std::uint32_t variable = symbols_.NameOf(tokens_[0]).number;
+    symbols_.RegisterObject(ObjectVariable{variable, symbols_.NameOf(tokens_[index_ + 1]).number});
 }
 
 // Most numbers and operators stand for themselves; the others are resolved like names.
@@ -294,7 +288,7 @@ void ExpressionTranslator::ResolveValue(const Token& token, TokenKind kind) {
 
 // Every step runs; a later match overrides how an earlier one wrote the name.
 void ExpressionTranslator::ResolveIdentifier(const Token& token, TokenKind kind) {
-    // One name, several tables: it is hashed once, and again only after a rewrite.
+    // One name, several tables: each is asked by the name's number.
     IdentifierLookup lookup(token, symbols_);
     if (IsValue(token, kind)) {
         spaceAfter_ = true;
@@ -313,29 +307,28 @@ void ExpressionTranslator::ResolveIdentifier(const Token& token, TokenKind kind)
 }
 
 // Most numbers and operators: no table could know them. Programs rarely declare a name that
-// starts otherwise than a word does (a function "tol_5" is one), and while none is declared, no
-// lookup of a number or an operator can find anything.
+// starts otherwise than a word does (a function "tol_5" is one), and while no name of the
+// translation does, no lookup of a number or an operator can find anything.
 bool ExpressionTranslator::StandsForItself(std::string_view token, TokenKind kind) const {
-    return IsValue(token, kind) && !afterMember_ && tablesHoldOnlyWords_ &&
-           !words_.MayBeKeyword(token);
+    return IsValue(token, kind) && !afterMember_ && tablesHoldOnlyWords_;
 }
 
 // Keywords, classes and functions: names the whole program shares, reached after a member
 // access too; after one, a keyword is a member's name.
 void ExpressionTranslator::ResolveProgramWide(IdentifierLookup& lookup) {
-    KeywordKind keyword = lookup.keyword;
+    KeywordKind keyword = lookup.facts->words.keyword;
     if (keyword != KeywordKind::kNone) {
         if (!afterMember_ && keyword == KeywordKind::kStatementWord) {
             DieUnexpectedToken(lookup.text);
         }
         Accept(lookup);
     }
-    const ProgramName* facts = lookup.facts;
-    if (facts != nullptr && facts->isClass) Accept(lookup);
-    if (facts == nullptr || !facts->IsFunction()) return;
-    if (IsLibraryFunction(*facts)) {
+    const ProgramName& facts = lookup.facts->program;
+    if (facts.isClass) Accept(lookup);
+    if (!facts.IsFunction()) return;
+    if (IsLibraryFunction(facts)) {
         libraryName_.assign("tol_").append(lookup.text);
-        lookup.Rehash(libraryName_, symbols_);
+        lookup.BecomeLibraryForm(libraryName_, symbols_);
         lookup.isLibrary = true;
     }
     Accept(lookup);
@@ -346,11 +339,11 @@ void ExpressionTranslator::ResolveProgramWide(IdentifierLookup& lookup) {
 void ExpressionTranslator::ResolveInScope(IdentifierLookup& lookup) {
     if (scope_ != nullptr && scope_->Contains(lookup.name)) {
         lookup.isVariable = true;
-        lookup.facts = nullptr;  // no constant starts with "$"
         lookup.isCall = false;
         Accept(lookup);
+        return;  // no constant starts with "$"
     }
-    if (lookup.facts != nullptr && lookup.facts->isConstant) {
+    if (lookup.facts->program.isConstant) {
         lookup.isConstant = true;
         lookup.isCall = false;
         Accept(lookup);
@@ -382,7 +375,7 @@ void ExpressionTranslator::RequireArguments() const {
 // Fields first, then methods, then constants, which are written in upper case. After ":" a
 // constant comes first: a field of the same name cannot be reached that way.
 void ExpressionTranslator::ResolveMember(IdentifierLookup& lookup) {
-    const HashedName& name = lookup.name;
+    std::uint32_t name = lookup.name;
     bool constant = symbols_.IsMemberOfScopeObjects(name, MemberKind::kConst);
     bool constantFirst = constant && afterStaticMember_;
     if (!constantFirst && (symbols_.IsMemberOfScopeObjects(name, MemberKind::kField) ||

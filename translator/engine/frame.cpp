@@ -35,13 +35,13 @@ bool IsTilde(const Lexer& lexer, int index) {
     return index >= 0 && index < lexer.TokenAmount() && IsOperator(lexer.tokens[index], '~');
 }
 
-const std::uint16_t kInlinePhp = KeywordNumber("inlinephp");
+const std::uint32_t kInlinePhp = KeywordNumber("inlinephp");
 
-// A line that starts an inline PHP block: the lexer has told its first word already.
+// A line that starts an inline PHP block: the lexer has numbered its first word already.
 bool StartsInlineBlock(const Lexer& lexer) {
     if (lexer.tokens.empty()) return false;
     const Token& first = lexer.tokens[0];
-    return first.known == Token::kNotLooked ? first == "inlinephp" : first.known == kInlinePhp;
+    return first.name == NameTable::kAbsent ? first == "inlinephp" : first.name == kInlinePhp;
 }
 
 // A line over the limit is reported under the number it would have had.
@@ -288,14 +288,14 @@ void CheckSource(PendingOutput& output, const SourceReader& in, const std::strin
 }
 
 // The workspace of the next level of inclusion, made when that level is first reached. Its
-// lexers look every word up among the translation's known words as they read it.
+// lexers number every word in the translation's name table as they read it.
 FileWorkspace& WorkspaceOf(Translation& translation) {
     std::size_t level = translation.filesInTranslation.size();
     std::vector<std::unique_ptr<FileWorkspace>>& workspaces = translation.workspaces;
     while (workspaces.size() <= level) {
         FileWorkspace& workspace = *workspaces.emplace_back(std::make_unique<FileWorkspace>());
-        workspace.lineLexer.knownWords = &translation.symbols.KnownWords();
-        workspace.statementLexer.knownWords = &translation.symbols.KnownWords();
+        workspace.lineLexer.names = &translation.symbols.Names();
+        workspace.statementLexer.names = &translation.symbols.Names();
     }
     return *workspaces[level];
 }

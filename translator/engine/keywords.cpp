@@ -141,18 +141,19 @@ std::span<const Keyword> Keywords() { return kKeywords; }
 
 const Keyword* FindKeyword(std::string_view word) { return Lookup(word); }
 
-std::uint16_t KeywordNumber(std::string_view word) {
-    return static_cast<std::uint16_t>(Lookup(word) - kKeywords);
+std::uint32_t KeywordNumber(std::string_view word) {
+    return static_cast<std::uint32_t>(Lookup(word) - kKeywords);
 }
 
-// The words of the keyword table are the first a translation knows, in the table's order: a
-// word the lexer looked up is its keyword's place in the table, or no keyword.
+// The words of the keyword table are the first a translation numbers, in the table's order: a
+// word the lexer numbered is its keyword's place in the table, or no keyword. Only a word that
+// no lexer numbered is looked up.
 void DispatchStatement(Statement& statement) {
     const Token& first = statement.tokens.front();
     const Keyword* keyword = nullptr;
-    if (first.known < std::size(kKeywords)) {
-        keyword = &kKeywords[first.known];
-    } else if (first.known == Token::kNotLooked) {
+    if (first.name < std::size(kKeywords)) {
+        keyword = &kKeywords[first.name];
+    } else if (first.name == NameTable::kAbsent && first.kind == TokenKind::kWord) {
         keyword = Lookup(first);
     }
     if (!MayStandIn(statement.state.blocks.Innermost(), keyword, first)) {

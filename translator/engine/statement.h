@@ -29,6 +29,8 @@ struct Statement {
     // The tokens from index to the end of the statement.
     TokenSpan TokensFrom(std::size_t index) const;
     SymbolTables& Symbols() const { return translation.symbols; }
+    // The token at index, which must be there, as a name.
+    Name NameAt(std::size_t index) const { return translation.symbols.NameOf(tokens[index]); }
     // The source line the statement stands on.
     int Line() const { return translation.position.line; }
     // Writes line through WritePHP into the statement's file.

@@ -18,11 +18,10 @@ TokenSpan WithSignApart(TokenSpan tokens, std::size_t at, std::vector<Token>& st
 }
 
 void RequireConstantValue(const SymbolTables& symbols, TokenSpan value) {
-    for (std::string_view token : value) {
-        HashedName name(token);
-        const ProgramName* facts = symbols.FindProgramName(name);
-        bool call = facts != nullptr && facts->IsFunction();
-        if (call || token == "this" || symbols.CurrentScope().Contains(name)) {
+    for (const Token& token : value) {
+        std::uint32_t name = symbols.NumberOf(token);
+        bool call = symbols.FactsOf(name).program.IsFunction();
+        if (call || name == symbols.ThisName() || symbols.CurrentScope().Contains(name)) {
             DieUnexpectedToken(token);
         }
     }

@@ -202,20 +202,13 @@ bool Lexer::RelexLiterals(std::size_t first) {
     return true;
 }
 
-// A word is looked up among the known words with the hash taken while it was lowered. A
-// number too large for a token is left to be looked up by the word's text.
+// A word is numbered with the hash taken while it was lowered.
 inline std::size_t Lexer::AddWord(char* line, std::size_t start) {
     std::uint32_t hash;
     std::size_t end = LowerWord(line, start, hash);
-    Token& word = tokens.emplace_back(std::string_view(line + start, end - start), hash);
-    if (knownWords != nullptr) {
-        std::uint32_t number = knownWords->Find(HashedName(word, hash));
-        if (number == NameTable::kAbsent) {
-            word.known = Token::kUnknown;
-        } else if (number < Token::kUnknown) {
-            word.known = static_cast<std::uint16_t>(number);
-        }
-    }
+    std::string_view text(line + start, end - start);
+    Token& word = tokens.emplace_back(text, TokenKind::kWord);
+    if (names != nullptr) word.name = names->FindOrAdd(HashedName(text, hash));
     return end;
 }
 

@@ -5,7 +5,7 @@
 // Tokens are views into text the lexer keeps: a copy of the line, its words lower-cased in
 // place, and the few tokens that are made anew. They stay valid until the second lexing after
 // the one that made them. Each token also carries what the lexer knows of it: its kind, and
-// for a word its number in the lexer's word table, so that no one reads or hashes it again.
+// for a word its number in the translation's name table, so that no one hashes it again.
 #pragma once
 
 #include <array>
@@ -17,34 +17,21 @@
 #include <string_view>
 #include <vector>
 
-#include "base/hashed_name.h"
 #include "lexer/name_table.h"
 
 enum class TokenKind : std::uint8_t { kWord, kNumber, kOperator, kString, kComment, kOther };
 
-// A token is its text, which it is as a view, with its kind; a word also carries its hash and
-// its number among the words the lexer was told to know.
+// A token is its text, which it is as a view, with its kind; a word the lexer numbered also
+// carries its number in the lexer's name table.
 struct Token : std::string_view {
-    static constexpr std::uint16_t kNotLooked = 0xFFFF;  // no lexer looked it up
-    static constexpr std::uint16_t kUnknown = 0xFFFE;    // a word no known word is
-
     Token() = default;
-    // A token made of text alone: its kind read from its first character, a word's hash
-    // taken, and nothing looked up.
+    // A token made of text alone: its kind read from its first character, and no number.
     Token(std::string_view text);  // NOLINT: a text stands for the token it is
     Token(const char* text) : Token(std::string_view(text)) {}
-    // A token of the kind given; a word's hash is taken.
-    Token(std::string_view text, TokenKind kind)
-        : std::string_view(text),
-          kind(kind),
-          hash(kind == TokenKind::kWord ? HashOfName(text) : 0) {}
-    // A word whose hash is known already.
-    Token(std::string_view word, std::uint32_t hash)
-        : std::string_view(word), kind(TokenKind::kWord), hash(hash) {}
+    Token(std::string_view text, TokenKind kind) : std::string_view(text), kind(kind) {}
 
+    std::uint32_t name = NameTable::kAbsent;  // of a word: its number among the names
     TokenKind kind = TokenKind::kOther;
-    std::uint16_t known = kNotLooked;  // of a word: its number among the known words
-    std::uint32_t hash = 0;            // of a word: HashOfName of its text
 };
 
 // A view of consecutive tokens of a statement.
@@ -76,9 +63,9 @@ public:
     std::string fileName;  // named by the reports of a counted line
     int lineCount = 0;
     std::vector<Token> tokens;
-    // The words that a word read is looked up in, once, as it is read: its number there is
-    // the token's known number. Without a table words are not looked up.
-    const WordIndex* knownWords = nullptr;
+    // The table each word read is numbered in, once, as it is read: a word new to it is
+    // added. Without a table words are not numbered.
+    NameTable* names = nullptr;
 
     // Starts on another file: no line counted yet, no tokens. The buffers stay, grown as they
     // are.

@@ -1,11 +1,13 @@
-// A set of names held in one text buffer with an open-addressing index beside it: adding a
-// name costs no allocation of its own once the buffers have grown, and a lookup hashes
-// nothing when it is given a HashedName. Names leave in the reverse order of their arrival,
-// as the names of nested blocks do, which lets a removal simply empty the name's slot.
+// Names numbered once. A NameTable holds each name it is given once, in one text buffer with an
+// open-addressing index beside it, and numbers the names in order of arrival: the lexer hands
+// every word it reads to a translation's table, and from then on the word is its number. A
+// NumberMap keeps a value for some of those names by their number, so that a scope or a list
+// is asked about a name without hashing or comparing any text.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,42 +18,46 @@ class NameTable {
 public:
     static constexpr std::uint32_t kAbsent = UINT32_MAX;
 
-    // The number of name, counted from 0 in order of arrival, or kAbsent. Inline: the
-    // expression translator looks up every identifier it meets here.
+    // The number of name, counted from 0 in order of arrival, or kAbsent. Inline, as is the
+    // comparison: the lexer asks for every word it reads.
     std::uint32_t Find(const HashedName& name) const {
         if (slots_.empty()) return kAbsent;
         for (std::size_t slot = FirstSlot(name.hash);; slot = NextSlot(slot)) {
             std::uint32_t number = slots_[slot];
             if (number == kEmpty) return kAbsent;
-            if (entries_[number].hash == name.hash && Name(number) == name.text) return number;
+            if (Holds(number, name)) return number;
         }
+    }
+    // The number of name, added when the table does not hold it yet.
+    std::uint32_t FindOrAdd(const HashedName& name) {
+        std::uint32_t number = Find(name);
+        return number == kAbsent ? Add(name) : number;
     }
     // Adds a name that the table does not hold yet and returns its number.
     std::uint32_t Add(const HashedName& name);
-    // The number of name, added when the table does not hold it yet.
-    std::uint32_t FindOrAdd(const HashedName& name);
-    // Removes the names numbered from size on, latest first.
-    void Truncate(std::uint32_t size);
-    void Clear() { Truncate(0); }
 
     std::uint32_t Size() const { return static_cast<std::uint32_t>(entries_.size()); }
     // True when every name starts with a letter or "_": a number or an operator then cannot
-    // be one of them, and the expression translator need not look it up.
+    // be one of them, and need not be looked up.
     bool HoldsOnlyWords() const { return otherNames_ == 0; }
     std::string_view Name(std::uint32_t number) const {
         const Entry& entry = entries_[number];
         return std::string_view(text_).substr(entry.offset, entry.length);
     }
-    std::uint32_t HashOf(std::uint32_t number) const { return entries_[number].hash; }
 
 private:
     struct Entry {
         std::uint32_t hash;
+        std::uint32_t length;
         std::size_t offset;  // in text_
-        std::size_t length;
     };
     static constexpr std::uint32_t kEmpty = UINT32_MAX;
 
+    bool Holds(std::uint32_t number, const HashedName& name) const {
+        const Entry& entry = entries_[number];
+        return entry.hash == name.hash && entry.length == name.text.size() &&
+               std::memcmp(text_.data() + entry.offset, name.text.data(), entry.length) == 0;
+    }
     std::size_t FirstSlot(std::size_t hash) const { return hash & (slots_.size() - 1); }
     std::size_t NextSlot(std::size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
     void Index(std::uint32_t number);
@@ -63,34 +69,29 @@ private:
     std::uint32_t otherNames_ = 0;      // names that do not start like a word
 };
 
-// A fixed set of words, the few the lexer looks every word it reads up in. Each slot holds a
-// word's hash beside its number, so that a word that is none of them, most of them, is turned
-// away by the first slot it meets without reading any text.
-class WordIndex {
+// A value for each of some names, by the names' numbers in a NameTable: a lookup reads one
+// element. Names leave in the reverse order of their arrival, as the names of nested blocks
+// do, and emptying the map touches only the names it holds, so that a scope reused for the
+// next function body costs nothing for the names of the program around it.
+class NumberMap {
 public:
-    // The number word gets, counted from 0 in order of arrival; a word added twice keeps its
-    // first.
-    std::uint32_t Add(const HashedName& word);
-    // The number of word, or NameTable::kAbsent. Inline: asked for every word read.
-    std::uint32_t Find(const HashedName& word) const {
-        if (slots_.empty()) return NameTable::kAbsent;
-        for (std::size_t slot = word.hash & mask_;; slot = (slot + 1) & mask_) {
-            const Slot& at = slots_[slot];
-            if (at.number == NameTable::kAbsent) return NameTable::kAbsent;
-            if (at.hash == word.hash && words_[at.number] == word.text) return at.number;
-        }
+    static constexpr std::uint32_t kAbsent = NameTable::kAbsent;
+
+    // The value of name, or kAbsent; any number may be asked, kAbsent too.
+    std::uint32_t Find(std::uint32_t name) const {
+        return name < values_.size() ? values_[name] : kAbsent;
     }
-    std::uint32_t Size() const { return static_cast<std::uint32_t>(words_.size()); }
+    bool Contains(std::uint32_t name) const { return Find(name) != kAbsent; }
+    // Gives a name the map does not hold yet its value.
+    void Add(std::uint32_t name, std::uint32_t value);
+    // The names in order of arrival.
+    const std::vector<std::uint32_t>& Names() const { return names_; }
+    std::size_t Size() const { return names_.size(); }
+    // Removes the names from the size-th arrival on.
+    void Truncate(std::size_t size);
+    void Clear() { Truncate(0); }
 
 private:
-    struct Slot {
-        std::uint32_t hash = 0;
-        std::uint32_t number = NameTable::kAbsent;
-    };
-    void Place(std::uint32_t number, std::uint32_t hash);
-
-    std::vector<std::string> words_;  // by number
-    std::vector<std::uint32_t> hashes_;
-    std::vector<Slot> slots_;  // a power of 2, at most a quarter full
-    std::size_t mask_ = 0;
+    std::vector<std::uint32_t> values_;  // by name number, kAbsent for names not held
+    std::vector<std::uint32_t> names_;
 };
