@@ -102,11 +102,11 @@ TEST_F(PendingOutputTest, RefusesTargetsOutsideTheOutputFolderOrOnASource) {
     EXPECT_EQ(ReportOf([&] { output_.PendingFilePath(Out("a\nb.php")); }),
               Report("Output file name holds a control character."));
 
-    output_.NoteSourceFile(Out("kept.php"));
+    output_.NoteSourceFile(Out("kept.php"), std::nullopt);
     EXPECT_EQ(ReportOf([&] { output_.PendingFilePath(Out("./kept.php")); }),
               Report("Output file '" + Out("./kept.php") + "' would overwrite a source file."));
     output_.PendingFilePath(Out("later.php"));
-    EXPECT_EQ(ReportOf([&] { output_.NoteSourceFile(Out("later.php")); }),
+    EXPECT_EQ(ReportOf([&] { output_.NoteSourceFile(Out("later.php"), std::nullopt); }),
               Report("Output file '" + Out("later.php") + "' would overwrite a source file."));
 }
 

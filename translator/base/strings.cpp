@@ -42,9 +42,12 @@ std::string StripFilename(const std::string& path) {
     return at == std::string::npos ? path : path.substr(0, at);
 }
 
-std::string StripDirectory(const std::string& path) {
-    std::size_t at = path.find_last_of(kSeparators);
-    return at == std::string::npos ? path : path.substr(at + 1);
+std::string StripDirectory(const std::string& path) { return std::string(FileNameOf(path)); }
+
+std::string_view FileNameOf(std::string_view path) {
+    std::size_t start = path.size();
+    while (start > 0 && path[start - 1] != '/' && path[start - 1] != '\\') --start;
+    return path.substr(start);
 }
 
 std::string StripExtension(const std::string& path) {
@@ -57,12 +60,16 @@ std::string ExtractExtension(const std::string& path) {
     return at == std::string::npos ? std::string() : path.substr(at + 1);
 }
 
+// Only what follows each slash needs a look, and the library finds slashes faster than a loop.
 bool IsPlainPath(std::string_view path) {
-    if (path.empty() || path.front() == '.') return false;
-    char before = 0;
-    for (char c : path) {
-        if (c == '\\' || (before == '/' && (c == '.' || c == '/'))) return false;
-        before = c;
+    if (path.empty() || path.front() == '.' || path.find('\\') != std::string_view::npos) {
+        return false;
+    }
+    for (std::size_t slash = path.find('/'); slash != std::string_view::npos;
+         slash = path.find('/', slash + 1)) {
+        if (slash + 1 < path.size() && (path[slash + 1] == '.' || path[slash + 1] == '/')) {
+            return false;
+        }
     }
     return true;
 }

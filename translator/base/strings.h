@@ -24,6 +24,7 @@ std::string ReplaceChar(std::string text, char oldChar, char newChar);
 std::vector<std::string> ExplodeString(const std::string& delimiter, const std::string& text);
 
 std::string StripFilename(const std::string& path);     // before the last separator, else all
+std::string_view FileNameOf(std::string_view path);     // StripDirectory, as a view of path
 std::string StripDirectory(const std::string& path);    // after the last separator, else all
 std::string StripExtension(const std::string& path);    // before the last ".", else all
 std::string ExtractExtension(const std::string& path);  // after the last ".", else empty

@@ -257,10 +257,11 @@ private:
     std::vector<std::string>& files_;
 };
 
-// Checked also when nothing is written, since the run that writes would stop there.
+// Checked also when nothing is written, since the run that writes would stop there. Only a
+// file named index.php can be the entry page.
 void RefuseEntryPageTarget(const Translation& translation, const std::string& target,
-                           const std::string& path) {
-    if (NormalOutputPath(target) == NormalOutputPath(translation.rootOutputPath + "/index.php")) {
+                           std::string_view baseName, const std::string& path) {
+    if (baseName == "index" && NormalOutputPath(target) == translation.entryPage) {
         Die("'" + ReportedText(StripDirectory(path)) +
             "' would overwrite the entry page index.php.");
     }
@@ -274,9 +275,9 @@ std::string PathBelowOutput(const Translation& translation, const std::string& t
 
 // The PHP goes to a pending file that replaces its target only when the whole run succeeds.
 // A file included many times is written anew each time.
-int OpenOutput(PendingOutput& output, const std::string& target, const std::string& baseName) {
+int OpenOutput(PendingOutput& output, const std::string& target, std::string_view baseName) {
     int file = output.OutputFolderExists(target) ? -1 : output.CreatePendingFile(target);
-    if (file < 0) Die("Cannot create '" + baseName + ".php'file in output folder.");
+    if (file < 0) Die("Cannot create '" + std::string(baseName) + ".php'file in output folder.");
     return file;
 }
 
@@ -302,8 +303,8 @@ FileWorkspace& WorkspaceOf(Translation& translation) {
 
 }  // namespace
 
-bool IsBeingTranslated(Translation& translation, const std::string& path) {
-    std::string canonical = translation.output.CanonicalOf(path);
+bool IsBeingTranslated(Translation& translation, const std::string& path, const SourceReader& in) {
+    const std::string& canonical = translation.output.CanonicalOf(path, in.LinkAtPath());
     const std::vector<std::string>& files = translation.filesInTranslation;
     return std::find(files.begin(), files.end(), canonical) != files.end();
 }
@@ -316,20 +317,23 @@ void CompileFile(Translation& translation, const std::string& path, SourceReader
                  const std::string& shownAs) {
     const std::string& name = shownAs.empty() ? path : shownAs;
     translation.Print(name);
-    std::string canonical = translation.output.NoteSourceFile(path);
+    std::string canonical = translation.output.NoteSourceFile(path, in.LinkAtPath());
     FileWorkspace& workspace = WorkspaceOf(translation);
     workspace.lineLexer.Restart(name);
-    std::string baseName = StripExtension(StripDirectory(path));
-    bool isHeader = ExtractExtension(StripDirectory(path)) == "hol";
+    std::string_view fileName = FileNameOf(path);
+    std::string_view baseName = fileName.substr(0, fileName.rfind('.'));
+    bool isHeader = fileName.size() > baseName.size() && fileName.substr(baseName.size()) == ".hol";
 
     const Settings& settings = translation.settings;
     bool writes = !isHeader && !settings.checkOnly;
-    std::string target = translation.outputPath + "/" + baseName + ".php";
-    if (!isHeader) RefuseEntryPageTarget(translation, target, path);
+    std::string target = translation.outputPath;
+    target.append("/").append(baseName).append(".php");
+    if (!isHeader) RefuseEntryPageTarget(translation, target, baseName, path);
     OutputFile file(writes ? OpenOutput(translation.output, target, baseName) : -1);
     workspace.buffer.Attach(file);
     // A header's stream has no buffer: everything written to it is dropped.
-    std::ostream out(writes ? &workspace.buffer : nullptr);
+    std::ostream& out = workspace.out;
+    out.rdbuf(writes ? &workspace.buffer : nullptr);
     bool mapped = writes && !settings.mapFolder.empty();
     LineMapRecording lineMap(translation.lineMaps, mapped,
                              mapped ? PathBelowOutput(translation, target) : std::string(), path);
@@ -348,6 +352,8 @@ void CompileFile(Translation& translation, const std::string& path, SourceReader
     WritePHP(translation, out, "?>");
     if (!writes) return;
     out.flush();
-    if (!out || !file.Close()) Die("Cannot write '" + baseName + ".php' file in output folder.");
+    if (!out || !file.Close()) {
+        Die("Cannot write '" + std::string(baseName) + ".php' file in output folder.");
+    }
     lineMap.Finish();
 }

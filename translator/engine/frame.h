@@ -21,7 +21,8 @@ void CompileFile(Translation& translation, const std::string& path,
 // CompileFile of a source already read from path.
 void CompileFile(Translation& translation, const std::string& path, SourceReader in,
                  const std::string& shownAs = std::string());
-bool IsBeingTranslated(Translation& translation, const std::string& path);
+// True while the file at path, read by in, is being translated: an include of it is a cycle.
+bool IsBeingTranslated(Translation& translation, const std::string& path, const SourceReader& in);
 
 // Writes line with the translation's tabbedAmount tabs before it and, under "-t", the pending
 // trace after it.

@@ -24,9 +24,11 @@ void RequireFolder(Translation& translation, const std::string& path) {
 }
 
 // The names stand in a double-quoted PHP string, where "$" and backslashes mean something.
-std::string IncludeLine(const std::string& folder, const std::string& name) {
-    return "include_once(\"" + PhpStringText((folder.empty() ? "" : folder + "/") + name) +
-           ".php\");";
+std::string IncludeLine(std::string_view folder, std::string_view name) {
+    std::string path(folder);
+    if (!folder.empty()) path += '/';
+    path += name;
+    return std::string("include_once(\"").append(PhpStringText(path)).append(".php\");");
 }
 
 // The path is read below the main source folder and written below the output folder: it may
@@ -55,19 +57,20 @@ void IncludeSourceFile(const Statement& statement) {
     std::string path = ReplaceChar(std::string(statement.Token(1)), '"', '\0');
     CheckIncludePath(path);
     std::string folder = StripFilename(path);
-    std::string name = StripExtension(StripDirectory(path));
+    std::string_view fileName = FileNameOf(path);
+    std::string_view name = fileName.substr(0, fileName.rfind('.'));
     std::string savedOutputPath = translation.outputPath;
     if (folder.empty()) {
         translation.outputPath = translation.rootOutputPath;
     } else {
-        translation.outputPath += "/" + folder;
+        translation.outputPath.append("/").append(folder);
         RequireFolder(translation, translation.outputPath);
     }
     // Read here, once: a file too large to be read is reported when its translation starts.
     std::string source = translation.inputPath + "/" + path;
     SourceReader in(source);
     if (!in.IsOpen() && !in.TooLarge()) Die("Include file does not exist.");
-    if (IsBeingTranslated(translation, source)) {
+    if (IsBeingTranslated(translation, source, in)) {
         Die("Include cycle: '" + ReportedText(path) + "' includes itself.");
     }
     statement.Write(IncludeLine(folder, name));

@@ -41,11 +41,10 @@ std::string NewTemporaryStem() {
 
 // A path built by joining names is normal already; paths of a folder whose name starts with a
 // point take the general way.
-std::string NormalOutputPath(const std::string& path) {
-    std::string normal =
-        IsPlainPath(path) ? path : std::filesystem::path(path).lexically_normal().generic_string();
-    if (normal.size() > 1 && normal.back() == '/') normal.pop_back();
-    return normal;
+std::string NormalOutputPath(std::string path) {
+    if (!IsPlainPath(path)) path = std::filesystem::path(path).lexically_normal().generic_string();
+    if (path.size() > 1 && path.back() == '/') path.pop_back();
+    return path;
 }
 
 bool IsTemporaryName(std::string_view name) {
@@ -62,7 +61,7 @@ void DieInterrupted(int signal) { Die("Interrupted by " + SignalName(signal) + "
 PendingOutput::PendingOutput(const std::string& outputFolder, std::ostream& console)
     : outputFolder_(NormalOutputPath(outputFolder)), console_(console) {}
 
-const PendingOutput::Item* PendingOutput::Find(const std::string& target) const {
+const PendingOutput::Item* PendingOutput::Find(std::string_view target) const {
     auto found = byTarget_.find(target);
     return found == byTarget_.end() ? nullptr : &items_[found->second];
 }
@@ -118,8 +117,8 @@ bool PendingOutput::IsBelowOutputFolder(const std::string& target) const {
 }
 
 // Every output path is checked here, whoever built it.
-std::string PendingOutput::CheckedTarget(const std::string& path) const {
-    std::string target = NormalOutputPath(path);
+std::string PendingOutput::CheckedTarget(std::string path) const {
+    std::string target = NormalOutputPath(std::move(path));
     if (HasControlCharacter(target)) Die("Output file name holds a control character.");
     if (!IsBelowOutputFolder(target)) {
         Die("Output path '" + ReportedText(target) + "' lies outside the output folder.");
@@ -129,9 +128,9 @@ std::string PendingOutput::CheckedTarget(const std::string& path) const {
 
 // A file's name comes from a source's name and grows by its extension, so it can pass the
 // limit that the source's name kept.
-std::string PendingOutput::CheckedFileTarget(const std::string& path) const {
-    std::string target = CheckedTarget(path);
-    std::string name = target.substr(target.rfind('/') + 1);
+std::string PendingOutput::CheckedFileTarget(std::string path) const {
+    std::string target = CheckedTarget(std::move(path));
+    std::string_view name = std::string_view(target).substr(target.rfind('/') + 1);
     if (name.size() > kMostNameBytes) {
         Die("Output file name '" + ReportedText(name) + "' is longer than 255 bytes.");
     }
@@ -147,10 +146,10 @@ std::string PendingOutput::PendingFilePath(const std::string& path) {
         if (!pending->isFolder) RemoveFile(pending->temporary);
         return pending->temporary;
     }
-    std::string canonical = CanonicalOf(target);
-    if (sources_.count(canonical) != 0) WouldOverwriteSource(path);
+    const std::string& canonical = CanonicalOf(target);
+    if (sources_.contains(canonical)) WouldOverwriteSource(path);
     Item item = PendingPlace(target, false);
-    item.canonical = std::move(canonical);
+    item.canonical = canonical;
     return Add(std::move(item)).temporary;
 }
 
@@ -165,15 +164,18 @@ bool PendingOutput::WritePendingFile(const std::string& target, std::string_view
 }
 
 // Inside a folder the run made, nothing stands but what the run put there.
-bool PendingOutput::InPendingFolder(const std::string& target) const {
+bool PendingOutput::InPendingFolder(std::string_view target) const {
     std::size_t slash = target.rfind('/');
-    if (slash == std::string::npos) return false;
+    if (slash == std::string_view::npos) return false;
     const Item* folder = Find(target.substr(0, slash));
     return folder != nullptr && folder->isFolder;
 }
 
+// A path built by joining names is looked up as it stands, without a normal copy of it.
 bool PendingOutput::OutputFolderExists(const std::string& folder) const {
-    std::string target = NormalOutputPath(folder);
+    bool normal = IsPlainPath(folder) && !folder.ends_with('/');
+    std::string copy = normal ? std::string() : NormalOutputPath(folder);
+    const std::string& target = normal ? folder : copy;
     if (const Item* pending = Find(target)) return pending->isFolder;
     return !InPendingFolder(target) && DirectoryExists(PresentPath(target));
 }
@@ -188,51 +190,67 @@ bool PendingOutput::CreateOutputFolder(const std::string& folder) {
     return true;
 }
 
-std::string PendingOutput::NoteSourceFile(const std::string& path) {
-    std::string canonical = CanonicalOf(path);
+const std::string& PendingOutput::NoteSourceFile(const std::string& path,
+                                                 std::optional<bool> isLink) {
+    const std::string& canonical = CanonicalOf(path, isLink);
     auto pending = byCanonical_.find(canonical);
     if (pending != byCanonical_.end()) WouldOverwriteSource(items_[pending->second].target);
-    sources_.insert(canonical);
+    sources_.emplace(canonical, true);
     return canonical;
 }
 
 // A file is asked about twice in a row: whether it is being translated, then as a source.
-std::string PendingOutput::CanonicalOf(const std::string& path) {
+const std::string& PendingOutput::CanonicalOf(const std::string& path, std::optional<bool> isLink) {
     if (path != lastPath_) {
-        lastCanonical_ = CanonicalOfNew(path);
+        lastCanonical_ = CanonicalOfNew(path, isLink);
         lastPath_ = path;
     }
     return lastCanonical_;
 }
 
+// Worked out once for each folder, looked up by a view of the path's folder part.
+const std::string& PendingOutput::CanonicalFolder(std::string_view folder) {
+    auto known = canonicalFolders_.find(folder);
+    if (known != canonicalFolders_.end()) return known->second;
+    std::string named(folder);
+    std::string canonical = CanonicalPath(named);
+    return canonicalFolders_.emplace(std::move(named), std::move(canonical)).first->second;
+}
+
 // A link at the file itself, a name of "." or "..", and a backslash, which may separate folders
 // on Windows, take the general way. Inside a folder the run made there is no link.
-std::string PendingOutput::CanonicalOfNew(const std::string& path) {
+std::string PendingOutput::CanonicalOfNew(const std::string& path, std::optional<bool> isLink) {
     std::size_t slash = path.rfind('/');
     if (slash == std::string::npos || slash == 0 || path.find('\\') != std::string::npos) {
         return CanonicalPath(path);
     }
     std::string_view name = std::string_view(path).substr(slash + 1);
     if (name.empty() || name == "." || name == "..") return CanonicalPath(path);
-    if (!InPendingFolder(path) && IsLink(path)) return CanonicalPath(path);
-    auto [folder, added] = canonicalFolders_.try_emplace(path.substr(0, slash));
-    if (added) folder->second = CanonicalPath(folder->first);
-    std::string canonical = folder->second;
+    if (!isLink.has_value()) isLink = !InPendingFolder(path) && IsLink(path);
+    if (*isLink) return CanonicalPath(path);
+    const std::string& folder = CanonicalFolder(std::string_view(path).substr(0, slash));
+    std::string canonical;
+    canonical.reserve(folder.size() + 1 + name.size());
+    canonical = folder;
     if (canonical.empty() || canonical.back() != '/') canonical += '/';
     return canonical.append(name);
 }
 
 void PendingOutput::NoteSourceRead(const std::string& path, const FileStamp& stamp) {
-    auto [known, added] = sourceStamps_.emplace(path, stamp);
+    auto [known, added] = sourceStamps_.try_emplace(path, stamp);
     if (!added && known->second != stamp) SourceChanged(path);
 }
 
 // A site made of one version of one file and another of the next is no site the user wrote.
+// Of several changed files, the report names the first in the order of their paths.
 void PendingOutput::CheckSourcesUnchanged() const {
+    const std::string* changed = nullptr;
     for (const auto& [path, stamp] : sourceStamps_) {
         FileStamp now;
-        if (!StampOf(path, now) || now != stamp) SourceChanged(path);
+        bool same = StampOf(path, now) && now == stamp;
+        if (!same && (changed == nullptr || path < *changed)) changed = &path;
     }
+    if (changed != nullptr) SourceChanged(*changed);
 }
 
 void PendingOutput::CannotMove(const Item& item) {

@@ -23,7 +23,7 @@ private:
 }  // namespace
 
 SourceReader::SourceReader(const std::string& path) {
-    ReadFile file(OpenRegularFile(path, true, stamp_));
+    ReadFile file(OpenRegularFile(path, true, stamp_, isLink_));
     if (file.Get() < 0) return;
     tooLarge_ = stamp_.size > kMostFileBytes;
     open_ = !tooLarge_ && ReadWhole(file.Get());

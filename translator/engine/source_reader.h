@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ public:
     bool TooLarge() const { return tooLarge_; }
     // The file's stamp from before it was read.
     const FileStamp& Stamp() const { return stamp_; }
+    // Whether a link stands at the path itself; known only when the file could be opened.
+    std::optional<bool> LinkAtPath() const {
+        return open_ || tooLarge_ ? std::optional<bool>(isLink_) : std::nullopt;
+    }
     bool Exhausted() const { return exhausted_; }
     // The next line without its line feed; only called while not Exhausted(). The text stays
     // valid as long as the reader.
@@ -46,4 +51,5 @@ private:
     bool exhausted_ = true;
     bool lineTooLong_ = false;
     bool tooLarge_ = false;
+    bool isLink_ = false;
 };

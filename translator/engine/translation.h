@@ -29,6 +29,7 @@ struct FileWorkspace {
     Lexer lineLexer;
     Lexer statementLexer;
     OutputFileBuffer buffer;
+    std::ostream out{&buffer};  // made once: a stream costs more to make than a small file
 };
 
 struct Translation {
@@ -42,6 +43,7 @@ struct Translation {
           inputPath(StripFilename(settings.mainFile)),
           outputPath(settings.checkOnly ? inputPath : settings.outputFolder),
           rootOutputPath(outputPath),
+          entryPage(NormalOutputPath(rootOutputPath + "/index.php")),
           symbols(words),
           output(rootOutputPath, console) {}
     Translation(const Translation&) = delete;
@@ -56,6 +58,7 @@ struct Translation {
     const std::string inputPath;       // folder of the main source; includes are looked up there
     std::string outputPath;            // folder receiving the PHP file being written
     const std::string rootOutputPath;  // the output folder of the run; never moves
+    const std::string entryPage;       // its index.php, lexically normal
 
     SymbolTables symbols;
     PendingOutput output;

@@ -100,9 +100,11 @@ int CreateNewFile(const std::string& path, bool) {
 
 // Opened without waiting, so that a pipe put in place of a file since it was looked at does not
 // block the run before it is recognised.
-// The stamp comes from the same look at the file that tells it is a regular one.
-static int OpenRegularFile(const std::string& path, struct stat& info) {
-    int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+// The stamp comes from the same look at the file that tells it is a regular one. With
+// O_NOFOLLOW in flags, a link at path itself fails the open and sets isLink.
+static int OpenRegularFile(const std::string& path, int flags, struct stat& info, bool& isLink) {
+    int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags);
+    isLink = file < 0 && errno == ELOOP;
     if (file >= 0 && fstat(file, &info) == 0 && S_ISREG(info.st_mode)) return file;
     if (file >= 0) close(file);
     return -1;
@@ -110,7 +112,8 @@ static int OpenRegularFile(const std::string& path, struct stat& info) {
 
 int OpenRegularFile(const std::string& path, bool) {
     struct stat info;
-    return OpenRegularFile(path, info);
+    bool isLink;
+    return OpenRegularFile(path, 0, info, isLink);
 }
 
 // A look at the file and a test of the right to read it, without opening it.
@@ -147,9 +150,13 @@ static FileStamp StampFrom(const struct stat& info) {
                      std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec};
 }
 
-int OpenRegularFile(const std::string& path, bool, FileStamp& stamp) {
+// Nearly every source is no link: the first open, which does not follow one, then tells so
+// without another look at the path. Only a link is opened a second time.
+int OpenRegularFile(const std::string& path, bool, FileStamp& stamp, bool& isLink) {
     struct stat info;
-    int file = OpenRegularFile(path, info);
+    int file = OpenRegularFile(path, O_NOFOLLOW, info, isLink);
+    bool followed;
+    if (isLink) file = OpenRegularFile(path, 0, info, followed);
     if (file >= 0) stamp = StampFrom(info);
     return file;
 }

@@ -57,8 +57,9 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 bool StampOfOpenFile(int file, FileStamp& stamp);
-// OpenRegularFile that also gives the file's stamp, as StampOfOpenFile would.
-int OpenRegularFile(const std::string& path, bool textMode, FileStamp& stamp);
+// OpenRegularFile that also gives the file's stamp, as StampOfOpenFile would, and tells whether
+// a link stands at path itself, as IsLink would.
+int OpenRegularFile(const std::string& path, bool textMode, FileStamp& stamp, bool& isLink);
 bool StampOf(const std::string& path, FileStamp& stamp);  // false when path leads nowhere
 
 // One run at a time per output folder: an exclusive lock held until ReleaseFolderLock or the

@@ -109,7 +109,8 @@ bool StampOfOpenFile(int file, FileStamp& stamp) {
     return StampOfHandle(reinterpret_cast<HANDLE>(_get_osfhandle(file)), stamp);
 }
 
-int OpenRegularFile(const std::string& path, bool textMode, FileStamp& stamp) {
+int OpenRegularFile(const std::string& path, bool textMode, FileStamp& stamp, bool& isLink) {
+    isLink = IsLink(path);
     int file = OpenRegularFile(path, textMode);
     if (file < 0 || StampOfOpenFile(file, stamp)) return file;
     _close(file);
