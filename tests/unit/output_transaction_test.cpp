@@ -280,6 +280,20 @@ TEST_F(HostileRun, SourcesAndLinesHaveALimit) {
     EXPECT_EQ(Run(Src("main.tol")), "Done") << "a line of exactly the limit";
 }
 
+// A source reached through a link is the file the link leads to: an include of the main file
+// under another name is a cycle, and a source whose output would replace it is refused.
+TEST_F(HostileRun, ALinkedSourceIsTheFileItLeadsTo) {
+    WriteFile(temp_ / "src/main.tol", "Include \"again.tol\"\n");
+    fs::create_symlink(temp_ / "src/main.tol", temp_ / "src/again.tol");
+    ExpectRefused(Src("main.tol"), "Include cycle: 'again.tol' includes itself.");
+    WriteFile(temp_ / "src/main.tol", "Include \"in.tol\"\n");
+    fs::create_directories(temp_ / "out/in.tol");
+    fs::create_symlink(temp_ / "out/in.tol/in.php", temp_ / "src/in.tol");
+    WriteFile(temp_ / "out/in.tol/in.php", "Print 1\n");
+    ExpectRefused(Src("main.tol"), "Output file '" + (temp_ / "out/in.tol/in.php").string() +
+                                       "' would overwrite a source file.");
+}
+
 TEST_F(HostileRun, AnIncludeClimbingOutChangesNothingOutside) {
     WriteFile(temp_ / "other/x.tol", "Print 1\n");
     WriteFile(temp_ / "src/main.tol", "Include \"a/../../other/x.tol\"\n");
