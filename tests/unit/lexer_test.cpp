@@ -160,6 +160,32 @@ TEST(LexLine, LexesOneOfItsOwnTokens) {
     EXPECT_EQ(Texts(lexer), Tokens{"// a longer comment \"b\"  "});
 }
 
+// A line lexed where it stands: its words are lowered in it, the tokens view it, and the
+// lexer notes a ";" and a literal or comment as it meets them.
+TEST(LexLine, LexesALineInPlaceAndNotesWhatItHolds) {
+    std::string text = "\t\tTotal = Price ' note\n";
+    text.append(Lexer::kLinePadding, '\0');
+    Lexer lexer;
+    lexer.LexLineInPlace(std::span<char>(text.data(), text.find('\n')));
+    EXPECT_EQ(Texts(lexer), (Tokens{"total", "=", "price", "' note "}));
+    EXPECT_EQ(text.substr(0, text.find('\n')), "\t\ttotal = price ' note");
+    EXPECT_EQ(lexer.tokens[0].data(), text.data() + 2) << "a view of the line itself";
+    EXPECT_EQ(lexer.GetTabAmount(), 2);
+    EXPECT_EQ(lexer.lineCount, 1);
+    EXPECT_FALSE(lexer.holdsSemicolon);
+    EXPECT_TRUE(lexer.holdsLiteralOrComment);
+    const std::pair<std::string, std::pair<bool, bool>> cases[] = {
+        {"a = 1; b = 2", {true, false}},
+        {"Print \"x;\"", {false, true}},
+        {"a = 1", {false, false}},
+    };
+    for (const auto& [line, holds] : cases) {
+        lexer.LexLine(line, false, false);
+        EXPECT_EQ(lexer.holdsSemicolon, holds.first) << line;
+        EXPECT_EQ(lexer.holdsLiteralOrComment, holds.second) << line;
+    }
+}
+
 // Tokens live until the second lexing after the one that made them, also when the line after
 // them is longer than any before.
 TEST(LexLine, KeepsTheTokensOfTheLineBefore) {

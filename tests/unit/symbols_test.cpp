@@ -282,9 +282,12 @@ HashedName Colliding(const std::string& name) {
     return hashed;
 }
 
+// Short names, and long ones that share their first eight bytes, so that the bytes past them
+// decide.
 TEST(NameTable, FindsEachNameByNumberThroughCollisionsAndGrowth) {
     std::vector<std::string> names;
     for (int i = 0; i < 40; ++i) names.push_back("name" + std::to_string(i));
+    for (int i = 0; i < 20; ++i) names.push_back("longname" + std::to_string(i) + "_x");
     for (bool collide : {false, true}) {
         NameTable table;
         for (std::size_t i = 0; i < names.size(); ++i) {

@@ -3,7 +3,9 @@
 // everywhere else.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 // FNV-1a, written out: names are a few characters long, and for them this inline loop costs
@@ -20,11 +22,34 @@ inline std::uint32_t HashOfName(std::string_view name) {
     return hash;
 }
 
-// A view of a name with its hash; the viewed text must outlive it and stay unchanged.
+// The first eight bytes of a name as one number, zeros after a shorter name: most names are no
+// longer, and two of them are then compared in one step.
+inline std::uint64_t NamePrefix(std::string_view name) {
+    std::uint64_t prefix = 0;
+    std::memcpy(&prefix, name.data(), std::min<std::size_t>(name.size(), sizeof prefix));
+    return prefix;
+}
+
+// NamePrefix of a name that has at least eight readable bytes from its start on, whatever
+// follows its end: one load, and the bytes past the end masked away.
+inline std::uint64_t NamePrefixOfPadded(const char* name, std::size_t size) {
+    static constexpr unsigned char kKept[16] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+    std::uint64_t prefix;
+    std::uint64_t mask;
+    std::memcpy(&prefix, name, sizeof prefix);
+    std::memcpy(&mask, kKept + 8 - std::min<std::size_t>(size, 8), sizeof mask);
+    return prefix & mask;
+}
+
+// A view of a name with its hash and prefix; the viewed text must outlive it and stay unchanged.
 struct HashedName {
-    explicit HashedName(std::string_view name) : text(name), hash(HashOfName(name)) {}
-    // A name whose hash is known already: it must be HashOfName(name).
-    HashedName(std::string_view name, std::uint32_t knownHash) : text(name), hash(knownHash) {}
+    explicit HashedName(std::string_view name)
+        : text(name), hash(HashOfName(name)), prefix(NamePrefix(name)) {}
+    // A name whose hash and prefix are known already: they must be HashOfName(name) and
+    // NamePrefix(name).
+    HashedName(std::string_view name, std::uint32_t knownHash, std::uint64_t knownPrefix)
+        : text(name), hash(knownHash), prefix(knownPrefix) {}
     std::string_view text;
     std::uint32_t hash;
+    std::uint64_t prefix;
 };

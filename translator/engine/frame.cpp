@@ -55,6 +55,14 @@ std::string_view ReadLine(SourceReader& in, const Lexer& lexer) {
     return line;
 }
 
+// The reader's own text, which the lexer lowers where it stands.
+static_assert(SourceReader::kPadding >= Lexer::kLinePadding);
+std::span<char> ReadLineInPlace(SourceReader& in, const Lexer& lexer) {
+    std::span<char> line = in.NextInPlace();
+    if (in.LineTooLong()) LineTooLong(lexer);
+    return line;
+}
+
 // inlinephp ... endinlinephp: the lines between are copied as they stand. They are still
 // lexed (and counted), so a line the lexer rejects stops the run.
 // The report names the file's last line, not the line before the block.
@@ -137,13 +145,14 @@ struct FileWork {
     Lexer& statementLexer;  // for the statements that must be lexed again
 };
 
-// Most statements are handled where they stand in the line's tokens.
-void TranslateStatement(FileWork& work, TokenSpan tokens) {
+// Most statements are handled where they stand in the line's tokens: those of a line without
+// a literal or a comment, which the lexer notes, are ready as they are.
+void TranslateStatement(FileWork& work, TokenSpan tokens, bool mayHoldLiterals) {
     bool trace = work.translation.settings.trace;
     std::string text = trace ? StatementText(tokens) : std::string();
     TokenSpan statementTokens = tokens;
     auto literalOrComment = [](std::string_view token) { return Lexer::IsLiteralOrComment(token); };
-    if (std::any_of(tokens.begin(), tokens.end(), literalOrComment)) {
+    if (mayHoldLiterals && std::any_of(tokens.begin(), tokens.end(), literalOrComment)) {
         statementTokens = RelexedStatement(tokens, work.statementLexer, text);
     }
     if (trace) work.translation.traceLine = std::move(text);
@@ -153,13 +162,19 @@ void TranslateStatement(FileWork& work, TokenSpan tokens) {
 }
 
 // The statements of one line are the runs of tokens between ";" tokens; empty ones translate
-// to nothing.
-void TranslateStatements(FileWork& work, TokenSpan lineTokens) {
+// to nothing. Most lines hold no ";", which the lexer notes, and are one statement.
+void TranslateStatements(FileWork& work, const Lexer& lexer) {
+    TokenSpan lineTokens = lexer.tokens;
+    bool literals = lexer.holdsLiteralOrComment;
+    if (!lexer.holdsSemicolon) {
+        if (!lineTokens.empty()) TranslateStatement(work, lineTokens, literals);
+        return;
+    }
     auto first = lineTokens.begin();
     while (first != lineTokens.end()) {
         auto last = std::find_if(first, lineTokens.end(),
                                  [](const Token& token) { return IsOperator(token, ';'); });
-        if (last != first) TranslateStatement(work, TokenSpan(first, last));
+        if (last != first) TranslateStatement(work, TokenSpan(first, last), literals);
         first = last == lineTokens.end() ? last : last + 1;
     }
 }
@@ -172,8 +187,9 @@ void TranslateLines(Translation& translation, SourceReader& in, FileWorkspace& w
     translation.position = ErrorPosition{lexer.fileName, lexer.lineCount};
     while (!in.Exhausted()) {
         StopIfSignalled();
-        std::string_view line = ReadLine(in, lexer);
-        lexer.LexLine(line, false, true);
+        std::span<char> text = ReadLineInPlace(in, lexer);
+        std::string_view line(text.data(), text.size());
+        lexer.LexLineInPlace(text);
         int tabs = lexer.GetTabAmount();
         if (StartsInlineBlock(lexer)) {
             CopyInlineBlock(translation, in, lexer, out);
@@ -183,7 +199,7 @@ void TranslateLines(Translation& translation, SourceReader& in, FileWorkspace& w
         translation.lineMaps.sourceLine = lexer.lineCount;
         translation.tabbedAmount = tabs;
         if (EndsInDoubleTilde(lexer)) JoinContinuedLines(in, lexer, line);
-        TranslateStatements(work, lexer.tokens);
+        TranslateStatements(work, lexer);
     }
     ReportUnclosedBlock(work.state.blocks, lexer.fileName);
 }

@@ -169,12 +169,13 @@ std::string_view Lexer::Made(std::string token) {
     return text.made.emplace_back(std::move(token));
 }
 
-// The copy is what the tokens view; the NUL after it ends the scans of words and numbers.
+// The copy is what the tokens view; the NUL after it ends the scans of words and numbers. The
+// buffer holds kLinePadding bytes more, all set, so that a word's prefix is read in one load.
 char* Lexer::CopyLine(std::string_view text) {
     Text& current = texts_[current_];
     if (text.size() >= current.capacity) {
         current.capacity = std::max(text.size() + 1, 2 * current.capacity);
-        current.line = std::make_unique_for_overwrite<char[]>(current.capacity);
+        current.line = std::make_unique<char[]>(current.capacity + kLinePadding);
     }
     char* copy = current.line.get();
     std::copy(text.begin(), text.end(), copy);
@@ -202,28 +203,43 @@ bool Lexer::RelexLiterals(std::size_t first) {
     return true;
 }
 
-// A word is numbered with the hash taken while it was lowered.
+// A word is numbered with the hash taken while it was lowered. The line is padded, so its
+// prefix is read in one load.
 inline std::size_t Lexer::AddWord(char* line, std::size_t start) {
     std::uint32_t hash;
     std::size_t end = LowerWord(line, start, hash);
     std::string_view text(line + start, end - start);
     Token& word = tokens.emplace_back(text, TokenKind::kWord);
-    if (names != nullptr) word.name = names->FindOrAdd(HashedName(text, hash));
+    if (names != nullptr) {
+        std::uint64_t prefix = NamePrefixOfPadded(text.data(), text.size());
+        word.name = names->FindOrAdd(HashedName(text, hash, prefix));
+    }
     return end;
 }
 
-// Blanks, words, numbers and operators make up most lines: they are lexed here, the rest by
-// the functions this one calls. Words are lowered in the lexer's copy of the line.
+// Words are lowered in the lexer's copy of the line.
 int Lexer::LexLine(std::string_view text, bool slashComments, bool countLine) {
+    StartText();  // text may view the text before, which lives on
+    return Lex(CopyLine(text), text.size(), slashComments, countLine);
+}
+
+int Lexer::LexLineInPlace(std::span<char> text) {
+    StartText();
+    return Lex(text.data(), text.size(), false, true);
+}
+
+// Blanks, words, numbers and operators make up most lines: they are lexed here, the rest by
+// the functions this one calls. Most lines start with their indentation, taken in one run.
+int Lexer::Lex(char* copy, std::size_t size, bool slashComments, bool countLine) {
     if (countLine) ++lineCount;
     lineCounted_ = countLine;
     tabCount = 0;
     tokens.clear();
-    StartText();  // text may view the text before, which lives on
-    char* copy = CopyLine(text);
-    std::string_view line(copy, text.size());
-    int tabs = 0;
+    holdsSemicolon = holdsLiteralOrComment = false;
+    std::string_view line(copy, size);
     std::size_t p = 0;
+    while (p < size && copy[p] == '\t') ++p;
+    int tabs = static_cast<int>(p);
     while (p < line.size()) {
         unsigned char charClass = ClassOf(copy[p]);
         if (charClass & kSkipped) {
@@ -235,11 +251,11 @@ int Lexer::LexLine(std::string_view text, bool slashComments, bool countLine) {
         } else if (charClass & kNumber) {
             p = AddToken(copy, p, NumberEnd(copy, p), TokenKind::kNumber);
         } else if (charClass & kOperator) {
+            holdsSemicolon |= copy[p] == ';';
             p = AddToken(copy, p, OperatorEnd(copy, p), TokenKind::kOperator);
-        } else if (copy[p] == '"') {
-            p = LexString(line, p);
         } else {
-            p = LexComment(line, p, slashComments);
+            holdsLiteralOrComment = true;
+            p = copy[p] == '"' ? LexString(line, p) : LexComment(line, p, slashComments);
         }
     }
     tabCount += tabs;

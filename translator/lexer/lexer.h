@@ -3,9 +3,10 @@
 // one trailing comment. It also counts the line's tabs (the frame indents by them) and, when
 // asked, the line itself (the frame reports errors by that count).
 // Tokens are views into text the lexer keeps: a copy of the line, its words lower-cased in
-// place, and the few tokens that are made anew. They stay valid until the second lexing after
-// the one that made them. Each token also carries what the lexer knows of it: its kind, and
-// for a word its number in the translation's name table, so that no one hashes it again.
+// place (or the line itself, lexed where it stands), and the few tokens that are made anew. They
+// stay valid until the second lexing after the one that made them. Each token also carries what the
+// lexer knows of it: its kind, and for a word its number in the translation's name table, so that
+// no one hashes it again.
 #pragma once
 
 #include <array>
@@ -63,6 +64,10 @@ public:
     std::string fileName;  // named by the reports of a counted line
     int lineCount = 0;
     std::vector<Token> tokens;
+    // What the last line lexed holds, noted on the way: a ";" splits it into statements, and a
+    // string literal or a comment must be lexed again for its statement.
+    bool holdsSemicolon = false;
+    bool holdsLiteralOrComment = false;
     // The table each word read is numbered in, once, as it is read: a word new to it is
     // added. Without a table words are not numbered.
     NameTable* names = nullptr;
@@ -78,6 +83,11 @@ public:
     // Replaces tokens and tabCount with those of line; countLine advances lineCount first.
     // Ends the run through Die on an unterminated string or an unknown "~" escape.
     int LexLine(std::string_view text, bool slashComments, bool countLine);
+    // LexLine of a counted line without "//" comments, lexed where it stands: its words are
+    // lowered in place, and its tokens view it. The character after it must be a line feed
+    // or a NUL, which continue no token, and kLinePadding bytes after it must be readable.
+    int LexLineInPlace(std::span<char> text);
+    static constexpr std::size_t kLinePadding = 8;
     // Takes the tokens of one statement (they may be this lexer's own) and turns them into
     // those that lexing them again, each followed by one space, with "//" comments would give:
     // escapes are rewritten once more and a comment gains "//" and the spaces. Returns false,
@@ -105,6 +115,7 @@ private:
     [[noreturn]] void LexicalError(const std::string& message) const;
     void StartText();
     char* CopyLine(std::string_view text);
+    int Lex(char* line, std::size_t size, bool slashComments, bool countLine);
     std::string_view Made(std::string token);
     std::size_t AddToken(const char* line, std::size_t start, std::size_t end, TokenKind kind) {
         tokens.emplace_back(std::string_view(line + start, end - start), kind);

@@ -18,8 +18,8 @@ bool StartsLikeWord(std::string_view name) {
 
 std::uint32_t NameTable::Add(const HashedName& name) {
     if (2 * (entries_.size() + 1) > slots_.size()) Grow();
-    entries_.push_back(
-        Entry{name.hash, static_cast<std::uint32_t>(name.text.size()), text_.size()});
+    entries_.push_back(Entry{name.hash, static_cast<std::uint32_t>(name.text.size()),
+                             NamePrefix(name.text), text_.size()});
     text_.append(name.text);
     if (!StartsLikeWord(name.text)) ++otherNames_;
     std::uint32_t number = Size() - 1;

@@ -49,14 +49,20 @@ private:
     struct Entry {
         std::uint32_t hash;
         std::uint32_t length;
-        std::size_t offset;  // in text_
+        std::uint64_t prefix;  // NamePrefix of the name
+        std::size_t offset;    // in text_
     };
     static constexpr std::uint32_t kEmpty = UINT32_MAX;
 
+    // Only a name longer than its prefix is compared byte for byte, past the prefix.
     bool Holds(std::uint32_t number, const HashedName& name) const {
         const Entry& entry = entries_[number];
-        return entry.hash == name.hash && entry.length == name.text.size() &&
-               std::memcmp(text_.data() + entry.offset, name.text.data(), entry.length) == 0;
+        if (entry.hash != name.hash || entry.length != name.text.size()) return false;
+        if (entry.prefix != name.prefix) return false;
+        return entry.length <= sizeof entry.prefix ||
+               std::memcmp(text_.data() + entry.offset + sizeof entry.prefix,
+                           name.text.data() + sizeof entry.prefix,
+                           entry.length - sizeof entry.prefix) == 0;
     }
     std::size_t FirstSlot(std::size_t hash) const { return hash & (slots_.size() - 1); }
     std::size_t NextSlot(std::size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
