@@ -18,8 +18,7 @@ Tokens Texts(const Lexer& lexer) { return Tokens(lexer.tokens.begin(), lexer.tok
 
 Tokens Lex(const std::string& line, bool slashComments) {
     Lexer lexer;
-    int amount = lexer.LexLine(line, slashComments, true);
-    EXPECT_EQ(amount, lexer.TokenAmount());
+    lexer.LexLine(line, slashComments, true);
     return Texts(lexer);
 }
 
@@ -102,7 +101,7 @@ TEST(LexLine, CountsEveryTabOfTheLine) {
     };
     for (const auto& [line, tabs] : cases) {
         lexer.LexLine(line, true, true);
-        EXPECT_EQ(lexer.GetTabAmount(), tabs) << line;
+        EXPECT_EQ(lexer.tabCount, tabs) << line;
     }
 }
 
@@ -170,7 +169,7 @@ TEST(LexLine, LexesALineInPlaceAndNotesWhatItHolds) {
     EXPECT_EQ(Texts(lexer), (Tokens{"total", "=", "price", "' note "}));
     EXPECT_EQ(text.substr(0, text.find('\n')), "\t\ttotal = price ' note");
     EXPECT_EQ(lexer.tokens[0].data(), text.data() + 2) << "a view of the line itself";
-    EXPECT_EQ(lexer.GetTabAmount(), 2);
+    EXPECT_EQ(lexer.tabCount, 2);
     EXPECT_EQ(lexer.lineCount, 1);
     EXPECT_FALSE(lexer.holdsSemicolon);
     EXPECT_TRUE(lexer.holdsLiteralOrComment);
@@ -194,7 +193,7 @@ TEST(LexLine, KeepsTheTokensOfTheLineBefore) {
     std::vector<Token> before = lexer.tokens;
     lexer.LexLine(std::string(5000, 'x') + " = Beta", false, true);
     EXPECT_EQ(Tokens(before.begin(), before.end()), (Tokens{"alpha", "\"b~\"", "' c "}));
-    EXPECT_EQ(lexer.TokenAmount(), 3);
+    EXPECT_EQ(lexer.tokens.size(), 3u);
     EXPECT_EQ(lexer.tokens[2], "beta");
 }
 

@@ -22,8 +22,8 @@
 
 namespace {
 
-bool Is(const Lexer& lexer, int index, std::string_view text) {
-    return index >= 0 && index < lexer.TokenAmount() && lexer.tokens[index] == text;
+bool Is(const Lexer& lexer, std::size_t index, std::string_view text) {
+    return index < lexer.tokens.size() && lexer.tokens[index] == text;
 }
 
 // An operator of one character, told without comparing texts.
@@ -31,8 +31,10 @@ bool IsOperator(const Token& token, char c) {
     return token.kind == TokenKind::kOperator && token.size() == 1 && token[0] == c;
 }
 
-bool IsTilde(const Lexer& lexer, int index) {
-    return index >= 0 && index < lexer.TokenAmount() && IsOperator(lexer.tokens[index], '~');
+// The token that stands back places before the end of the line is "~".
+bool IsTildeBack(const Lexer& lexer, std::size_t back) {
+    std::size_t size = lexer.tokens.size();
+    return back <= size && IsOperator(lexer.tokens[size - back], '~');
 }
 
 const std::uint32_t kInlinePhp = KeywordNumber("inlinephp");
@@ -77,7 +79,7 @@ void CopyInlineBlock(Translation& translation, SourceReader& in, Lexer& lexer, s
         if (in.Exhausted()) UnterminatedInlineBlock(lexer);
         std::string_view line = ReadLine(in, lexer);
         lexer.LexLine(line, false, true);
-        if (lexer.TokenAmount() == 0) continue;
+        if (lexer.tokens.empty()) continue;
         if (Is(lexer, 0, "endinlinephp")) break;
         if (in.LastLineUnterminated()) UnterminatedInlineBlock(lexer);
         if (maps.current != nullptr) {
@@ -90,14 +92,10 @@ void CopyInlineBlock(Translation& translation, SourceReader& in, Lexer& lexer, s
 }
 
 bool EndsInDoubleTilde(const Lexer& lexer) {
-    int last = lexer.TokenAmount() - 1;
-    return last > 0 && IsTilde(lexer, last) && IsTilde(lexer, last - 1);
+    return IsTildeBack(lexer, 1) && IsTildeBack(lexer, 2);
 }
 
-bool EndsInTilde(const Lexer& lexer) {
-    int last = lexer.TokenAmount() - 1;
-    return IsTilde(lexer, last) || IsTilde(lexer, last - 1);
-}
+bool EndsInTilde(const Lexer& lexer) { return IsTildeBack(lexer, 1) || IsTildeBack(lexer, 2); }
 
 // A line ending in "~~" goes on with the next line, which may itself end in "~" to go on
 // again. Every "~" of the joined text disappears. Continuation lines are counted, so that
@@ -190,7 +188,7 @@ void TranslateLines(Translation& translation, SourceReader& in, FileWorkspace& w
         std::span<char> text = ReadLineInPlace(in, lexer);
         std::string_view line(text.data(), text.size());
         lexer.LexLineInPlace(text);
-        int tabs = lexer.GetTabAmount();
+        int tabs = lexer.tabCount;
         if (StartsInlineBlock(lexer)) {
             CopyInlineBlock(translation, in, lexer, out);
             tabs = 0;

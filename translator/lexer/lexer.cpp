@@ -218,19 +218,19 @@ inline std::size_t Lexer::AddWord(char* line, std::size_t start) {
 }
 
 // Words are lowered in the lexer's copy of the line.
-int Lexer::LexLine(std::string_view text, bool slashComments, bool countLine) {
+void Lexer::LexLine(std::string_view text, bool slashComments, bool countLine) {
     StartText();  // text may view the text before, which lives on
-    return Lex(CopyLine(text), text.size(), slashComments, countLine);
+    Lex(CopyLine(text), text.size(), slashComments, countLine);
 }
 
-int Lexer::LexLineInPlace(std::span<char> text) {
+void Lexer::LexLineInPlace(std::span<char> text) {
     StartText();
-    return Lex(text.data(), text.size(), false, true);
+    Lex(text.data(), text.size(), false, true);
 }
 
 // Blanks, words, numbers and operators make up most lines: they are lexed here, the rest by
 // the functions this one calls. Most lines start with their indentation, taken in one run.
-int Lexer::Lex(char* copy, std::size_t size, bool slashComments, bool countLine) {
+void Lexer::Lex(char* copy, std::size_t size, bool slashComments, bool countLine) {
     if (countLine) ++lineCount;
     lineCounted_ = countLine;
     tabCount = 0;
@@ -259,7 +259,6 @@ int Lexer::Lex(char* copy, std::size_t size, bool slashComments, bool countLine)
         }
     }
     tabCount += tabs;
-    return TokenAmount();
 }
 
 std::size_t Lexer::LexString(std::string_view line, std::size_t start) {

@@ -82,11 +82,11 @@ public:
     }
     // Replaces tokens and tabCount with those of line; countLine advances lineCount first.
     // Ends the run through Die on an unterminated string or an unknown "~" escape.
-    int LexLine(std::string_view text, bool slashComments, bool countLine);
+    void LexLine(std::string_view text, bool slashComments, bool countLine);
     // LexLine of a counted line without "//" comments, lexed where it stands: its words are
     // lowered in place, and its tokens view it. The character after it must be a line feed
     // or a NUL, which continue no token, and kLinePadding bytes after it must be readable.
-    int LexLineInPlace(std::span<char> text);
+    void LexLineInPlace(std::span<char> text);
     static constexpr std::size_t kLinePadding = 8;
     // Takes the tokens of one statement (they may be this lexer's own) and turns them into
     // those that lexing them again, each followed by one space, with "//" comments would give:
@@ -99,8 +99,6 @@ public:
     static bool IsLiteralOrComment(std::string_view token) {
         return token[0] == '"' || token[0] == '\'';
     }
-    int TokenAmount() const { return static_cast<int>(tokens.size()); }
-    int GetTabAmount() const { return tabCount; }
 
 private:
     // What the tokens view. Neither part moves the characters it holds while tokens are
@@ -115,7 +113,7 @@ private:
     [[noreturn]] void LexicalError(const std::string& message) const;
     void StartText();
     char* CopyLine(std::string_view text);
-    int Lex(char* line, std::size_t size, bool slashComments, bool countLine);
+    void Lex(char* line, std::size_t size, bool slashComments, bool countLine);
     std::string_view Made(std::string token);
     std::size_t AddToken(const char* line, std::size_t start, std::size_t end, TokenKind kind) {
         tokens.emplace_back(std::string_view(line + start, end - start), kind);
