@@ -108,6 +108,20 @@ namespace {
 
 // A plain path is taken as normal without being normalised, so every plain path must be what
 // normalising gives.
+// Inside a PHP double-quoted string, only the backslash, "$" and the double quote need one
+// before them; the text is appended to what the line holds.
+TEST(AppendPhpStringText, EscapesWhatPhpWouldReadOtherwise) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"pages/p1", "pages/p1"}, {"", ""},         {"a$b", "a\\$b"},
+        {"\\\"$", "\\\\\\\"\\$"}, {"x\\", "x\\\\"}, {"~{}'", "~{}'"},
+    };
+    for (const auto& [text, escaped] : cases) {
+        std::string line = "(";
+        AppendPhpStringText(line, text);
+        EXPECT_EQ(line, "(" + escaped) << text;
+    }
+}
+
 TEST(IsPlainPath, HoldsOnlyForPathsThatAreNormalAsTheyStand) {
     const std::pair<std::string, bool> cases[] = {
         {"/srv/out/pages/p1.php", true},

@@ -74,14 +74,17 @@ bool IsPlainPath(std::string_view path) {
     return true;
 }
 
-std::string PhpStringText(const std::string& text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (char c : text) {
-        if (c == '\\' || c == '$' || c == '"') escaped += '\\';
-        escaped += c;
+// The text between the characters that need a backslash is appended in one piece.
+void AppendPhpStringText(std::string& line, std::string_view text) {
+    auto special = [](char c) { return c == '\\' || c == '$' || c == '"'; };
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t run = at;
+        while (run < text.size() && !special(text[run])) ++run;
+        line.append(text.substr(at, run - at));
+        if (run == text.size()) return;
+        line.append(1, '\\').append(1, text[run]);
+        at = run + 1;
     }
-    return escaped;
 }
 
 bool HasControlCharacter(const std::string& text) {

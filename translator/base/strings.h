@@ -33,8 +33,8 @@ std::string ExtractExtension(const std::string& path);  // after the last ".", e
 bool IsPlainPath(std::string_view path);
 
 // Text inside a PHP double-quoted string stands for itself: backslash, "$" and the double
-// quote get a backslash before them.
-std::string PhpStringText(const std::string& text);
+// quote get a backslash before them. Appended to line.
+void AppendPhpStringText(std::string& line, std::string_view text);
 // A byte below 32, or 127: no file name that reaches a PHP page may hold one.
 bool HasControlCharacter(const std::string& text);
 

@@ -25,10 +25,13 @@ void RequireFolder(Translation& translation, const std::string& path) {
 
 // The names stand in a double-quoted PHP string, where "$" and backslashes mean something.
 std::string IncludeLine(std::string_view folder, std::string_view name) {
-    std::string path(folder);
-    if (!folder.empty()) path += '/';
-    path += name;
-    return std::string("include_once(\"").append(PhpStringText(path)).append(".php\");");
+    std::string line;
+    line.reserve(folder.size() + name.size() + 24);
+    line.append("include_once(\"");
+    AppendPhpStringText(line, folder);
+    if (!folder.empty()) line += '/';
+    AppendPhpStringText(line, name);
+    return line.append(".php\");");
 }
 
 // The path is read below the main source folder and written below the output folder: it may

@@ -59,19 +59,28 @@ void RemoveLeftTemporaries(const std::string& folder) {
 void DieInterrupted(int signal) { Die("Interrupted by " + SignalName(signal) + "."); }
 
 PendingOutput::PendingOutput(const std::string& outputFolder, std::ostream& console)
-    : outputFolder_(NormalOutputPath(outputFolder)), console_(console) {}
+    : outputFolder_(NormalOutputPath(outputFolder)),
+      outputFolderPlain_(IsPlainPath(outputFolder_)),
+      console_(console) {}
 
+// The item found last is asked again first: the folder of the files being written is looked
+// up for each of them.
 const PendingOutput::Item* PendingOutput::Find(std::string_view target) const {
+    if (lastFound_ < items_.size() && items_[lastFound_].target == target) {
+        return &items_[lastFound_];
+    }
     auto found = byTarget_.find(target);
-    return found == byTarget_.end() ? nullptr : &items_[found->second];
+    if (found == byTarget_.end()) return nullptr;
+    lastFound_ = found->second;
+    return &items_[found->second];
 }
 
 const PendingOutput::Item& PendingOutput::Add(Item item) {
     std::size_t index = items_.size();
-    byTarget_.emplace(item.target, index);
-    if (!item.isFolder) byCanonical_.emplace(item.canonical, index);
-    items_.push_back(std::move(item));
-    return items_.back();
+    const Item& added = items_.emplace_back(std::move(item));
+    byTarget_.emplace(added.target, index);
+    if (!added.isFolder) byCanonical_.emplace(added.canonical, index);
+    return added;
 }
 
 // Short whatever the target's name, so any name that is legal has a temporary that is legal.
@@ -91,21 +100,31 @@ std::string PendingOutput::PresentPath(const std::string& path) const {
 
 // Inside a pending folder nobody sees an item before the folder moves into place, so it takes
 // its own name there. Elsewhere it takes a temporary name at which nothing stands.
-PendingOutput::Item PendingOutput::PendingPlace(const std::string& target, bool isFolder) {
+// Most targets lie in a folder that is itself pending, and are placed with one lookup.
+PendingOutput::Item PendingOutput::PendingPlace(std::string target, bool isFolder) {
     std::size_t slash = target.rfind('/');
+    if (const Item* folder = Find(std::string_view(target).substr(0, slash))) {
+        std::string temporary;
+        temporary.reserve(folder->temporary.size() + target.size() - slash);
+        temporary.append(folder->temporary).append(target, slash);
+        return Item{std::move(target), std::move(temporary), isFolder, false, ""};
+    }
     std::string folder = target.substr(0, slash);
     std::string present = PresentPath(folder);
-    if (present != folder) return Item{target, present + target.substr(slash), isFolder, false, ""};
+    if (present != folder) {
+        present.append(target, slash);
+        return Item{std::move(target), std::move(present), isFolder, false, ""};
+    }
     std::string temporary;
     do {
         temporary = folder + "/" + NextTemporaryName();
     } while (PathExists(temporary));
-    return Item{target, temporary, isFolder, true, ""};
+    return Item{std::move(target), std::move(temporary), isFolder, true, ""};
 }
 
 // Both paths are normal: a target below the folder starts with the folder and a separator.
-bool PendingOutput::IsBelowOutputFolder(const std::string& target) const {
-    if (!IsPlainPath(target) || !IsPlainPath(outputFolder_)) {
+bool PendingOutput::IsBelowOutputFolder(const std::string& target, bool targetPlain) const {
+    if (!targetPlain || !outputFolderPlain_) {
         std::filesystem::path relative =
             std::filesystem::path(target).lexically_relative(outputFolder_);
         return !relative.empty() && *relative.begin() != ".." && relative != ".";
@@ -118,9 +137,11 @@ bool PendingOutput::IsBelowOutputFolder(const std::string& target) const {
 
 // Every output path is checked here, whoever built it.
 std::string PendingOutput::CheckedTarget(std::string path) const {
-    std::string target = NormalOutputPath(std::move(path));
+    bool plain = IsPlainPath(path);
+    std::string target = plain ? std::move(path) : NormalOutputPath(std::move(path));
+    if (plain && target.size() > 1 && target.back() == '/') target.pop_back();
     if (HasControlCharacter(target)) Die("Output file name holds a control character.");
-    if (!IsBelowOutputFolder(target)) {
+    if (!IsBelowOutputFolder(target, plain || IsPlainPath(target))) {
         Die("Output path '" + ReportedText(target) + "' lies outside the output folder.");
     }
     return target;
@@ -148,7 +169,7 @@ std::string PendingOutput::PendingFilePath(const std::string& path) {
     }
     const std::string& canonical = CanonicalOf(target);
     if (sources_.contains(canonical)) WouldOverwriteSource(path);
-    Item item = PendingPlace(target, false);
+    Item item = PendingPlace(std::move(target), false);
     item.canonical = canonical;
     return Add(std::move(item)).temporary;
 }
@@ -184,7 +205,7 @@ bool PendingOutput::OutputFolderExists(const std::string& folder) const {
 bool PendingOutput::CreateOutputFolder(const std::string& folder) {
     std::string target = CheckedTarget(folder);
     if (Find(target) != nullptr || PathExists(PresentPath(target))) return false;
-    Item item = PendingPlace(target, true);
+    Item item = PendingPlace(std::move(target), true);
     if (!CreateDir(item.temporary)) return false;
     Add(std::move(item));
     return true;
@@ -282,6 +303,7 @@ void PendingOutput::Forget() {
     sourceStamps_.clear();
     byTarget_.clear();
     byCanonical_.clear();
+    lastFound_ = kNone;
     temporaryStem_.clear();
     temporaryCount_ = 0;
 }

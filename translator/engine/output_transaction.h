@@ -8,6 +8,7 @@
 // killed run left behind.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -122,8 +123,8 @@ private:
     const Item& Add(Item item);
     std::string NextTemporaryName();
     std::string PresentPath(const std::string& path) const;
-    Item PendingPlace(const std::string& target, bool isFolder);
-    bool IsBelowOutputFolder(const std::string& target) const;
+    Item PendingPlace(std::string target, bool isFolder);
+    bool IsBelowOutputFolder(const std::string& target, bool targetPlain) const;
     std::string CheckedTarget(std::string path) const;
     std::string CheckedFileTarget(std::string path) const;
     std::string PendingFilePathOf(std::string target, const std::string& path);
@@ -135,17 +136,22 @@ private:
     void RemovePendingRemovals();
     void Forget();
 
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
     std::string outputFolder_;  // lexically normal
+    bool outputFolderPlain_;    // as IsPlainPath tells
     std::ostream& console_;
-    std::vector<Item> items_;            // in the order they were first asked for
+    std::deque<Item> items_;             // in the order they were first asked for; never moved
     std::vector<std::string> removals_;  // files to remove at the commit
     PathMap<bool> sources_;              // canonical paths of the sources read
     // Each source read, by the path it was read under, with the stamp it had when it was read.
     PathMap<FileStamp> sourceStamps_;
-    // Where each target and each pending file's canonical path stands in items_: a run may
-    // write many thousand files, and each new one is compared with all of them.
-    PathMap<std::size_t> byTarget_;
-    PathMap<std::size_t> byCanonical_;
+    // Where each target and each pending file's canonical path stands in items_, by views of
+    // the item's own paths: a run may write many thousand files, and each new one is compared
+    // with all of them.
+    std::unordered_map<std::string_view, std::size_t, PathHash, std::equal_to<>> byTarget_;
+    std::unordered_map<std::string_view, std::size_t, PathHash, std::equal_to<>> byCanonical_;
+    mutable std::size_t lastFound_ = kNone;  // the item Find found last
     std::string temporaryStem_;
     std::size_t temporaryCount_ = 0;         // temporary names given so far
     PathMap<std::string> canonicalFolders_;  // by the folder as named
