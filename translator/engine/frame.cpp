@@ -143,10 +143,16 @@ struct FileWork {
     Lexer& statementLexer;  // for the statements that must be lexed again
 };
 
+void Dispatch(FileWork& work, TokenSpan tokens) {
+    Statement statement{tokens, work.out, work.state, work.translation};
+    DispatchStatement(statement);
+}
+
 // Most statements are handled where they stand in the line's tokens: those of a line without
 // a literal or a comment, which the lexer notes, are ready as they are.
 void TranslateStatement(FileWork& work, TokenSpan tokens, bool mayHoldLiterals) {
     bool trace = work.translation.settings.trace;
+    if (!trace && !mayHoldLiterals) return Dispatch(work, tokens);
     std::string text = trace ? StatementText(tokens) : std::string();
     TokenSpan statementTokens = tokens;
     auto literalOrComment = [](std::string_view token) { return Lexer::IsLiteralOrComment(token); };
@@ -154,9 +160,7 @@ void TranslateStatement(FileWork& work, TokenSpan tokens, bool mayHoldLiterals) 
         statementTokens = RelexedStatement(tokens, work.statementLexer, text);
     }
     if (trace) work.translation.traceLine = std::move(text);
-    if (statementTokens.empty()) return;
-    Statement statement{statementTokens, work.out, work.state, work.translation};
-    DispatchStatement(statement);
+    if (!statementTokens.empty()) Dispatch(work, statementTokens);
 }
 
 // The statements of one line are the runs of tokens between ";" tokens; empty ones translate

@@ -34,7 +34,10 @@ struct Statement {
     // The source line the statement stands on.
     int Line() const { return translation.position.line; }
     // Writes line through WritePHP into the statement's file.
-    void Write(std::string_view line) const { WritePHP(translation, out, line); }
+    void Write(std::string_view line) const {
+        if (translation.plainLines) return WritePlainPHP(translation, out, line);
+        WritePHP(translation, out, line);
+    }
 };
 
 using StatementHandler = void (*)(Statement&);

@@ -44,6 +44,7 @@ struct Translation {
           outputPath(settings.checkOnly ? inputPath : settings.outputFolder),
           rootOutputPath(outputPath),
           entryPage(NormalOutputPath(rootOutputPath + "/index.php")),
+          plainLines(!settings.trace && settings.mapFolder.empty()),
           symbols(words),
           output(rootOutputPath, console) {}
     Translation(const Translation&) = delete;
@@ -59,6 +60,7 @@ struct Translation {
     std::string outputPath;            // folder receiving the PHP file being written
     const std::string rootOutputPath;  // the output folder of the run; never moves
     const std::string entryPage;       // its index.php, lexically normal
+    const bool plainLines;             // no line is traced or mapped
 
     SymbolTables symbols;
     PendingOutput output;
