@@ -210,19 +210,21 @@ void ExpressionTranslator::TranslateWord(const Token& token) {
     }
 }
 
-// The operators the language writes differently from PHP; the others are looked up.
+// The operators the language writes differently from PHP, told by their characters; the
+// others are looked up.
 void ExpressionTranslator::TranslateOperator(const Token& token) {
-    if (token == "\\" || token == ":") {
-        WriteMemberAccess(token == ":");
-    } else if (token == "&") {
-        RewriteAmpersand();
-    } else if (token == "|") {
-        RewriteBar();
-    } else if (token == "==" || token == "!=") {
-        RewriteComparison(token);
-    } else {
-        ResolveValue(token, TokenKind::kOperator);
+    if (token.size() == 1) {
+        switch (token[0]) {
+            case '\\': return WriteMemberAccess(false);
+            case ':': return WriteMemberAccess(true);
+            case '&': return RewriteAmpersand();
+            case '|': return RewriteBar();
+            default: break;
+        }
+    } else if (token.size() == 2 && token[1] == '=' && (token[0] == '=' || token[0] == '!')) {
+        return RewriteComparison(token);
     }
+    ResolveValue(token, TokenKind::kOperator);
 }
 
 // The backslash accesses a member of an object, ":" a static member or a constant.

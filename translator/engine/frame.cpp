@@ -148,11 +148,11 @@ void Dispatch(FileWork& work, TokenSpan tokens) {
     DispatchStatement(statement);
 }
 
-// Most statements are handled where they stand in the line's tokens: those of a line without
-// a literal or a comment, which the lexer notes, are ready as they are.
-void TranslateStatement(FileWork& work, TokenSpan tokens, bool mayHoldLiterals) {
+// A statement that is traced, or that may hold a literal or a comment, which must then be lexed
+// again. Apart, so that the common way keeps no room for what this one needs.
+[[gnu::noinline]] void TranslatePreparedStatement(FileWork& work, TokenSpan tokens,
+                                                  bool mayHoldLiterals) {
     bool trace = work.translation.settings.trace;
-    if (!trace && !mayHoldLiterals) return Dispatch(work, tokens);
     std::string text = trace ? StatementText(tokens) : std::string();
     TokenSpan statementTokens = tokens;
     auto literalOrComment = [](std::string_view token) { return Lexer::IsLiteralOrComment(token); };
@@ -161,6 +161,15 @@ void TranslateStatement(FileWork& work, TokenSpan tokens, bool mayHoldLiterals) 
     }
     if (trace) work.translation.traceLine = std::move(text);
     if (!statementTokens.empty()) Dispatch(work, statementTokens);
+}
+
+// Most statements are handled where they stand in the line's tokens: those of a line without
+// a literal or a comment, which the lexer notes, are ready as they are.
+void TranslateStatement(FileWork& work, TokenSpan tokens, bool mayHoldLiterals) {
+    if (work.translation.settings.trace || mayHoldLiterals) {
+        return TranslatePreparedStatement(work, tokens, mayHoldLiterals);
+    }
+    Dispatch(work, tokens);
 }
 
 // The statements of one line are the runs of tokens between ";" tokens; empty ones translate

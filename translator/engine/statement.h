@@ -49,9 +49,12 @@ void WriteTraceOnly(const Statement& statement);
 // the trace.
 void WriteUnlessExtern(const Statement& statement, std::initializer_list<std::string_view> lines);
 
-// The line buffer, emptied and holding start.
+// The line buffer, emptied and holding start. Appended rather than assigned: an assignment
+// takes the general replacing path, which costs several times more for a few characters.
 inline std::string& StartPhpLine(const Statement& statement, std::string_view start) {
-    return statement.translation.phpLine.assign(start);
+    std::string& line = statement.translation.phpLine;
+    line.clear();
+    return line.append(start);
 }
 
 // A variable's name as PHP writes it, after a space.
