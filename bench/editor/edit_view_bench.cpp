@@ -1,6 +1,7 @@
 // The edit view's key-release handler on a long line with thousands of known words (typing
 // a letter, finishing the last known word as spelled and in another case); a keystroke in
-// a 50,000-line file with and without completion, and a completion request there.
+// a 50,000-line file with and without completion, and a completion request there; and a
+// key typed into that file in the main window, which adds completion to every view.
 // Needs a display (run it under xvfb-run); the word list is generated into a temporary
 // installation root, so the installed word files play no part.
 #include <stdlib.h>
@@ -12,6 +13,8 @@
 #include "documents/edit_view.h"
 #include "documents/word_files.h"
 #include "gtk_bench.h"
+#include "key_events.h"
+#include "window/tolva_editor.h"
 
 namespace {
 
@@ -206,11 +209,83 @@ void BM_FirstCompletionInALargeFile(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstCompletionInALargeFile)->Unit(benchmark::kMillisecond);
 
+// Answers every question of the window with a cancel; the benchmark asks none.
+class NoDialogs : public UserDialogs {
+public:
+    void ShowWarning(Gtk::Window&, const std::string&) override {}
+    bool AskOkCancel(Gtk::Window&, const std::string&) override { return false; }
+    UnsavedChangesAnswer AskAboutUnsavedChanges(Gtk::Window&,
+                                                const std::vector<std::string>&) override {
+        return UnsavedChangesAnswer::Cancel;
+    }
+    DiskChangeAnswer AskAboutChangeOnDisk(Gtk::Window&, const std::string&) override {
+        return DiskChangeAnswer::Skip;
+    }
+    std::optional<std::string> ChooseFile(Gtk::Window&, const FileChooserRequest&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> ChooseFolder(Gtk::Window&, const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> AskForName(Gtk::Window&, const std::string&,
+                                          const std::string&) override {
+        return std::nullopt;
+    }
+    int RunDialog(Gtk::Dialog&) override { return Gtk::RESPONSE_CANCEL; }
+};
+
+// The installation whose config folder holds the word list; set before the benchmarks run.
+Installation installation;
+
+// A key pressed and released in the focused view, with every event it causes handled.
+[[gnu::noinline]] void TypeInWindow(Gtk::Window& window, guint keyval) {
+    PressAndRelease(window, keyval);
+}
+
+// Handles events for `milliseconds`, so that every timer due by then has fired.
+void HandleEventsFor(int milliseconds) {
+    const gint64 end = g_get_monotonic_time() + milliseconds * G_GINT64_CONSTANT(1000);
+    while (g_get_monotonic_time() < end) g_main_context_iteration(nullptr, FALSE);
+}
+
+// Each iteration is two keystrokes: a letter, and Backspace taking it back. Completion
+// lists names once typing pauses, so how often it does so depends on the pace of the
+// iterations: under a profiler, which slows them down, after every key.
+void BM_KeystrokeInALargeFileInTheWindow(benchmark::State& state) {
+    const std::string path = *installation.appDir + "/large.tol";
+    std::ofstream(path) << LargeFile();
+    NoDialogs dialogs;
+    TolvaEditor window(dialogs, installation);
+    DocumentTab& tab = window.Keeper().OpenTab(path, "large.tol", window);
+    window.show_all();
+    EditView& view = *tab.View();
+    Gtk::TextIter at = view.buffer->get_iter_at_line(kFileLines / 2 + 1);
+    at.forward_to_line_end();
+    view.buffer->place_cursor(at);
+    view.view.grab_focus();
+    // The view lays out all the lines once, after it is shown, and the first list of names
+    // reads the whole file; typing goes on from there.
+    RunPendingEvents();
+    PressAndRelease(window, GDK_KEY_x);
+    PressAndRelease(window, GDK_KEY_BackSpace);
+    HandleEventsFor(1000);
+    RunPendingEvents();
+    for (auto _ : state) {
+        TypeInWindow(window, GDK_KEY_x);
+        TypeInWindow(window, GDK_KEY_BackSpace);
+    }
+    if (view.buffer->get_char_count() != static_cast<int>(LargeFile().size())) {
+        state.SkipWithError("the keys did not reach the view");
+    }
+}
+BENCHMARK(BM_KeystrokeInALargeFileInTheWindow);
+
 }  // namespace
 
 int main(int argc, char** argv) {
     return RunGtkBenchmarks(argc, argv, [] {
         static const WordListRoot words;
         configFolder = words.root + "/config";
+        installation.appDir = words.root;
     });
 }

@@ -15,9 +15,18 @@
 
 // An argument that names no local file (a remote URI) is refused under its own name.
 void OpenStartProject(TolvaEditor& window, const std::vector<std::string>& arguments) {
-    if (arguments.empty()) return;
+    if (arguments.empty()) {
+        window.Recents().ReopenLast();
+        return;
+    }
     const std::string path = Gio::File::create_for_commandline_arg(arguments.front())->get_path();
     window.Projects().OpenProjectFile(path.empty() ? arguments.front() : path);
+}
+
+void StartWindow(TolvaEditor& window, const std::vector<std::string>& arguments) {
+    window.RestoreWindowState();
+    window.show_all();
+    OpenStartProject(window, arguments);
 }
 
 int tolva_editor_main(int argc, char** argv) {
@@ -27,8 +36,7 @@ int tolva_editor_main(int argc, char** argv) {
         Gtk::Application::create(Glib::ustring(), Gio::APPLICATION_NON_UNIQUE);
     GtkUserDialogs dialogs;
     auto window = std::make_unique<TolvaEditor>(dialogs, installation);
-    window->show_all();
-    OpenStartProject(*window, std::vector<std::string>(argv + 1, argv + argc));
+    StartWindow(*window, std::vector<std::string>(argv + 1, argv + argc));
     application->run(*window);
     window.reset();
     return 0;

@@ -63,6 +63,22 @@ std::unique_ptr<Gtk::MessageDialog> MakeDiskChangeQuestion(Gtk::Window& parent,
     return box;
 }
 
+// The name is typed at once, and Enter in the entry answers OK: the entry activates the
+// box's default response.
+NameQuestion MakeNameQuestion(Gtk::Window& parent, const std::string& question,
+                              const std::string& name) {
+    auto box = MakeOkCancelQuestion(parent, question);
+    box->property_message_type() = Gtk::MESSAGE_QUESTION;
+    auto* entry = Gtk::make_managed<Gtk::Entry>();
+    entry->set_text(name);
+    entry->set_activates_default(true);
+    box->get_message_area()->pack_start(*entry, false, false, 0);
+    entry->show();
+    entry->grab_focus();
+    box->set_default_response(Gtk::RESPONSE_OK);
+    return {std::move(box), entry};
+}
+
 std::unique_ptr<Gtk::FileChooserDialog> MakeFileChooser(Gtk::Window& parent,
                                                         const FileChooserRequest& request) {
     const Gtk::FileChooserAction action = request.kind == FileChooserKind::Save
@@ -136,6 +152,14 @@ std::optional<std::string> GtkUserDialogs::ChooseFile(Gtk::Window& parent,
 std::optional<std::string> GtkUserDialogs::ChooseFolder(Gtk::Window& parent,
                                                         const std::string& title) {
     return ChosenPath(*MakeFolderChooser(parent, title));
+}
+
+std::optional<std::string> GtkUserDialogs::AskForName(Gtk::Window& parent,
+                                                      const std::string& question,
+                                                      const std::string& name) {
+    const NameQuestion asked = MakeNameQuestion(parent, question, name);
+    if (asked.box->run() != Gtk::RESPONSE_OK) return std::nullopt;
+    return asked.entry->get_text().raw();
 }
 
 int GtkUserDialogs::RunDialog(Gtk::Dialog& dialog) {

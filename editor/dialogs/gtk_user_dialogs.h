@@ -3,6 +3,7 @@
 // that their content can be checked without showing them.
 #pragma once
 
+#include <gtkmm/entry.h>
 #include <gtkmm/filechooserdialog.h>
 #include <gtkmm/messagedialog.h>
 
@@ -21,6 +22,8 @@ public:
     std::optional<std::string> ChooseFile(Gtk::Window& parent,
                                           const FileChooserRequest& request) override;
     std::optional<std::string> ChooseFolder(Gtk::Window& parent, const std::string& title) override;
+    std::optional<std::string> AskForName(Gtk::Window& parent, const std::string& question,
+                                          const std::string& name) override;
     int RunDialog(Gtk::Dialog& dialog) override;
 };
 
@@ -31,6 +34,13 @@ std::unique_ptr<Gtk::MessageDialog> MakeUnsavedChangesQuestion(
     Gtk::Window& parent, const std::vector<std::string>& fileNames);
 std::unique_ptr<Gtk::MessageDialog> MakeDiskChangeQuestion(Gtk::Window& parent,
                                                            const std::string& fileName);
+// The box that asks for a name, and its entry.
+struct NameQuestion {
+    std::unique_ptr<Gtk::MessageDialog> box;
+    Gtk::Entry* entry;
+};
+NameQuestion MakeNameQuestion(Gtk::Window& parent, const std::string& question,
+                              const std::string& name);
 std::unique_ptr<Gtk::FileChooserDialog> MakeFileChooser(Gtk::Window& parent,
                                                         const FileChooserRequest& request);
 std::unique_ptr<Gtk::FileChooserDialog> MakeFolderChooser(Gtk::Window& parent,

@@ -8,6 +8,9 @@
 #include "dialogs/project_dialog_frame.h"
 #include "project/open_project.h"
 
+const char* const kRemoveFileQuestion = "Do you really want to remove this file from the project?";
+const char* const kMainFileStays = "Tolva Basic: You cannot remove the main source file.";
+
 ProjectSettingsDialog::ProjectSettingsDialog(Gtk::Window& parent, UserDialogs& dialogs,
                                              const OpenProject& project, ProjectFileActions& files)
     : dialogs(dialogs), project(project), files(files) {
@@ -105,7 +108,7 @@ void ProjectSettingsDialog::OpenSourceFile() {
 
 void ProjectSettingsDialog::RemoveClicked() {
     if (!fileView.get_selection()->get_selected()) return;
-    if (dialogs.AskOkCancel(*this, "Do you really want to remove this file from the project?")) {
+    if (dialogs.AskOkCancel(*this, kRemoveFileQuestion)) {
         RemoveSourceFile();
     }
 }
@@ -116,7 +119,7 @@ void ProjectSettingsDialog::RemoveSourceFile() {
     if (!selected) return;
     const std::string path = Glib::ustring((*selected)[columns.path]);
     if (path == project.MainFilePath()) {
-        Notify("Tolva Basic: You cannot remove the main source file.");
+        Notify(kMainFileStays);
         return;
     }
     if (files.RemoveListedFile(*this, path)) fileStore->erase(selected);

@@ -21,6 +21,11 @@
 
 class OpenProject;
 
+// The question asked before a file leaves the project, and the answer when it is the main
+// file; the project tree's Remove asks the same.
+extern const char* const kRemoveFileQuestion;
+extern const char* const kMainFileStays;
+
 // The settings the dialog edits.
 struct ProjectSettings {
     std::string outputDir;

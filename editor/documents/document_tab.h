@@ -1,10 +1,9 @@
-// DocumentTab: the notebook page that shows one document: a bar above the text for news
-// about its file, and the document's view in a scrolled container; its label for the tab
-// comes with it. It owns the document and the view, and the notebook owns the page, so the
-// open documents are the notebook's pages themselves. When another program changes the file,
-// a document without unsaved changes reloads itself and the bar says so; one with unsaved
-// changes keeps its text and the bar offers to reload it or keep it. The page also carries
-// the view's error mark, for the error the project's live check reports in this file.
+// DocumentTab: the notebook page of one document, owning it and its view, so the open
+// documents are the notebook's pages themselves; its tab label comes with it. A bar above the
+// text brings news about the file: when another program changes it, a document without
+// unsaved changes reloads itself and says so, one with unsaved changes keeps its text and
+// the bar offers Reload and Keep. The page also carries the view's error mark, for the
+// error the project's live check reports in this file.
 #pragma once
 
 #include <gtkmm/box.h>

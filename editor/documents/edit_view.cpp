@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "documents/completion_words.h"
 #include "documents/word_files.h"
 
 namespace {
@@ -73,17 +74,7 @@ bool EditView::CheckForString(int offset) const {
     const Gtk::TextIter cursor = buffer->get_iter_at_offset(offset);
     Gtk::TextIter lineStart = cursor;
     lineStart.set_line_offset(0);
-    // Quote and apostrophe are ASCII, so the UTF-8 bytes can be scanned directly.
-    const Glib::ustring before = buffer->get_slice(lineStart, cursor);
-    bool inString = false;
-    for (const char c : before.raw()) {
-        if (c == '"') {
-            inString = !inString;
-        } else if (c == '\'' && !inString) {
-            return false;
-        }
-    }
-    return !inString;
+    return IsCodeAtEndOf(buffer->get_slice(lineStart, cursor).raw());
 }
 
 std::string EditView::TokenLeftOfCursor(int offset) const {

@@ -8,7 +8,6 @@
 
 #include <cstdlib>
 
-#include "documents/edit_view.h"
 #include "documents/source_view.h"
 
 namespace {
@@ -26,12 +25,6 @@ FindBar::FindBar(ViewSource currentView)
     LayOut();
     Connect();
 }
-
-FindBar::FindBar(DocumentSource currentDocument)
-    : FindBar(ViewSource([currentDocument = std::move(currentDocument)]() -> SourceView* {
-          const std::shared_ptr<EditView> document = currentDocument();
-          return document ? &document->source : nullptr;
-      })) {}
 
 void FindBar::LayOut() {
     lineEntry.set_width_chars(6);

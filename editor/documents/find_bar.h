@@ -15,17 +15,14 @@
 
 #include "documents/text_search.h"
 
-class EditView;
 class SourceView;
 
 class FindBar : public Gtk::Box {
 public:
     // The view of the current document, or null when there is none.
     using ViewSource = std::function<SourceView*()>;
-    using DocumentSource = std::function<std::shared_ptr<EditView>()>;
 
     explicit FindBar(ViewSource currentView);
-    explicit FindBar(DocumentSource currentDocument);
 
     void ShowFind();
     void ShowReplace();

@@ -84,7 +84,6 @@ SourceView::SourceView(SourceBuffer& source)
 }
 
 SourceView::~SourceView() {
-    if (search != nullptr) g_object_unref(search);
     g_object_unref(view);
     g_object_unref(buffer);
 }
@@ -103,23 +102,6 @@ EditingSettings SourceView::Settings() const {
             static_cast<bool>(gtk_source_view_get_auto_indent(view)),
             static_cast<bool>(gtk_source_buffer_get_highlight_matching_brackets(buffer)),
             static_cast<bool>(gtk_source_view_get_highlight_current_line(view))};
-}
-
-bool SourceView::SelectNextMatch(const std::string& text) {
-    if (search == nullptr) search = gtk_source_search_context_new(buffer, nullptr);
-    GtkSourceSearchSettings* settings = gtk_source_search_context_get_settings(search);
-    gtk_source_search_settings_set_wrap_around(settings, TRUE);
-    gtk_source_search_settings_set_search_text(settings, text.empty() ? nullptr : text.c_str());
-    GtkTextIter selectionStart, selectionEnd, matchStart, matchEnd;
-    GtkTextBuffer* textBuffer = GTK_TEXT_BUFFER(buffer);
-    gtk_text_buffer_get_selection_bounds(textBuffer, &selectionStart, &selectionEnd);
-    if (!gtk_source_search_context_forward2(search, &selectionEnd, &matchStart, &matchEnd,
-                                            nullptr)) {
-        return false;
-    }
-    gtk_text_buffer_select_range(textBuffer, &matchStart, &matchEnd);
-    ScrollToCursor(view);
-    return true;
 }
 
 bool SourceView::GoToLine(int line) {

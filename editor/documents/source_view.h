@@ -1,7 +1,8 @@
 // SourceBuffer and SourceView: the one place that uses the source-view widget library,
 // through its C interface. A SourceBuffer is a document's text, highlighted in the language
 // its own language manager found; a SourceView shows such a buffer, set up for editing code,
-// and searches it. The rest of the editor sees them as an ordinary text buffer and view.
+// and puts its cursor on a line. The rest of the editor sees them as an ordinary text buffer
+// and view.
 #pragma once
 
 #include <gtkmm/textbuffer.h>
@@ -14,7 +15,6 @@
 typedef struct _GtkSourceBuffer GtkSourceBuffer;
 typedef struct _GtkSourceLanguage GtkSourceLanguage;
 typedef struct _GtkSourceLanguageManager GtkSourceLanguageManager;
-typedef struct _GtkSourceSearchContext GtkSourceSearchContext;
 typedef struct _GtkSourceView GtkSourceView;
 
 // How the view shows and edits code.
@@ -69,9 +69,6 @@ public:
     bool ShowsLineNumbers() const;
     EditingSettings Settings() const;
 
-    // Selects the next occurrence of `text` (ignoring case) after the selection, wrapping
-    // around at the end, and scrolls to it; false when it does not occur.
-    bool SelectNextMatch(const std::string& text);
     // Puts the cursor at the start of line `line` (counted from 1) and scrolls to it; false
     // when the buffer has no such line.
     bool GoToLine(int line);
@@ -81,5 +78,4 @@ public:
 private:
     GtkSourceBuffer* buffer;  // referenced by the view as well
     GtkSourceView* view;
-    GtkSourceSearchContext* search = nullptr;  // created by the first search
 };

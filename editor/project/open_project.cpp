@@ -52,6 +52,15 @@ void OpenProject::Unlist(std::vector<std::string>& list, const std::string& path
     if (entry != list.end()) list.erase(entry);
 }
 
+void OpenProject::Rename(const std::string& path, const std::string& entry) {
+    for (std::vector<std::string>* list : {&editFiles, &srcFiles}) {
+        for (std::string& listed : *list) {
+            if (FullPathOf(listed) == path) listed = entry;
+        }
+    }
+    if (MainFilePath() == path) mainFile = entry;
+}
+
 // The translator moves into its own folder before it writes anything, so a relative folder
 // handed over as entered would land below the installation.
 std::string OpenProject::OutputFolder() const {

@@ -34,6 +34,9 @@ public:
     // Whether an entry of `list` names the file at `path`, and removing the first such entry.
     bool Lists(const std::vector<std::string>& list, const std::string& path) const;
     void Unlist(std::vector<std::string>& list, const std::string& path) const;
+    // Makes every entry that names the file at `path` (in both lists, and the main file)
+    // name `entry` instead, in its place.
+    void Rename(const std::string& path, const std::string& entry);
 
     // The folder the translator writes the site into and the local server serves: outputDir
     // as entered when it is a full path, taken below the project folder when it is relative,

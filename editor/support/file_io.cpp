@@ -125,3 +125,16 @@ FileCreation CreateNewFile(const std::string& path, const std::string& contents)
     if (!result.error.empty()) unlink(path.c_str());
     return result;
 }
+
+// The kernel refuses to replace the target in the rename itself. A file system that cannot
+// do that gets a hard link, which fails just as surely on an existing name, and then loses
+// the old name; where neither works the file keeps its old name.
+std::optional<std::string> RenameWithoutReplacing(const std::string& from, const std::string& to) {
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return std::nullopt;
+    }
+    if (errno != EINVAL) return Failure("Cannot rename", from);
+    if (link(from.c_str(), to.c_str()) != 0) return Failure("Cannot rename", from);
+    if (unlink(from.c_str()) != 0) return Failure("Cannot remove the old name", from);
+    return std::nullopt;
+}

@@ -31,3 +31,7 @@ FileCreation CreateNewFile(const std::string& path, const std::string& contents)
 // A symbolic link is followed, so the link stays and its target receives the contents.
 std::optional<std::string> ReplaceFileContents(const std::string& path,
                                                const std::string& contents);
+
+// Gives the file at `from` the name `to`, which must not exist: an existing file is never
+// replaced. Returns the reason for a failure, in which case the file keeps its name.
+std::optional<std::string> RenameWithoutReplacing(const std::string& from, const std::string& to);

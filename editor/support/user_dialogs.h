@@ -58,6 +58,11 @@ public:
     virtual std::optional<std::string> ChooseFolder(Gtk::Window& parent,
                                                     const std::string& title) = 0;
 
+    // A modal box asking for a name, with `question` above an entry that starts with `name`;
+    // the name entered, or nothing when the box was cancelled.
+    virtual std::optional<std::string> AskForName(Gtk::Window& parent, const std::string& question,
+                                                  const std::string& name) = 0;
+
     // Shows one of the editor's own dialogs and runs it until it is answered; returns the
     // answer (a response id). The dialog stays on screen until its owner destroys it.
     virtual int RunDialog(Gtk::Dialog& dialog) = 0;

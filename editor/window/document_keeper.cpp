@@ -90,5 +90,8 @@ void DocumentKeeper::SaveProject(Gtk::Window& parent) {
         if (const std::optional<std::string> error = project->Save()) {
             dialogs.ShowWarning(parent, *error);
         }
+        projectSaved.emit();
     }
 }
+
+sigc::signal<void()>& DocumentKeeper::signal_project_saved() { return projectSaved; }

@@ -41,10 +41,14 @@ public:
 
     // Writes the project file; a failure is shown over `parent`.
     void SaveProject(Gtk::Window& parent);
+    // Emitted after each SaveProject, which follows every change of the project's file
+    // lists and settings, whether the file could be written or not.
+    sigc::signal<void()>& signal_project_saved();
 
 private:
     bool Reload(DocumentTab& tab, Gtk::Window& parent);
 
     Session& session;
     UserDialogs& dialogs;
+    sigc::signal<void()> projectSaved;
 };

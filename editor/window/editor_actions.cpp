@@ -27,11 +27,12 @@ EditorActions::EditorActions(std::vector<ActionEntry> actionEntries)
     for (const ActionEntry& entry : entries) {
         const std::function<void()> run = entry.run;
         group->add_action(entry.name, [run] { run(); });
-        if (entry.accelerator == nullptr) continue;
-        guint keyval = 0;
-        GdkModifierType modifiers = {};
-        gtk_accelerator_parse(entry.accelerator, &keyval, &modifiers);
-        accelerators.push_back({gdk_keyval_to_lower(keyval), modifiers, entry.name});
+        for (const char* accelerator : entry.accelerators) {
+            guint keyval = 0;
+            GdkModifierType modifiers = {};
+            gtk_accelerator_parse(accelerator, &keyval, &modifiers);
+            accelerators.push_back({gdk_keyval_to_lower(keyval), modifiers, entry.name});
+        }
     }
 }
 

@@ -1,5 +1,5 @@
 // EditorActions: the main window's commands as actions, one Gio::SimpleAction per command,
-// each with its keyboard accelerator and the condition under which it can run. A toolbar
+// each with its keyboard accelerators and the condition under which it can run. A toolbar
 // button names its action, so a button and its key always do the same, and the button greys
 // out while the action cannot run instead of silently doing nothing.
 #pragma once
@@ -15,8 +15,8 @@
 enum class Availability { Always, WithProject, WhileRunning };
 
 struct ActionEntry {
-    const char* name;         // in the window's action group "win"
-    const char* accelerator;  // as gtk_accelerator_parse reads it; null for none
+    const char* name;                       // in the window's action group "win"
+    std::vector<const char*> accelerators;  // as gtk_accelerator_parse reads them
     Availability availability;
     std::function<void()> run;
 };

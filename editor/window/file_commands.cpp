@@ -3,6 +3,8 @@
 // changed the file.
 #include "window/file_commands.h"
 
+#include <filesystem>
+
 #include "support/file_io.h"
 
 namespace {
@@ -101,5 +103,57 @@ void FileCommands::Close(DocumentTab& tab) {
     session.RemoveTab(tab);
     OpenProject& project = *session.Project();
     project.Unlist(project.editFiles, path);
+    keeper.SaveProject(window);
+}
+
+void FileCommands::Show(const std::string& path) {
+    DocumentTab* tab = session.TabWithPath(path);
+    session.ShowTab(tab != nullptr ? *tab : keeper.AddOpenFile(path, window));
+}
+
+void FileCommands::Rename(const std::string& path) {
+    const std::string name = session.NameOf(path);
+    const std::optional<std::string> answer = dialogs.AskForName(
+        window, "Rename " + name + " to:", std::filesystem::path(path).filename().string());
+    if (!answer) return;
+    if (answer->empty() || answer->find('/') != std::string::npos) {
+        dialogs.ShowWarning(window, "A file name cannot be empty or hold a \"/\".");
+        return;
+    }
+    const std::string newPath = WithSourceSuffix(FolderOf(path) + "/" + *answer);
+    if (newPath != path && IsFreeName(newPath, session.NameOf(newPath))) RenameTo(path, newPath);
+}
+
+// Free of files on disk and of entries of the project, so that renaming loses nothing.
+bool FileCommands::IsFreeName(const std::string& path, const std::string& name) {
+    std::error_code error;
+    const OpenProject& project = *session.Project();
+    if (std::filesystem::symlink_status(path, error).type() !=
+            std::filesystem::file_type::not_found ||
+        project.Lists(project.srcFiles, path) || project.Lists(project.editFiles, path)) {
+        dialogs.ShowWarning(window, "A file named " + name + " already exists.");
+        return false;
+    }
+    return true;
+}
+
+void FileCommands::RenameTo(const std::string& path, const std::string& newPath) {
+    DocumentTab* tab = session.TabWithPath(path);
+    if (tab != nullptr && !keeper.ConfirmDiscarding({tab}, window)) return;
+    if (const std::optional<std::string> error = RenameWithoutReplacing(path, newPath)) {
+        dialogs.ShowWarning(window, *error);
+        return;
+    }
+    OpenProject& project = *session.Project();
+    const std::string newName = project.RelativeNameOf(newPath);
+    project.Rename(path, newName);
+    if (tab != nullptr) {
+        const bool current = tab == session.CurrentTab();
+        const int page = session.Notebook().page_num(*tab);
+        session.RemoveTab(*tab);
+        DocumentTab& renamed = keeper.OpenTab(newPath, newName, window);
+        session.Notebook().reorder_child(renamed, page);
+        if (current) session.ShowTab(renamed);
+    }
     keeper.SaveProject(window);
 }

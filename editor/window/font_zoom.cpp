@@ -1,4 +1,4 @@
-// One style sheet, added to every view, sets the text view's font size in percent of its
+// One style sheet, added to every view, sets the view's font size in percent of its
 // surroundings; changing the sheet restyles all views at once. At 100 % the sheet is empty,
 // so the theme's size stands untouched.
 #include "window/font_zoom.h"
@@ -18,7 +18,7 @@ constexpr int kLevelCount = static_cast<int>(std::size(kLevels));
 
 FontZoom::FontZoom() : style(Gtk::CssProvider::create()), level(kUnzoomed) {}
 
-void FontZoom::Add(Gtk::TextView& view) {
+void FontZoom::Add(Gtk::Widget& view) {
     view.get_style_context()->add_provider(style, GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
 }
 
@@ -49,6 +49,8 @@ void FontZoom::SetPercent(int percent) {
 
 void FontZoom::Apply() {
     const std::string sheet =
-        level == kUnzoomed ? "" : "textview { font-size: " + std::to_string(Percent()) + "%; }";
+        level == kUnzoomed
+            ? ""
+            : "textview, treeview { font-size: " + std::to_string(Percent()) + "%; }";
     style->load_from_data(sheet);
 }

@@ -1,17 +1,17 @@
-// FontZoom: one zoom level shared by the text views given to it (the documents' source
-// views, the output pane), changed in steps with Ctrl++ and Ctrl+- and reset with Ctrl+0.
+// FontZoom: one zoom level shared by the text and tree views given to it (the documents'
+// source views, the output pane), changed in steps with Ctrl++ and Ctrl+- and reset with Ctrl+0.
 // The level scales the font size the views would have without it.
 #pragma once
 
 #include <gtkmm/cssprovider.h>
-#include <gtkmm/textview.h>
+#include <gtkmm/widget.h>
 
 class FontZoom {
 public:
     FontZoom();
 
     // The view follows the zoom level from now on, starting with the current one.
-    void Add(Gtk::TextView& view);
+    void Add(Gtk::Widget& view);
 
     void ZoomIn();
     void ZoomOut();

@@ -41,6 +41,11 @@ void ProjectCommands::OpenExistingProject() {
     ChooseAndOpenProject();
 }
 
+void ProjectCommands::OpenRecentProject(const std::string& path) {
+    if (session.Project() && !CloseAfterAsking(kOpenProjectQuestion)) return;
+    OpenProjectFile(path);
+}
+
 // True when the user confirmed `question` and the open project was closed.
 bool ProjectCommands::CloseAfterAsking(const std::string& question) {
     if (!dialogs.AskOkCancel(window, question) ||
@@ -127,6 +132,15 @@ void ProjectCommands::OpenListedFile(Gtk::Window& dialog, const std::string& nam
     project.editFiles.push_back(name);
     keeper.SaveProject(dialog);
     session.ShowTab(keeper.OpenTab(path, name, dialog));
+}
+
+void ProjectCommands::RemoveFile(const std::string& path) {
+    if (!dialogs.AskOkCancel(window, kRemoveFileQuestion)) return;
+    if (path == session.Project()->MainFilePath()) {
+        dialogs.ShowWarning(window, kMainFileStays);
+        return;
+    }
+    RemoveListedFile(window, path);
 }
 
 bool ProjectCommands::RemoveListedFile(Gtk::Window& dialog, const std::string& path) {

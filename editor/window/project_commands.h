@@ -24,6 +24,9 @@ public:
 
     void NewProject();
     void OpenExistingProject();
+    // Opens the project file at `path` (a recent project), asking first, as Open Project
+    // does, while another project is open.
+    void OpenRecentProject(const std::string& path);
     // Asks for a project file and opens it.
     void ChooseAndOpenProject();
     // Opens the project file at `path` and its tabs, in the order they had; a file that is
@@ -35,6 +38,9 @@ public:
     void EditSettings();
     void ExploreFolder();
     void ExploreOutput();
+    // Takes the project's file at `path` out of the project after the question the settings
+    // dialog asks; the main file stays.
+    void RemoveFile(const std::string& path);
 
     void OpenListedFile(Gtk::Window& dialog, const std::string& name,
                         const std::string& path) override;

@@ -1,11 +1,15 @@
-// TolvaEditor: the main window. A toolbar whose buttons run the window's actions, a notebook
-// with one tab per open document, a status bar, a find bar and the output pane of the
-// translator; the open project is checked live as it is edited. The
-// window owns the session (the open project and its documents) and the objects that carry
-// out its commands, and wires the commands to actions, keys and buttons; problems are shown
-// through the dialog seam with Notify.
+// TolvaEditor: the main window. A toolbar whose buttons run the window's actions; the
+// project's files in a side panel beside a notebook with one tab per open document, a status
+// bar and a find bar; under them the output pane of the translator, its height set with a
+// handle. The open project is checked live as it is edited. The window owns the session
+// (the open project and its documents) and the objects that carry out its commands, and
+// wires the commands to actions, keys and buttons; problems are shown through the dialog
+// seam with Notify. It remembers its size and the output pane's height for the next start.
 #pragma once
 
+#include <gtkmm/box.h>
+#include <gtkmm/paned.h>
+#include <gtkmm/toggletoolbutton.h>
 #include <gtkmm/toolbar.h>
 #include <gtkmm/window.h>
 
@@ -22,8 +26,13 @@
 #include "window/icon_registry.h"
 #include "window/live_errors.h"
 #include "window/project_commands.h"
+#include "window/project_panel.h"
+#include "window/recent_menu.h"
 #include "window/session.h"
 #include "window/status_bar.h"
+#include "window/view_aids.h"
+#include "window/window_state.h"
+#include "window/window_title.h"
 
 class TolvaEditor : public Gtk::Window {
 public:
@@ -44,7 +53,19 @@ public:
     FindBar& Finder();
     StatusBar& Status();
     LiveErrors& Live();
+    ProjectPanel& Panel();
+    RecentMenu& Recents();
+    ViewAids& Aids();
     const IconRegistry& Icons() const;
+    // The handle between the documents and the output pane.
+    Gtk::Paned& OutputPanes();
+    // Shows or hides the project panel, as its toolbar toggle does.
+    Gtk::ToggleToolButton& PanelToggle();
+
+    // Takes the size, maximised state and output pane height kept from the last session;
+    // call it before the window is first shown. On the very first start nothing is kept
+    // and the window keeps its default size and place.
+    void RestoreWindowState();
 
     // Runs the action bound to the key `keyval` with the modifiers `state`; false when no
     // action that can run now is bound to that key.
@@ -65,6 +86,10 @@ private:
     void CreateToolbar(Gtk::Toolbar& toolbar);
     void RegisterIcons();
     void UpdateActions();
+    void ToggleComment();
+    void LayOut(Gtk::Toolbar& toolbar);
+    Gtk::Widget& EditingColumn();
+    Gtk::Widget& OutputColumn();
 
     UserDialogs& dialogs;
     const Installation& installation;
@@ -79,4 +104,12 @@ private:
     StatusBar statusBar;
     LiveErrors liveErrors;
     EditorActions actions;
+    ProjectPanel panel;
+    ViewAids aids;
+    WindowTitleKeeper title;
+    RecentMenu recentMenu;
+    Gtk::ToggleToolButton panelToggle;
+    Gtk::Paned sidePanes{Gtk::ORIENTATION_HORIZONTAL};
+    Gtk::Paned outputPanes{Gtk::ORIENTATION_VERTICAL};
+    WindowStateTracker stateTracker;
 };

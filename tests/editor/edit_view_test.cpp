@@ -261,19 +261,9 @@ TEST_F(EditViewTest, IsSetUpForEditingCode) {
     EXPECT_TRUE(settings.currentLineHighlighted);
 }
 
-TEST_F(EditViewTest, FindsTextAndGoesToLines) {
+TEST_F(EditViewTest, GoesToLines) {
     const auto view = MakeView();
     view->buffer->set_text("Print 1\nprint 2\nx = 3\n");
-    PlaceCursor(*view, 0);
-    const int matchStarts[] = {0, 8, 0};  // ignoring case, wrapping around at the end
-    for (const int start : matchStarts) {
-        ASSERT_TRUE(view->source.SelectNextMatch("print"));
-        Gtk::TextIter from, to;
-        view->buffer->get_selection_bounds(from, to);
-        EXPECT_EQ(from.get_offset(), start);
-        EXPECT_EQ(to.get_offset(), start + 5);
-    }
-    EXPECT_FALSE(view->source.SelectNextMatch("input"));
     EXPECT_TRUE(view->source.GoToLine(3));
     EXPECT_EQ(CursorOffset(*view), 16);
     EXPECT_FALSE(view->source.GoToLine(0));

@@ -1,5 +1,6 @@
 // Whole-file reading and the replacing of files through a temporary file: contents, modes,
-// symbolic links, and failures that must leave the old file as it was.
+// symbolic links, and failures that must leave the old file as it was; renaming that never
+// replaces another file.
 #include "support/file_io.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,26 @@ TEST_F(FileIoTest, AFolderInTheWayIsNotReplaced) {
     EXPECT_TRUE(ReplaceFileContents(PathOf("taken"), "x"));
     EXPECT_TRUE(fs::is_directory(PathOf("taken/inside")));
     EXPECT_EQ(FileNamesIn(folder.Root()), (std::vector<std::string>{"config", "taken"}));
+}
+
+// A rename never replaces what carries the new name: a file, a link or a folder.
+TEST_F(FileIoTest, ARenameNeverReplacesAnExistingName) {
+    WriteFileBytes(PathOf("a.tol"), "a");
+    WriteFileBytes(PathOf("taken.tol"), "taken");
+    fs::create_symlink(PathOf("nowhere"), PathOf("link.tol"));
+    fs::create_directory(PathOf("folder.tol"));
+    for (const char* name : {"taken.tol", "link.tol", "folder.tol"}) {
+        const std::optional<std::string> error =
+            RenameWithoutReplacing(PathOf("a.tol"), PathOf(name));
+        ASSERT_TRUE(error) << name;
+        EXPECT_NE(error->find(PathOf("a.tol")), std::string::npos) << *error;
+    }
+    EXPECT_EQ(ReadFileBytes(PathOf("a.tol")), "a");
+    EXPECT_EQ(ReadFileBytes(PathOf("taken.tol")), "taken");
+    EXPECT_TRUE(fs::is_symlink(PathOf("link.tol")));
+    EXPECT_EQ(RenameWithoutReplacing(PathOf("a.tol"), PathOf("b.tol")), std::nullopt);
+    EXPECT_FALSE(fs::exists(PathOf("a.tol")));
+    EXPECT_EQ(ReadFileBytes(PathOf("b.tol")), "a");
 }
 
 }  // namespace

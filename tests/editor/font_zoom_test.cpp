@@ -1,23 +1,26 @@
-// Zooming the fonts of text views: in and out in steps from the size the view has without
+// Zooming the fonts of text and tree views: in and out in steps from the size the view has without
 // zoom, back to it on reset, within bounds, and a view added later takes the current level.
 #include "window/font_zoom.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm/box.h>
+#include <gtkmm/textview.h>
+#include <gtkmm/treeview.h>
 #include <gtkmm/window.h>
 
 #include "key_events.h"
 
 namespace {
 
-double FontSize(Gtk::TextView& view) {
+double FontSize(Gtk::Widget& view) {
     return view.get_style_context()->get_font().get_size() / double(PANGO_SCALE);
 }
 
 TEST(FontZoomTest, ScalesEveryViewFromItsUnzoomedSize) {
     Gtk::Window window;
     Gtk::Box box;
-    Gtk::TextView first, second;
+    Gtk::TextView first;
+    Gtk::TreeView second;
     box.pack_start(first);
     box.pack_start(second);
     window.add(box);

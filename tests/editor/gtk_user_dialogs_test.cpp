@@ -1,13 +1,15 @@
 // The boxes behind the dialog seam, inspected without being run: a warning shows its text
 // literally with a single OK button, a question offers OK and Cancel, the questions about
 // unsaved changes and about a file changed on disk name the files and map each of their
-// buttons, and closing them, to the right answer, and the choosers carry their titles,
-// buttons, filter and start.
+// buttons, and closing them, to the right answer, a name question offers the name to
+// change, and the choosers carry their titles, buttons, filter and start.
 #include "dialogs/gtk_user_dialogs.h"
 
 #include <gtest/gtest.h>
 #include <gtkmm/button.h>
 #include <gtkmm/label.h>
+
+#include "main_loop.h"
 
 namespace {
 
@@ -100,6 +102,25 @@ TEST(GtkUserDialogsTest, AQuestionOffersOkAndCancel) {
     EXPECT_TRUE(box->get_widget_for_response(Gtk::RESPONSE_OK));
     EXPECT_TRUE(box->get_widget_for_response(Gtk::RESPONSE_CANCEL));
     EXPECT_EQ(WidgetsIn<Gtk::Button>(*box).size(), 2u);
+}
+
+// Enter in the entry answers OK with the name as typed.
+TEST(GtkUserDialogsTest, ANameQuestionOffersTheNameToChange) {
+    Gtk::Window parent;
+    const NameQuestion asked = MakeNameQuestion(parent, "Rename a.tol to:", "a.tol");
+    EXPECT_EQ(asked.box->property_text().get_value(), "Rename a.tol to:");
+    EXPECT_FALSE(asked.box->property_use_markup().get_value());
+    EXPECT_TRUE(asked.box->get_modal());
+    EXPECT_EQ(asked.box->get_transient_for(), &parent);
+    EXPECT_EQ(asked.entry->get_text(), "a.tol");
+    EXPECT_EQ(WidgetsIn<Gtk::Entry>(*asked.box), std::vector<Gtk::Entry*>{asked.entry});
+    int answer = Gtk::RESPONSE_NONE;
+    asked.box->signal_response().connect([&answer](int response) { answer = response; });
+    asked.box->show();
+    EXPECT_TRUE(asked.entry->is_focus());
+    asked.entry->activate();
+    // A button activated by a key is shown pressed for a moment before it answers.
+    EXPECT_TRUE(RunMainLoopUntil([&answer] { return answer == Gtk::RESPONSE_OK; }));
 }
 
 std::string ButtonLabel(Gtk::Dialog& dialog, int response) {

@@ -30,6 +30,8 @@ public:
     std::deque<std::optional<std::string>> fileChoices;
     std::vector<std::string> folderTitles;
     std::deque<std::optional<std::string>> folderChoices;
+    std::vector<std::string> nameQuestions;
+    std::deque<std::optional<std::string>> nameAnswers;
     std::vector<std::string> dialogTitles;
     std::deque<DialogScript> dialogScripts;
 
@@ -63,6 +65,12 @@ public:
     std::optional<std::string> ChooseFolder(Gtk::Window&, const std::string& title) override {
         folderTitles.push_back(title);
         return Next(folderChoices, std::optional<std::string>(), title);
+    }
+
+    std::optional<std::string> AskForName(Gtk::Window&, const std::string& question,
+                                          const std::string&) override {
+        nameQuestions.push_back(question);
+        return Next(nameAnswers, std::optional<std::string>(), question);
     }
 
     // The answer is the response the script gave; a dialog without a script is closed.

@@ -60,10 +60,12 @@ Gtk::Toolbar& ToolbarOf(TolvaEditor& window) {
     return dynamic_cast<Gtk::Toolbar&>(*ChildrenOf<Gtk::Widget>(MainBox(window)).front());
 }
 
+// The buttons of the commands, without the project panel's toggle.
 std::vector<Gtk::ToolButton*> ButtonsOf(TolvaEditor& window) {
     std::vector<Gtk::ToolButton*> buttons;
     for (Gtk::ToolItem* item : ChildrenOf<Gtk::ToolItem>(ToolbarOf(window))) {
-        if (auto* button = dynamic_cast<Gtk::ToolButton*>(item)) buttons.push_back(button);
+        auto* button = dynamic_cast<Gtk::ToolButton*>(item);
+        if (button != nullptr && button != &window.PanelToggle()) buttons.push_back(button);
     }
     return buttons;
 }
@@ -100,38 +102,15 @@ TEST_F(TolvaEditorTest, OpensWithTitleSizeAndWelcomeText) {
     EXPECT_EQ(window.GetSession().Project(), nullptr);
 }
 
-TEST_F(TolvaEditorTest, StacksToolbarNotebookStatusLabelAndOutputPane) {
-    TolvaEditor window(dialogs, installation);
-    Gtk::Box& box = MainBox(window);
-    EXPECT_EQ(box.get_orientation(), Gtk::ORIENTATION_VERTICAL);
-    EXPECT_EQ(box.get_spacing(), 0);
-    const std::vector<Gtk::Widget*> children = ChildrenOf<Gtk::Widget>(box);
-    ASSERT_EQ(children.size(), 6u);
-    EXPECT_TRUE(dynamic_cast<Gtk::Toolbar*>(children[0]));
-    EXPECT_EQ(children[1], &window.GetSession().Notebook());
-    EXPECT_TRUE(window.GetSession().Notebook().get_scrollable());
-    EXPECT_EQ(children[2], &window.Status());
-    EXPECT_EQ(children[3], &window.Finder());
-    auto* label = dynamic_cast<Gtk::Label*>(children[4]);
-    ASSERT_TRUE(label);
-    EXPECT_EQ(label->get_text(), "Output");
-    auto* scroller = dynamic_cast<Gtk::ScrolledWindow*>(children[5]);
-    ASSERT_TRUE(scroller);
-    EXPECT_EQ(scroller->get_child(), &window.Pane().View());
-    Gtk::PolicyType horizontal, vertical;
-    scroller->get_policy(horizontal, vertical);
-    EXPECT_EQ(horizontal, Gtk::POLICY_AUTOMATIC);
-    EXPECT_EQ(vertical, Gtk::POLICY_AUTOMATIC);
+struct Packing {
+    bool expand, fill;
+    unsigned padding;
+    Gtk::PackType type;
+};
 
-    struct Packing {
-        bool expand, fill;
-        unsigned padding;
-        Gtk::PackType type;
-    };
-    const Packing expected[] = {
-        {false, true, 5, Gtk::PACK_START}, {true, true, 5, Gtk::PACK_START},
-        {false, true, 0, Gtk::PACK_START}, {false, true, 0, Gtk::PACK_START},
-        {false, true, 0, Gtk::PACK_START}, {false, true, 5, Gtk::PACK_END}};
+void ExpectPacking(Gtk::Box& box, const std::vector<Packing>& expected) {
+    const std::vector<Gtk::Widget*> children = ChildrenOf<Gtk::Widget>(box);
+    ASSERT_EQ(children.size(), expected.size());
     for (std::size_t i = 0; i < children.size(); ++i) {
         gboolean expand = FALSE, fill = FALSE;
         guint padding = 0;
@@ -143,6 +122,52 @@ TEST_F(TolvaEditorTest, StacksToolbarNotebookStatusLabelAndOutputPane) {
         EXPECT_EQ(padding, expected[i].padding) << i;
         EXPECT_EQ(static_cast<Gtk::PackType>(type), expected[i].type) << i;
     }
+}
+
+// Under the toolbar, a handle divides the documents from the output pane; beside the
+// documents, another one divides them from the project's files.
+TEST_F(TolvaEditorTest, StacksToolbarDocumentsAndOutputPaneInPanes) {
+    TolvaEditor window(dialogs, installation);
+    Gtk::Box& box = MainBox(window);
+    EXPECT_EQ(box.get_orientation(), Gtk::ORIENTATION_VERTICAL);
+    EXPECT_EQ(box.get_spacing(), 0);
+    const std::vector<Gtk::Widget*> children = ChildrenOf<Gtk::Widget>(box);
+    ASSERT_EQ(children.size(), 2u);
+    EXPECT_TRUE(dynamic_cast<Gtk::Toolbar*>(children[0]));
+    Gtk::Paned& outputPanes = window.OutputPanes();
+    EXPECT_EQ(children[1], &outputPanes);
+    ExpectPacking(box, {{false, true, 5, Gtk::PACK_START}, {true, true, 0, Gtk::PACK_START}});
+    EXPECT_EQ(outputPanes.get_orientation(), Gtk::ORIENTATION_VERTICAL);
+
+    auto* sidePanes = dynamic_cast<Gtk::Paned*>(outputPanes.get_child1());
+    ASSERT_TRUE(sidePanes);
+    EXPECT_EQ(sidePanes->get_orientation(), Gtk::ORIENTATION_HORIZONTAL);
+    EXPECT_EQ(sidePanes->get_child1(), &window.Panel().Tree());
+    auto* documents = dynamic_cast<Gtk::Box*>(sidePanes->get_child2());
+    ASSERT_TRUE(documents);
+    EXPECT_EQ(ChildrenOf<Gtk::Widget>(*documents),
+              (std::vector<Gtk::Widget*>{&window.GetSession().Notebook(), &window.Status(),
+                                         &window.Finder()}));
+    EXPECT_TRUE(window.GetSession().Notebook().get_scrollable());
+    ExpectPacking(*documents, {{true, true, 5, Gtk::PACK_START},
+                               {false, true, 0, Gtk::PACK_START},
+                               {false, true, 0, Gtk::PACK_START}});
+
+    auto* output = dynamic_cast<Gtk::Box*>(outputPanes.get_child2());
+    ASSERT_TRUE(output);
+    const std::vector<Gtk::Widget*> outputChildren = ChildrenOf<Gtk::Widget>(*output);
+    ASSERT_EQ(outputChildren.size(), 2u);
+    auto* label = dynamic_cast<Gtk::Label*>(outputChildren[0]);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->get_text(), "Output");
+    auto* scroller = dynamic_cast<Gtk::ScrolledWindow*>(outputChildren[1]);
+    ASSERT_TRUE(scroller);
+    EXPECT_EQ(scroller->get_child(), &window.Pane().View());
+    Gtk::PolicyType horizontal, vertical;
+    scroller->get_policy(horizontal, vertical);
+    EXPECT_EQ(horizontal, Gtk::POLICY_AUTOMATIC);
+    EXPECT_EQ(vertical, Gtk::POLICY_AUTOMATIC);
+    ExpectPacking(*output, {{false, true, 0, Gtk::PACK_START}, {true, true, 5, Gtk::PACK_END}});
 }
 
 // The pane shows one row per line, in a monospace font; its rows can be selected but not
@@ -170,17 +195,20 @@ TEST_F(TolvaEditorTest, TheFindBarStaysHiddenUntilAskedFor) {
     EXPECT_FALSE(window.Finder().FindNext()) << "no document to search";
 }
 
-// The twelve buttons of the editor's first toolbar keep their places; the stop button was
-// added after them.
-TEST_F(TolvaEditorTest, ToolbarHoldsThirteenButtonsAndTwoSeparatorsInOrder) {
+// The twelve buttons of the editor's first toolbar keep their order; the recent projects
+// came beside Open Project, the stop button after the twelve, and last, after a separator
+// of its own, the toggle of the project panel.
+TEST_F(TolvaEditorTest, ToolbarHoldsThirteenButtonsTheRecentProjectsAndThePanelToggle) {
     TolvaEditor window(dialogs, installation);
     Gtk::Toolbar& toolbar = ToolbarOf(window);
     EXPECT_TRUE(toolbar.get_style_context()->has_class("primary-toolbar"));
-    ASSERT_EQ(toolbar.get_n_items(), 15);
-    for (int i = 0; i < 15; ++i) {
+    ASSERT_EQ(toolbar.get_n_items(), 18);
+    for (int i = 0; i < 18; ++i) {
         const bool separator = dynamic_cast<Gtk::SeparatorToolItem*>(toolbar.get_nth_item(i));
-        EXPECT_EQ(separator, i == 2 || i == 9) << i;
+        EXPECT_EQ(separator, i == 3 || i == 10 || i == 16) << i;
     }
+    EXPECT_EQ(toolbar.get_nth_item(2), &window.Recents());
+    EXPECT_EQ(toolbar.get_nth_item(17), &window.PanelToggle());
     const std::vector<Gtk::ToolButton*> buttons = ButtonsOf(window);
     ASSERT_EQ(buttons.size(), std::size(kButtons));
     for (std::size_t i = 0; i < buttons.size(); ++i) {

@@ -223,4 +223,30 @@ TEST_F(ToolbarTest, FindAndGoToLineWorkOnTheCurrentDocument) {
     EXPECT_FALSE(finder.FindNext());
 }
 
+// The keys of replace, find next and previous, and comment toggling reach the find bar and
+// the current document.
+TEST_F(ToolbarTest, FindAndCommentKeysReachTheBarAndTheDocument) {
+    CreateProject();
+    Text(0)->set_text("a = 1\na = 2\n");
+    FindBar& finder = window->Finder();
+    EXPECT_TRUE(window->HandleShortcut(GDK_KEY_h, GDK_CONTROL_MASK));
+    EXPECT_TRUE(finder.replaceEntry.get_visible());
+    finder.findEntry.set_text("a =");
+    const auto selectionStart = [this] {
+        Gtk::TextIter from, to;
+        Text(0)->get_selection_bounds(from, to);
+        return from.get_offset();
+    };
+    EXPECT_TRUE(window->HandleShortcut(GDK_KEY_F3, GdkModifierType{}));
+    EXPECT_EQ(selectionStart(), 0);
+    EXPECT_TRUE(window->HandleShortcut(GDK_KEY_F3, GdkModifierType{}));
+    EXPECT_EQ(selectionStart(), 6);
+    EXPECT_TRUE(window->HandleShortcut(GDK_KEY_F3, GDK_SHIFT_MASK));
+    EXPECT_EQ(selectionStart(), 0);
+
+    Text(0)->place_cursor(Text(0)->begin());
+    EXPECT_TRUE(window->HandleShortcut(GDK_KEY_slash, GDK_CONTROL_MASK));
+    EXPECT_EQ(Text(0)->get_text(), "' a = 1\na = 2\n");
+}
+
 }  // namespace
