@@ -129,7 +129,8 @@ void BM_LexLine(benchmark::State& state) {
     Lexer lexer;
     for (auto _ : state) {
         for (const char* line : kCycle) {
-            benchmark::DoNotOptimize(lexer.LexLine(line, false, true));
+            lexer.LexLine(line, false, true);
+            benchmark::DoNotOptimize(lexer.tokens.data());
         }
     }
     state.counters["lines"] =

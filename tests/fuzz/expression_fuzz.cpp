@@ -22,15 +22,16 @@ public:
         : translation_(Settings{.mainFile = "/fuzz/main.tol", .outputFolder = "/fuzz/out"},
                        FuzzInstallation(), FuzzInstallation().Words(), console_) {
         SymbolTables& symbols = translation_.symbols;
+        auto name = [&](std::string_view text) { return symbols.NameOf(text); };
         symbols.OpenProgramScopes();
-        symbols.AddVarToScopeList("count");
-        symbols.AddConstToConstList("limit");
-        symbols.AddFunctionToFuncList("twice");
-        symbols.AddClass("box");
-        symbols.AddFieldToClassList("size");
-        symbols.AddMethodToClassList("grow");
-        symbols.AddConstToClassList("most");
-        symbols.RegisterObject("b", "box");
+        symbols.RegisterVariable(name("count"));
+        symbols.RegisterConstant(name("limit"));
+        symbols.RegisterFunction(name("twice"));
+        symbols.RegisterClass(name("box"));
+        symbols.RegisterField(name("size"));
+        symbols.RegisterMethod(name("grow"));
+        symbols.RegisterClassConstant(name("most"));
+        symbols.RegisterObject(ObjectVariable{name("b").number, name("box").number});
     }
     Translation& operator*() { return translation_; }
 
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzTranslation translation;
     try {
         std::vector<std::string> texts = TextsOf(data, size);
-        MainParse(*translation, std::vector<std::string_view>(texts.begin(), texts.end()));
+        MainParse(*translation, std::vector<Token>(texts.begin(), texts.end()));
     } catch (const FatalError&) {
     }
     return 0;

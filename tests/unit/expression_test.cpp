@@ -25,16 +25,16 @@ protected:
     void DeclareNames() {
         SymbolTables& symbols = Symbols();
         for (const char* name : {"total", "price", "a", "b", "x", "obj"}) {
-            symbols.AddVarToScopeList(name);
+            symbols.RegisterVariable(NameOf(name));
         }
-        symbols.AddConstToConstList("limit");
-        symbols.AddFunctionToFuncList("tax");
-        symbols.AddFunctionToFuncList("tol_sqrt");
-        symbols.AddClass("foo");
-        symbols.AddFieldToClassList("field");
-        symbols.AddMethodToClassList("run");
-        symbols.AddConstToClassList("max");
-        symbols.RegisterObject("obj", "foo");
+        symbols.RegisterConstant(NameOf("limit"));
+        symbols.RegisterFunction(NameOf("tax"));
+        symbols.RegisterFunction(NameOf("tol_sqrt"));
+        symbols.RegisterClass(NameOf("foo"));
+        symbols.RegisterField(NameOf("field"));
+        symbols.RegisterMethod(NameOf("run"));
+        symbols.RegisterClassConstant(NameOf("max"));
+        symbols.RegisterObject(Object("obj", "foo"));
     }
 
     // The translation of source, or the report that ended it.
@@ -104,15 +104,15 @@ TEST_F(Expressions, WritesNumbersWithoutLeadingZerosAndSignedComparisonsStrictly
 }
 
 TEST_F(Expressions, ResolvesANameByItsLastMatchingKind) {
-    Symbols().AddVarToScopeList("print");  // a keyword
-    Symbols().AddConstToConstList("b");    // b is a variable too
+    Symbols().RegisterVariable(NameOf("print"));  // a keyword
+    Symbols().RegisterConstant(NameOf("b"));      // b is a variable too
     // Variables that are functions, or whose "tol_" form is one: states that registration
     // refuses, set up directly.
-    Symbols().AddFunctionToFuncList("twin");
-    Symbols().CurrentScope().AddVarLeaf("twin");
-    Symbols().CurrentScope().AddVarLeaf("sqrt");
-    Symbols().AddFunctionToFuncList("tol_cube");
-    Symbols().CurrentScope().AddVarLeaf("tol_cube");
+    Symbols().RegisterFunction(NameOf("twin"));
+    Symbols().CurrentScope().Add(Number("twin"));
+    Symbols().CurrentScope().Add(Number("sqrt"));
+    Symbols().RegisterFunction(NameOf("tol_cube"));
+    Symbols().CurrentScope().Add(Number("tol_cube"));
     ExpectAll({
         {"print", "$print"},
         {"twin", "$twin"},
@@ -127,10 +127,10 @@ TEST_F(Expressions, ResolvesANameByItsLastMatchingKind) {
 // like a word; these are states that registration refuses or that no one writes, set up here.
 TEST_F(Expressions, NumbersAndOperatorsAreFoundOnlyWhenATableHoldsThem) {
     EXPECT_EQ(Translate("7 + 1"), "7 + 1 ");
-    Symbols().AddFunctionToFuncList("tol_7");
+    Symbols().RegisterFunction(NameOf("tol_7"));
     EXPECT_EQ(Translate("7() + 1"), "tol_7( ) + 1 ");
     EXPECT_EQ(Translate("1 + 7"), Report("Unexpected end of line"));
-    Symbols().CurrentScope().AddVarLeaf("+");
+    Symbols().CurrentScope().Add(Number("+"));
     EXPECT_EQ(Translate("1 + 1"), Report("Unexpected '+' token")) << "written as a variable";
 }
 
@@ -149,21 +149,22 @@ TEST_F(Expressions, AppendsToALineThatHoldsTextAlready) {
 }
 
 TEST_F(Expressions, TheFirstRegisteredFunctionFormDecides) {
-    Symbols().AddFunctionToFuncList("tol_half");
-    Symbols().AddFunctionToFuncList("half");
-    Symbols().AddFunctionToFuncList("double");
-    Symbols().AddFunctionToFuncList("tol_double");
+    Symbols().RegisterFunction(NameOf("tol_half"));
+    Symbols().RegisterFunction(NameOf("half"));
+    Symbols().RegisterFunction(NameOf("double"));
+    Symbols().RegisterFunction(NameOf("tol_double"));
     ExpectAll({{"half()", "tol_half( ) "}, {"double()", "double( ) "}});
 }
 
 TEST_F(Expressions, LooksUpAMemberAmongTheObjectsOfTheCurrentScope) {
-    Symbols().AddClass("bar");
-    Symbols().AddConstToClassList("field");  // field is a constant of bar and a field of foo
-    Symbols().AddConstToClassList("top");
-    Symbols().AddMethodToClassList("field");
-    Symbols().AddClass("baz");
-    Symbols().AddFieldToClassList("zed");  // no object of baz exists
-    Symbols().RegisterObject("other", "bar");
+    Symbols().RegisterClass(NameOf("bar"));
+    Symbols().RegisterClassConstant(
+        NameOf("field"));  // field is a constant of bar and a field of foo
+    Symbols().RegisterClassConstant(NameOf("top"));
+    Symbols().RegisterMethod(NameOf("field"));
+    Symbols().RegisterClass(NameOf("baz"));
+    Symbols().RegisterField(NameOf("zed"));  // no object of baz exists
+    Symbols().RegisterObject(Object("other", "bar"));
     ExpectAll({
         {"obj\\field", "$obj->field"},
         {"a\\max", "$a->MAX"},
@@ -182,9 +183,9 @@ TEST_F(Expressions, LooksUpAMemberAmongTheObjectsOfTheCurrentScope) {
 class ExpressionsWithoutTypes : public TranslatorTablesTest {};
 
 TEST_F(ExpressionsWithoutTypes, FindNoMember) {
-    Symbols().AddVarToScopeList("obj");
+    Symbols().RegisterVariable(NameOf("obj"));
     EXPECT_EQ(ReportOf([&] {
-                  MainParse(Run(), std::vector<std::string_view>{"obj", "\\", "field"});
+                  MainParse(Run(), std::vector<Token>{"obj", "\\", "field"});
               }),
               Report("Identifier not found - field"));
 }
@@ -206,11 +207,11 @@ TEST_F(Expressions, DropsCommentsUnlessTheyAreKept) {
 }
 
 TEST_F(Expressions, AsMakesTheFirstNameAnObjectOfTheClass) {
-    Symbols().AddVarToScopeList("shop");
+    Symbols().RegisterVariable(NameOf("shop"));
     EXPECT_EQ(Translate("shop as foo"), "$shop = new  foo");
     const ObjectVariable& object = Symbols().CurrentObjectScope().objects.back();
-    EXPECT_EQ(object.objectVar, "shop");
-    EXPECT_EQ(object.className, "foo");
+    EXPECT_EQ(Texts({object.variable, object.className}),
+              (std::vector<std::string>{"shop", "foo"}));
     EXPECT_EQ(Translate("as foo"), Report("Unexpected 'as' token"));
     EXPECT_EQ(Translate("shop as"), Report("Unexpected end of line"));
 }

@@ -18,8 +18,7 @@ Tokens Texts(const Lexer& lexer) { return Tokens(lexer.tokens.begin(), lexer.tok
 
 Tokens Lex(const std::string& line, bool slashComments) {
     Lexer lexer;
-    int amount = lexer.LexLine(line, slashComments, true);
-    EXPECT_EQ(amount, lexer.TokenAmount());
+    lexer.LexLine(line, slashComments, true);
     return Texts(lexer);
 }
 
@@ -102,7 +101,7 @@ TEST(LexLine, CountsEveryTabOfTheLine) {
     };
     for (const auto& [line, tabs] : cases) {
         lexer.LexLine(line, true, true);
-        EXPECT_EQ(lexer.GetTabAmount(), tabs) << line;
+        EXPECT_EQ(lexer.tabCount, tabs) << line;
     }
 }
 
@@ -160,16 +159,97 @@ TEST(LexLine, LexesOneOfItsOwnTokens) {
     EXPECT_EQ(Texts(lexer), Tokens{"// a longer comment \"b\"  "});
 }
 
+// A line lexed where it stands: its words are lowered in it, the tokens view it, and the
+// lexer notes a ";" and a literal or comment as it meets them.
+TEST(LexLine, LexesALineInPlaceAndNotesWhatItHolds) {
+    std::string text = "\t\tTotal = Price ' note\n";
+    text.append(Lexer::kLinePadding, '\0');
+    Lexer lexer;
+    lexer.LexLineInPlace(std::span<char>(text.data(), text.find('\n')));
+    EXPECT_EQ(Texts(lexer), (Tokens{"total", "=", "price", "' note "}));
+    EXPECT_EQ(text.substr(0, text.find('\n')), "\t\ttotal = price ' note");
+    EXPECT_EQ(lexer.tokens[0].data(), text.data() + 2) << "a view of the line itself";
+    EXPECT_EQ(lexer.tabCount, 2);
+    EXPECT_EQ(lexer.lineCount, 1);
+    EXPECT_FALSE(lexer.holdsSemicolon);
+    EXPECT_TRUE(lexer.holdsLiteralOrComment);
+    const std::pair<std::string, std::pair<bool, bool>> cases[] = {
+        {"a = 1; b = 2", {true, false}},
+        {"Print \"x;\"", {false, true}},
+        {"a = 1", {false, false}},
+    };
+    for (const auto& [line, holds] : cases) {
+        lexer.LexLine(line, false, false);
+        EXPECT_EQ(lexer.holdsSemicolon, holds.first) << line;
+        EXPECT_EQ(lexer.holdsLiteralOrComment, holds.second) << line;
+    }
+}
+
 // Tokens live until the second lexing after the one that made them, also when the line after
 // them is longer than any before.
 TEST(LexLine, KeepsTheTokensOfTheLineBefore) {
     Lexer lexer;
     lexer.LexLine("Alpha \"b~~\" ' c", false, true);
-    std::vector<std::string_view> before = lexer.tokens;
+    std::vector<Token> before = lexer.tokens;
     lexer.LexLine(std::string(5000, 'x') + " = Beta", false, true);
     EXPECT_EQ(Tokens(before.begin(), before.end()), (Tokens{"alpha", "\"b~\"", "' c "}));
-    EXPECT_EQ(lexer.TokenAmount(), 3);
+    EXPECT_EQ(lexer.tokens.size(), 3u);
     EXPECT_EQ(lexer.tokens[2], "beta");
+}
+
+// Every token carries its kind, and a word, when the lexer has a name table, its number there:
+// a word new to the table is added, a word met before keeps its number. A statement made ready
+// for its handler keeps them.
+TEST(TokenKnowledge, KindAndNameNumberTravelWithTheTokens) {
+    NameTable names;
+    names.Add(HashedName("print"));
+    names.Add(HashedName("local"));
+    Lexer lexer;
+    lexer.names = &names;
+    lexer.LexLine("PRINT Total + 1.5 & \"s\" total ' note", false, true);
+    constexpr std::uint32_t kNone = NameTable::kAbsent;
+    struct Expected {
+        std::string text;
+        TokenKind kind;
+        std::uint32_t name;
+    };
+    const Expected expected[] = {
+        {"print", TokenKind::kWord, 0},     {"total", TokenKind::kWord, 2},
+        {"+", TokenKind::kOperator, kNone}, {"1.5", TokenKind::kNumber, kNone},
+        {"&", TokenKind::kOperator, kNone}, {"\"s\"", TokenKind::kString, kNone},
+        {"total", TokenKind::kWord, 2},     {"' note ", TokenKind::kComment, kNone},
+    };
+    ASSERT_EQ(lexer.tokens.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        const Token& token = lexer.tokens[i];
+        EXPECT_EQ(std::string(token), expected[i].text);
+        EXPECT_EQ(token.kind, expected[i].kind) << expected[i].text;
+        EXPECT_EQ(token.name, expected[i].name) << expected[i].text;
+    }
+    EXPECT_EQ(names.Size(), 3u);
+    EXPECT_EQ(names.Name(2), "total");
+    std::vector<Token> statement(lexer.tokens.begin(), lexer.tokens.end());
+    Lexer statementLexer;
+    ASSERT_TRUE(statementLexer.RelexTokens(statement));
+    EXPECT_EQ(statementLexer.tokens[0].name, 0u);
+    EXPECT_EQ(statementLexer.tokens[1].name, 2u);
+    EXPECT_EQ(statementLexer.tokens.back().kind, TokenKind::kComment);
+    EXPECT_EQ(std::string(statementLexer.tokens.back()), "// note   ");
+}
+
+// A token made of text alone, as handlers make "=" and signs: its kind from its first
+// character, and no number.
+TEST(TokenKnowledge, AMadeTokenReadsItsKindFromItsText) {
+    const std::pair<std::string_view, TokenKind> cases[] = {
+        {"name", TokenKind::kWord},   {"_x", TokenKind::kWord},    {"7", TokenKind::kNumber},
+        {".", TokenKind::kNumber},    {"=", TokenKind::kOperator}, {"\"a\"", TokenKind::kString},
+        {"' c", TokenKind::kComment}, {"?", TokenKind::kOther},
+    };
+    for (const auto& [text, kind] : cases) {
+        Token token(text);
+        EXPECT_EQ(token.kind, kind) << text;
+        EXPECT_EQ(token.name, NameTable::kAbsent) << text;
+    }
 }
 
 // The position the frame has noted before the line is lexed.

@@ -102,11 +102,11 @@ TEST_F(PendingOutputTest, RefusesTargetsOutsideTheOutputFolderOrOnASource) {
     EXPECT_EQ(ReportOf([&] { output_.PendingFilePath(Out("a\nb.php")); }),
               Report("Output file name holds a control character."));
 
-    output_.NoteSourceFile(Out("kept.php"));
+    output_.NoteSourceFile(Out("kept.php"), std::nullopt);
     EXPECT_EQ(ReportOf([&] { output_.PendingFilePath(Out("./kept.php")); }),
               Report("Output file '" + Out("./kept.php") + "' would overwrite a source file."));
     output_.PendingFilePath(Out("later.php"));
-    EXPECT_EQ(ReportOf([&] { output_.NoteSourceFile(Out("later.php")); }),
+    EXPECT_EQ(ReportOf([&] { output_.NoteSourceFile(Out("later.php"), std::nullopt); }),
               Report("Output file '" + Out("later.php") + "' would overwrite a source file."));
 }
 
@@ -208,6 +208,25 @@ TEST_F(PendingOutputTest, AChangedSourceOrAStopSignalStopsTheCommit) {
         << "a file read twice, as two versions";
 }
 
+// The canonical path of each folder is worked out once; whatever the path, the result is the
+// one CanonicalPath gives, asked twice in a row or not.
+TEST_F(PendingOutputTest, CanonicalPathsAreTheSystemsWhateverTheLinks) {
+    WriteFile(temp_ / "real/file.tol", "x");
+    fs::create_directory_symlink(temp_ / "real", temp_ / "linked");
+    fs::create_symlink(temp_ / "real/file.tol", temp_ / "real/link.tol");
+    const std::string paths[] = {
+        (temp_ / "real/file.tol").string(),  (temp_ / "linked/file.tol").string(),
+        (temp_ / "real/link.tol").string(),  (temp_ / "linked/link.tol").string(),
+        (temp_ / "real/missing").string(),   (temp_ / "missing/deeper/x").string(),
+        (temp_ / "real/..").string(),        (temp_ / "linked/.").string(),
+        (temp_ / "linked/../real").string(), (temp_ / "real/file.tol").string(),
+    };
+    for (const std::string& path : paths) {
+        EXPECT_EQ(output_.CanonicalOf(path), CanonicalPath(path)) << path;
+        EXPECT_EQ(output_.CanonicalOf(path), CanonicalPath(path)) << path << ", asked again";
+    }
+}
+
 // Whole runs in this process, against the unit tests' installation.
 class HostileRun : public testing::Test {
 protected:
@@ -259,6 +278,20 @@ TEST_F(HostileRun, SourcesAndLinesHaveALimit) {
     ExpectRefused(Src("main.tol"), "Line longer than 1 MB.");
     WriteFile(temp_ / "src/main.tol", "Print 1\n" + longest + "\n");
     EXPECT_EQ(Run(Src("main.tol")), "Done") << "a line of exactly the limit";
+}
+
+// A source reached through a link is the file the link leads to: an include of the main file
+// under another name is a cycle, and a source whose output would replace it is refused.
+TEST_F(HostileRun, ALinkedSourceIsTheFileItLeadsTo) {
+    WriteFile(temp_ / "src/main.tol", "Include \"again.tol\"\n");
+    fs::create_symlink(temp_ / "src/main.tol", temp_ / "src/again.tol");
+    ExpectRefused(Src("main.tol"), "Include cycle: 'again.tol' includes itself.");
+    WriteFile(temp_ / "src/main.tol", "Include \"in.tol\"\n");
+    fs::create_directories(temp_ / "out/in.tol");
+    fs::create_symlink(temp_ / "out/in.tol/in.php", temp_ / "src/in.tol");
+    WriteFile(temp_ / "out/in.tol/in.php", "Print 1\n");
+    ExpectRefused(Src("main.tol"), "Output file '" + (temp_ / "out/in.tol/in.php").string() +
+                                       "' would overwrite a source file.");
 }
 
 TEST_F(HostileRun, AnIncludeClimbingOutChangesNothingOutside) {

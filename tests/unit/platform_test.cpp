@@ -88,6 +88,34 @@ TEST(OpenRegularFile, OpensFilesOnlyNeverPipesDevicesOrFolders) {
     EXPECT_TRUE(CloseFile(file));
 }
 
+// Opened for its stamp, a file tells whether a link stands at its path: a link is followed to
+// its file, also a link to a link, while a link to a pipe or to nothing opens nothing.
+TEST(OpenRegularFile, TellsALinkAtThePathAndFollowsItToAFileOnly) {
+    TempFolder temp;
+    WriteFile(temp / "main.tol", "Print 1\n");
+    ASSERT_EQ(mkfifo((temp / "pipe").c_str(), 0600), 0);
+    fs::create_symlink(temp / "main.tol", temp / "link.tol");
+    fs::create_symlink(temp / "link.tol", temp / "twice.tol");
+    fs::create_symlink(temp / "pipe", temp / "pipe.tol");
+    fs::create_symlink(temp / "missing", temp / "dangling.tol");
+    const std::pair<const char*, bool> files[] = {
+        {"main.tol", false}, {"link.tol", true}, {"twice.tol", true}};
+    for (const auto& [name, link] : files) {
+        FileStamp stamp;
+        bool isLink = !link;
+        int file = OpenRegularFile((temp / name).string(), true, stamp, isLink);
+        ASSERT_GE(file, 0) << name;
+        EXPECT_EQ(isLink, link) << name;
+        EXPECT_EQ(stamp.size, 8u) << name;
+        EXPECT_TRUE(CloseFile(file));
+    }
+    for (const char* name : {"pipe.tol", "dangling.tol"}) {
+        FileStamp stamp;
+        bool isLink = false;
+        EXPECT_EQ(OpenRegularFile((temp / name).string(), true, stamp, isLink), -1) << name;
+    }
+}
+
 // A stamp taken through the open file equals one taken by name until the file changes, by
 // its size, its time or by another file taking its name.
 TEST(FileStamp, TellsVersionsOfAFileApart) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 
 namespace {
@@ -98,6 +99,51 @@ TEST(ExplodeString, KeepsEmptyPiecesAndSplitsWithoutOverlap) {
     for (const ExplodeCase& c : cases) {
         EXPECT_EQ(ExplodeString(c.delimiter, c.text), c.pieces)
             << "'" << c.delimiter << "' in '" << c.text << "'";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A plain path is taken as normal without being normalised, so every plain path must be what
+// normalising gives.
+// Inside a PHP double-quoted string, only the backslash, "$" and the double quote need one
+// before them; the text is appended to what the line holds.
+TEST(AppendPhpStringText, EscapesWhatPhpWouldReadOtherwise) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"pages/p1", "pages/p1"}, {"", ""},         {"a$b", "a\\$b"},
+        {"\\\"$", "\\\\\\\"\\$"}, {"x\\", "x\\\\"}, {"~{}'", "~{}'"},
+    };
+    for (const auto& [text, escaped] : cases) {
+        std::string line = "(";
+        AppendPhpStringText(line, text);
+        EXPECT_EQ(line, "(" + escaped) << text;
+    }
+}
+
+TEST(IsPlainPath, HoldsOnlyForPathsThatAreNormalAsTheyStand) {
+    const std::pair<std::string, bool> cases[] = {
+        {"/srv/out/pages/p1.php", true},
+        {"out/p.php", true},
+        {"/", true},
+        {"a.b/c.tol", true},
+        {"/srv/out/", true},
+        {"", false},
+        {"./a", false},
+        {"../a", false},
+        {".hidden/a", false},
+        {"a/./b", false},
+        {"a/../b", false},
+        {"a//b", false},
+        {"a/.hidden", false},
+        {"a\\b", false},
+        {"/srv/out/.", false},
+    };
+    for (const auto& [path, plain] : cases) {
+        EXPECT_EQ(IsPlainPath(path), plain) << path;
+        if (!plain || path.ends_with('/')) continue;
+        EXPECT_EQ(std::filesystem::path(path).lexically_normal().generic_string(), path) << path;
     }
 }
 

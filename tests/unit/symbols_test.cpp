@@ -8,13 +8,13 @@
 #include <functional>
 
 #include "engine/expression.h"
-#include "engine/name_table.h"
 #include "engine/word_lists.h"
+#include "lexer/name_table.h"
 #include "test_support.h"
 
 namespace {
 
-using Registration = void (SymbolTables::*)(std::string_view);
+using Registration = void (SymbolTables::*)(const Name&);
 
 struct RegistrationCase {
     const char* operation;
@@ -23,15 +23,14 @@ struct RegistrationCase {
 };
 
 const RegistrationCase kRegistrations[] = {
-    {"AddFunctionToFuncList", &SymbolTables::AddFunctionToFuncList,
-     "Function 'NAME' already exists"},
-    {"AddConstToConstList", &SymbolTables::AddConstToConstList,
+    {"AddFunctionToFuncList", &SymbolTables::RegisterFunction, "Function 'NAME' already exists"},
+    {"AddConstToConstList", &SymbolTables::RegisterConstant,
      "Constant definition 'NAME' already exists"},
-    {"AddVarToScopeList", &SymbolTables::AddVarToScopeList, "Definition 'NAME' already exists"},
-    {"AddFieldToClassList", &SymbolTables::AddFieldToClassList, "Definition 'NAME' already exists"},
-    {"AddMethodToClassList", &SymbolTables::AddMethodToClassList,
+    {"AddVarToScopeList", &SymbolTables::RegisterVariable, "Definition 'NAME' already exists"},
+    {"AddFieldToClassList", &SymbolTables::RegisterField, "Definition 'NAME' already exists"},
+    {"AddMethodToClassList", &SymbolTables::RegisterMethod, "Definition 'NAME' already exists"},
+    {"AddConstToClassList", &SymbolTables::RegisterClassConstant,
      "Definition 'NAME' already exists"},
-    {"AddConstToClassList", &SymbolTables::AddConstToClassList, "Definition 'NAME' already exists"},
 };
 
 std::string Named(std::string message, const std::string& name) {
@@ -46,21 +45,26 @@ std::string NotFound(const std::string& name) { return Report("Identifier not fo
 
 class SymbolTablesTest : public TranslatorTablesTest {
 protected:
-    SymbolTablesTest() { Symbols().AddClass("foo"); }
+    SymbolTablesTest() { Symbols().RegisterClass(NameOf("foo")); }
     // Tables of its own for each registration: a function and a variable never share a name.
     void Fresh() {
         Renew();
-        Symbols().AddClass("foo");
+        Symbols().RegisterClass(NameOf("foo"));
     }
-    void Add(const RegistrationCase& c, const std::string& name) { (Symbols().*c.add)(name); }
+    void Add(const RegistrationCase& c, const std::string& name) {
+        (Symbols().*c.add)(NameOf(name));
+    }
+    std::vector<std::string> Members(std::size_t type, MemberKind kind) {
+        return Texts(Symbols().classes[type].members[static_cast<int>(kind)]);
+    }
     // Translates one identifier, or gives the report that ends the translation.
     std::string Resolve(const std::string& name) {
         std::string php;
         std::string report =
-            ReportOf([&] { php = MainParse(Run(), std::vector<std::string_view>{name}); });
+            ReportOf([&] { php = MainParse(Run(), std::vector<Token>{Token(name)}); });
         return report == "no error" ? php : report;
     }
-    std::string Parse(std::vector<std::string_view> tokens) { return MainParse(Run(), tokens); }
+    std::string Parse(std::vector<Token> tokens) { return MainParse(Run(), tokens); }
 };
 
 TEST_F(SymbolTablesTest, EveryRegistrationRejectsReservedPhpWordsExactly) {
@@ -80,9 +84,9 @@ TEST_F(SymbolTablesTest, EveryRegistrationRejectsADuplicateAndChangesNothing) {
         const std::size_t names = Symbols().variableScopes.back().NameCount();
         EXPECT_EQ(ReportOf([&] { Add(c, "twice"); }), Report(Named(c.duplicateMessage, "twice")))
             << c.operation;
-        EXPECT_EQ(Symbols().classes.back().fields, before.fields) << c.operation;
-        EXPECT_EQ(Symbols().classes.back().methods, before.methods) << c.operation;
-        EXPECT_EQ(Symbols().classes.back().consts, before.consts) << c.operation;
+        for (int kind = 0; kind < 3; ++kind) {
+            EXPECT_EQ(Symbols().classes.back().members[kind], before.members[kind]) << c.operation;
+        }
         EXPECT_EQ(Symbols().variableScopes.back().NameCount(), names) << c.operation;
     }
 }
@@ -90,63 +94,63 @@ TEST_F(SymbolTablesTest, EveryRegistrationRejectsADuplicateAndChangesNothing) {
 // A reserved word already in a table, put there past the checks: the reserved word is
 // reported, not the duplicate.
 TEST_F(SymbolTablesTest, TheReservedWordIsReportedBeforeTheDuplicate) {
-    Symbols().functions.AddVarLeaf("echo");
-    Symbols().constants.AddVarLeaf("echo");
-    Symbols().CurrentScope().AddVarLeaf("echo");
+    Symbols().functions.Add(Number("echo"));
+    Symbols().constants.Add(Number("echo"));
+    Symbols().CurrentScope().Add(Number("echo"));
     for (const RegistrationCase& c : kRegistrations) {
         EXPECT_EQ(ReportOf([&] { Add(c, "echo"); }), Report(Reserved("echo"))) << c.operation;
     }
 }
 
 TEST_F(SymbolTablesTest, ClassMembersAreDuplicatesOnlyWithinTheirOwnListAndClass) {
-    Symbols().AddFieldToClassList("run");
-    Symbols().AddMethodToClassList("run");
-    Symbols().AddConstToClassList("run");
-    Symbols().AddClass("bar");
-    Symbols().AddFieldToClassList("run");
-    EXPECT_EQ(Symbols().classes[0].fields, std::vector<std::string>{"run"});
-    EXPECT_EQ(Symbols().classes[0].methods, std::vector<std::string>{"run"});
-    EXPECT_EQ(Symbols().classes[1].fields, std::vector<std::string>{"run"});
-    EXPECT_EQ(ReportOf([&] { Symbols().AddFieldToClassList("run"); }),
+    Symbols().RegisterField(NameOf("run"));
+    Symbols().RegisterMethod(NameOf("run"));
+    Symbols().RegisterClassConstant(NameOf("run"));
+    Symbols().RegisterClass(NameOf("bar"));
+    Symbols().RegisterField(NameOf("run"));
+    EXPECT_EQ(Members(0, MemberKind::kField), std::vector<std::string>{"run"});
+    EXPECT_EQ(Members(0, MemberKind::kMethod), std::vector<std::string>{"run"});
+    EXPECT_EQ(Members(1, MemberKind::kField), std::vector<std::string>{"run"});
+    EXPECT_EQ(ReportOf([&] { Symbols().RegisterField(NameOf("run")); }),
               Report("Definition 'run' already exists"));
 }
 
 TEST_F(SymbolTablesTest, ObjectVariablesAreAddedToTheCurrentObjectScopeWithoutChecks) {
-    Symbols().RegisterObject("obj", "foo");
-    Symbols().RegisterObject("obj", "foo");
+    Symbols().RegisterObject(Object("obj", "foo"));
+    Symbols().RegisterObject(Object("obj", "foo"));
     ASSERT_EQ(Symbols().objectScopes.back().objects.size(), 2u);
-    EXPECT_EQ(Symbols().objectScopes.back().objects[1].objectVar, "obj");
-    EXPECT_EQ(Symbols().objectScopes.back().objects[1].className, "foo");
+    const ObjectVariable& object = Symbols().objectScopes.back().objects[1];
+    EXPECT_EQ(Texts({object.variable, object.className}), (std::vector<std::string>{"obj", "foo"}));
 }
 
 // Members reach the scope whether the object or the member is registered first, also for a
 // class declared after its object, and only for the kind they were registered as.
 TEST_F(SymbolTablesTest, AMemberIsKnownOnceAnObjectOfAnOwningClassIsInScope) {
-    Symbols().AddFieldToClassList("early");
-    Symbols().RegisterObject("obj", "later");
-    EXPECT_FALSE(Symbols().IsMemberOfScopeObjects("early", MemberKind::kField));
-    Symbols().RegisterObject("obj", "foo");
-    EXPECT_TRUE(Symbols().IsMemberOfScopeObjects("early", MemberKind::kField));
-    Symbols().AddMethodToClassList("added");
-    EXPECT_TRUE(Symbols().IsMemberOfScopeObjects("added", MemberKind::kMethod));
-    EXPECT_FALSE(Symbols().IsMemberOfScopeObjects("added", MemberKind::kConst));
-    Symbols().AddClass("later");
-    Symbols().AddConstToClassList("limit");
-    Symbols().AddClass("other");
-    Symbols().AddFieldToClassList("unseen");
-    EXPECT_TRUE(Symbols().IsMemberOfScopeObjects("limit", MemberKind::kConst));
-    EXPECT_FALSE(Symbols().IsMemberOfScopeObjects("unseen", MemberKind::kField));
+    Symbols().RegisterField(NameOf("early"));
+    Symbols().RegisterObject(Object("obj", "later"));
+    EXPECT_FALSE(Symbols().IsMemberOfScopeObjects(Number("early"), MemberKind::kField));
+    Symbols().RegisterObject(Object("obj", "foo"));
+    EXPECT_TRUE(Symbols().IsMemberOfScopeObjects(Number("early"), MemberKind::kField));
+    Symbols().RegisterMethod(NameOf("added"));
+    EXPECT_TRUE(Symbols().IsMemberOfScopeObjects(Number("added"), MemberKind::kMethod));
+    EXPECT_FALSE(Symbols().IsMemberOfScopeObjects(Number("added"), MemberKind::kConst));
+    Symbols().RegisterClass(NameOf("later"));
+    Symbols().RegisterClassConstant(NameOf("limit"));
+    Symbols().RegisterClass(NameOf("other"));
+    Symbols().RegisterField(NameOf("unseen"));
+    EXPECT_TRUE(Symbols().IsMemberOfScopeObjects(Number("limit"), MemberKind::kConst));
+    EXPECT_FALSE(Symbols().IsMemberOfScopeObjects(Number("unseen"), MemberKind::kField));
     Symbols().OpenScope();
-    EXPECT_FALSE(Symbols().IsMemberOfScopeObjects("early", MemberKind::kField));
+    EXPECT_FALSE(Symbols().IsMemberOfScopeObjects(Number("early"), MemberKind::kField));
     Symbols().CloseScope();
 }
 
 TEST_F(SymbolTablesTest, IsDefinedForNamesThatCannotBeDeclared) {
-    Symbols().AddFunctionToFuncList("tax");
-    Symbols().AddFunctionToFuncList("tol_sqrt");
-    Symbols().AddVarToScopeList("total");
-    Symbols().AddConstToConstList("limit");
-    Symbols().AddFieldToClassList("field");
+    Symbols().RegisterFunction(NameOf("tax"));
+    Symbols().RegisterFunction(NameOf("tol_sqrt"));
+    Symbols().RegisterVariable(NameOf("total"));
+    Symbols().RegisterConstant(NameOf("limit"));
+    Symbols().RegisterField(NameOf("field"));
     const std::pair<std::string, bool> cases[] = {
         {"1abc", true},     {".x", true},     {"+x", true},       {"~", true},
         {"include", true},  {"print", true},  {"spare54", true},  {"last", false},
@@ -155,18 +159,18 @@ TEST_F(SymbolTablesTest, IsDefinedForNamesThatCannotBeDeclared) {
         {"fresh", false},   {"echo", false},  {"Print", false},
     };
     for (const auto& [name, defined] : cases) {
-        EXPECT_EQ(Symbols().IsDefined(name), defined) << name;
+        EXPECT_EQ(Symbols().IsDefined(NameOf(name)), defined) << name;
     }
 }
 
 // Expressions write such a name with its "$", so the function could never be called.
 TEST_F(SymbolTablesTest, AFunctionAndAVariableNeverShareAName) {
-    Symbols().AddVarToScopeList("v");
-    EXPECT_FALSE(Symbols().IsDefined("v"));
-    EXPECT_EQ(ReportOf([&] { Symbols().AddFunctionToFuncList("v"); }),
+    Symbols().RegisterVariable(NameOf("v"));
+    EXPECT_FALSE(Symbols().IsDefined(NameOf("v")));
+    EXPECT_EQ(ReportOf([&] { Symbols().RegisterFunction(NameOf("v")); }),
               Report("Identifier 'v' is already defined."));
-    Symbols().AddFunctionToFuncList("f");
-    EXPECT_EQ(ReportOf([&] { Symbols().AddVarToScopeList("f"); }),
+    Symbols().RegisterFunction(NameOf("f"));
+    EXPECT_EQ(ReportOf([&] { Symbols().RegisterVariable(NameOf("f")); }),
               Report("Identifier 'f' is already defined."));
 }
 
@@ -175,78 +179,77 @@ TEST_F(SymbolTablesTest, ThisIsRefusedAsAUserName) {
     for (const RegistrationCase& c : kRegistrations) {
         EXPECT_EQ(ReportOf([&] { Add(c, "this"); }), Report(Reserved("this"))) << c.operation;
     }
-    EXPECT_EQ(ReportOf([&] { Symbols().AddClass("this"); }), Report(Reserved("this")));
+    EXPECT_EQ(ReportOf([&] { Symbols().RegisterClass(NameOf("this")); }), Report(Reserved("this")));
     Symbols().OpenScope();
-    Symbols().AddObjectVarToScopeList(ObjectVariable{"foo", "this"});
-    EXPECT_EQ(ReportOf([&] { Symbols().AddVarToScopeList("this"); }), "no error");
+    Symbols().RegisterObject(Object("this", "foo"));
+    EXPECT_EQ(ReportOf([&] { Symbols().RegisterVariable(NameOf("this")); }), "no error");
 }
 
 // Expressions would write such a variable as the library function, so it is refused also where
 // no declaration test runs (parameters, loop variables).
 TEST_F(SymbolTablesTest, AVariableCannotTakeTheNameOfALibraryFunction) {
-    Symbols().AddFunctionToFuncList("tol_left");
-    EXPECT_EQ(ReportOf([&] { Symbols().AddVarToScopeList("left"); }),
+    Symbols().RegisterFunction(NameOf("tol_left"));
+    EXPECT_EQ(ReportOf([&] { Symbols().RegisterVariable(NameOf("left")); }),
               Report("Identifier 'left' is already defined."));
-    EXPECT_EQ(ReportOf([&] { Symbols().AddVarToScopeList("tol_left"); }),
+    EXPECT_EQ(ReportOf([&] { Symbols().RegisterVariable(NameOf("tol_left")); }),
               Report("Identifier 'tol_left' is already defined."));
 }
 
 TEST_F(SymbolTablesTest, ANameLeavesWithItsBlock) {
-    Symbols().AddVarToScopeList("outer");
+    Symbols().RegisterVariable(NameOf("outer"));
     Symbols().variableScopes.back().OpenBlock();
-    Symbols().AddVarToScopeList("inner");
+    Symbols().RegisterVariable(NameOf("inner"));
     EXPECT_EQ(Resolve("outer"), "$outer");
     EXPECT_EQ(Resolve("inner"), "$inner");
-    EXPECT_EQ(ReportOf([&] { Symbols().AddVarToScopeList("outer"); }),
+    EXPECT_EQ(ReportOf([&] { Symbols().RegisterVariable(NameOf("outer")); }),
               Report("Definition 'outer' already exists"))
         << "every block of the scope is searched";
     Symbols().variableScopes.back().OpenBlock();
-    EXPECT_EQ(ReportOf([&] { Symbols().AddVarToScopeList("inner"); }),
+    EXPECT_EQ(ReportOf([&] { Symbols().RegisterVariable(NameOf("inner")); }),
               Report("Definition 'inner' already exists"));
     Symbols().variableScopes.back().CloseBlock();
     Symbols().variableScopes.back().CloseBlock();
     EXPECT_EQ(Resolve("inner"), NotFound("inner"));
-    EXPECT_EQ(ReportOf([&] { Symbols().AddVarToScopeList("inner"); }), "no error");
+    EXPECT_EQ(ReportOf([&] { Symbols().RegisterVariable(NameOf("inner")); }), "no error");
     EXPECT_EQ(Resolve("outer"), "$outer");
 }
 
 TEST_F(SymbolTablesTest, AFunctionBodySeesOnlyItsOwnVariablesAndObjects) {
-    Symbols().AddVarToScopeList("total");
-    Symbols().AddVarToScopeList("obj");
-    Symbols().AddFieldToClassList("field");
-    Symbols().RegisterObject("obj", "foo");
-    Symbols().AddConstToConstList("limit");
-    Symbols().AddFunctionToFuncList("tax");
+    Symbols().RegisterVariable(NameOf("total"));
+    Symbols().RegisterVariable(NameOf("obj"));
+    Symbols().RegisterField(NameOf("field"));
+    Symbols().RegisterObject(Object("obj", "foo"));
+    Symbols().RegisterConstant(NameOf("limit"));
+    Symbols().RegisterFunction(NameOf("tax"));
 
     Symbols().OpenScope();
     EXPECT_EQ(Resolve("total"), NotFound("total"));
     EXPECT_EQ(ReportOf([&] {
-                  Parse(std::vector<std::string_view>{"this", "\\", "field"});
+                  Parse(std::vector<Token>{"this", "\\", "field"});
               }),
               NotFound("field"));
     EXPECT_EQ(Resolve("limit"), "LIMIT") << "constants are global";
-    EXPECT_EQ(Parse(std::vector<std::string_view>{"tax", "(", ")"}), "tax( ) ")
-        << "functions are global";
-    EXPECT_EQ(ReportOf([&] { Symbols().AddVarToScopeList("total"); }), "no error");
+    EXPECT_EQ(Parse(std::vector<Token>{"tax", "(", ")"}), "tax( ) ") << "functions are global";
+    EXPECT_EQ(ReportOf([&] { Symbols().RegisterVariable(NameOf("total")); }), "no error");
     EXPECT_EQ(Resolve("total"), "$total");
     Symbols().CloseScope();
 
     EXPECT_EQ(Resolve("total"), "$total");
-    EXPECT_EQ(Parse(std::vector<std::string_view>{"this", "\\", "field"}), "$this->field");
+    EXPECT_EQ(Parse(std::vector<Token>{"this", "\\", "field"}), "$this->field");
 }
 
 // A closed body leaves its buffers to the next one, and nothing else: neither names, nor
 // objects, nor the index a scope with many objects builds.
 TEST_F(SymbolTablesTest, AScopeOpenedAfterAClosedOneStartsEmpty) {
     Symbols().OpenScope();
-    Symbols().AddFieldToClassList("field");
+    Symbols().RegisterField(NameOf("field"));
     for (int i = 0; i < 12; ++i) {
         std::string name = "obj" + std::to_string(i);
-        Symbols().AddVarToScopeList(name);
-        Symbols().RegisterObject(name, "foo");
+        Symbols().RegisterVariable(NameOf(name));
+        Symbols().RegisterObject(Object(name, "foo"));
     }
     Symbols().variableScopes.back().OpenBlock();
-    Symbols().AddVarToScopeList("inner");
+    Symbols().RegisterVariable(NameOf("inner"));
     Symbols().CloseScope();
 
     Symbols().OpenScope();
@@ -255,19 +258,18 @@ TEST_F(SymbolTablesTest, AScopeOpenedAfterAClosedOneStartsEmpty) {
     EXPECT_FALSE(Symbols().objectScopes.back().IsIndexed());
     EXPECT_EQ(Resolve("obj3"), NotFound("obj3"));
     EXPECT_EQ(Resolve("inner"), NotFound("inner"));
-    EXPECT_FALSE(Symbols().IsMemberOfScopeObjects("field", MemberKind::kField));
-    EXPECT_EQ(ReportOf([&] { Symbols().AddVarToScopeList("obj3"); }), "no error");
+    EXPECT_FALSE(Symbols().IsMemberOfScopeObjects(Number("field"), MemberKind::kField));
+    EXPECT_EQ(ReportOf([&] { Symbols().RegisterVariable(NameOf("obj3")); }), "no error");
     Symbols().CloseScope();
 }
 
 // An object may be registered again from the scope's own list, while that list grows.
 TEST_F(SymbolTablesTest, AnObjectRegisteredFromItsOwnScopeKeepsItsNames) {
-    Symbols().RegisterObject("first", "foo");
-    for (int i = 0; i < 40; ++i)
-        Symbols().AddObjectVarToScopeList(Symbols().objectScopes.back().objects[0]);
+    Symbols().RegisterObject(Object("first", "foo"));
+    for (int i = 0; i < 40; ++i) Symbols().RegisterObject(Symbols().objectScopes.back().objects[0]);
     for (const ObjectVariable& object : Symbols().objectScopes.back().objects) {
-        EXPECT_EQ(object.objectVar, "first");
-        EXPECT_EQ(object.className, "foo");
+        EXPECT_EQ(Texts({object.variable, object.className}),
+                  (std::vector<std::string>{"first", "foo"}));
     }
     EXPECT_TRUE(Symbols().objectScopes.back().IsIndexed());
 }
@@ -280,9 +282,12 @@ HashedName Colliding(const std::string& name) {
     return hashed;
 }
 
+// Short names, and long ones that share their first eight bytes, so that the bytes past them
+// decide.
 TEST(NameTable, FindsEachNameByNumberThroughCollisionsAndGrowth) {
     std::vector<std::string> names;
     for (int i = 0; i < 40; ++i) names.push_back("name" + std::to_string(i));
+    for (int i = 0; i < 20; ++i) names.push_back("longname" + std::to_string(i) + "_x");
     for (bool collide : {false, true}) {
         NameTable table;
         for (std::size_t i = 0; i < names.size(); ++i) {
@@ -307,28 +312,28 @@ TEST(NameTable, TellsWhetherEveryNameStartsLikeAWord) {
         table.Add(HashedName(name));
         EXPECT_FALSE(table.HoldsOnlyWords()) << name;
     }
-    table.Truncate(4);
-    EXPECT_FALSE(table.HoldsOnlyWords());
-    table.Truncate(3);
-    EXPECT_TRUE(table.HoldsOnlyWords()) << "the names that start otherwise have left";
 }
 
-TEST(NameTable, TruncatingRemovesTheLatestNamesAndKeepsTheOthersReachable) {
-    std::vector<std::string> names;
-    for (int i = 0; i < 30; ++i) names.push_back("n" + std::to_string(i));
-    NameTable table;
-    for (const std::string& name : names) table.Add(Colliding(name));
-    table.Truncate(12);
-    EXPECT_EQ(table.Size(), 12u);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        std::uint32_t expected = i < 12 ? static_cast<std::uint32_t>(i) : NameTable::kAbsent;
-        EXPECT_EQ(table.Find(Colliding(names[i])), expected) << names[i];
-    }
-    EXPECT_EQ(table.Add(Colliding("n20")), 12u) << "a removed name comes back as a new one";
-    EXPECT_EQ(table.Name(12), "n20");
-    table.Clear();
-    EXPECT_EQ(table.Size(), 0u);
-    EXPECT_EQ(table.Find(Colliding("n0")), NameTable::kAbsent);
+// A map by name number: values of the names held, kAbsent for any other number (kAbsent
+// itself included), the latest names removed first, and emptied for reuse.
+TEST(NumberMap, HoldsValuesByNumberAndLetsTheLatestNamesGo) {
+    NumberMap map;
+    EXPECT_EQ(map.Find(3), NumberMap::kAbsent);
+    const std::uint32_t names[] = {40, 3, 1000, 7};
+    for (std::uint32_t i = 0; i < 4; ++i) map.Add(names[i], i * 10);
+    for (std::uint32_t i = 0; i < 4; ++i) EXPECT_EQ(map.Find(names[i]), i * 10) << names[i];
+    EXPECT_FALSE(map.Contains(4));
+    EXPECT_FALSE(map.Contains(NumberMap::kAbsent));
+    map.Truncate(2);
+    EXPECT_EQ(map.Names(), (std::vector<std::uint32_t>{40, 3}));
+    EXPECT_FALSE(map.Contains(1000));
+    EXPECT_FALSE(map.Contains(7));
+    EXPECT_TRUE(map.Contains(3));
+    map.Add(7, 1);
+    EXPECT_EQ(map.Find(7), 1u) << "a name that left comes back with its new value";
+    map.Clear();
+    EXPECT_EQ(map.Size(), 0u);
+    for (std::uint32_t name : names) EXPECT_FALSE(map.Contains(name)) << name;
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/die.h"
 #include "engine/installation.h"
@@ -97,6 +99,18 @@ protected:
     }
     Translation& Run() { return **translation_; }
     SymbolTables& Symbols() { return (*translation_)->symbols; }
+    // text as a name of the translation, and its number.
+    Name NameOf(std::string_view text) { return Symbols().NameOf(text); }
+    std::uint32_t Number(std::string_view text) { return NameOf(text).number; }
+    ObjectVariable Object(std::string_view variable, std::string_view className) {
+        return ObjectVariable{Number(variable), Number(className)};
+    }
+    // The texts of names given by number.
+    std::vector<std::string> Texts(const std::vector<std::uint32_t>& names) {
+        std::vector<std::string> texts;
+        for (std::uint32_t name : names) texts.emplace_back(Symbols().Names().Name(name));
+        return texts;
+    }
 
 private:
     std::unique_ptr<TestTranslation> translation_ = std::make_unique<TestTranslation>();

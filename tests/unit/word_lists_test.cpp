@@ -18,6 +18,16 @@ std::string Lines(int count, const std::string& prefix = "word") {
     return text;
 }
 
+// What the lists say of word; nothing for a word they do not hold.
+WordFacts FactsOf(const WordLists& words, std::string_view word) {
+    std::uint32_t number = words.Names().Find(HashedName(word));
+    return number == NameTable::kAbsent ? WordFacts() : words.Facts()[number];
+}
+
+bool IsKeyword(const WordLists& words, std::string_view word) {
+    return FactsOf(words, word).keyword != KeywordKind::kNone;
+}
+
 class WordListsTest : public testing::Test {
 protected:
     void Write(const std::string& name, const std::string& content) {
@@ -35,10 +45,10 @@ TEST_F(WordListsTest, KeywordsAreTheLoweredTextBeforeTheFirstColon) {
     EXPECT_EQ(words.Keywords(),
               (std::vector<std::string>{"print", "local", "endif\r", "", "a", ""}))
         << "the final line break gives one more, empty, entry";
-    EXPECT_TRUE(words.IsKeyword("print"));
-    EXPECT_TRUE(words.IsKeyword("local"));
-    EXPECT_FALSE(words.IsKeyword("endif")) << "a carriage return stays part of the entry";
-    EXPECT_FALSE(words.IsKeyword("Print"));
+    EXPECT_TRUE(IsKeyword(words, "print"));
+    EXPECT_TRUE(IsKeyword(words, "local"));
+    EXPECT_FALSE(IsKeyword(words, "endif")) << "a carriage return stays part of the entry";
+    EXPECT_FALSE(IsKeyword(words, "Print"));
 }
 
 TEST_F(WordListsTest, PhpWordsLoseOnlyTheCarriageReturnOfCrLf) {
@@ -47,10 +57,10 @@ TEST_F(WordListsTest, PhpWordsLoseOnlyTheCarriageReturnOfCrLf) {
     WordLists words = Load();
     EXPECT_EQ(words.PhpWords(),
               (std::vector<std::string>{"echo", "List", "", "  class ", "new\r", ""}));
-    EXPECT_TRUE(words.IsReservedPhpWord("echo"));
-    EXPECT_TRUE(words.IsReservedPhpWord("List"));
-    EXPECT_FALSE(words.IsReservedPhpWord("list")) << "compared exactly";
-    EXPECT_FALSE(words.IsReservedPhpWord("class"));
+    EXPECT_TRUE(FactsOf(words, "echo").reservedPhpWord);
+    EXPECT_TRUE(FactsOf(words, "List").reservedPhpWord);
+    EXPECT_FALSE(FactsOf(words, "list").reservedPhpWord) << "compared exactly";
+    EXPECT_FALSE(FactsOf(words, "class").reservedPhpWord);
 }
 
 TEST_F(WordListsTest, AFileWithoutFinalLineBreakHasNoEmptyLastEntry) {
@@ -66,29 +76,25 @@ TEST_F(WordListsTest, TheFiftySixthKeywordIsKnownToExpressionsButNotToDeclaratio
     Write("php.txt", "");
     WordLists words = Load();
     EXPECT_EQ(words.Keywords()[55], "last");
-    EXPECT_TRUE(words.IsKeyword("last"));
-    EXPECT_FALSE(words.IsDeclarationKeyword("last"));
-    EXPECT_TRUE(words.IsDeclarationKeyword("word54"));
-    EXPECT_TRUE(words.IsDeclarationKeyword("later")) << "the lines after it count again";
+    EXPECT_TRUE(IsKeyword(words, "last"));
+    EXPECT_FALSE(FactsOf(words, "last").declarationKeyword);
+    EXPECT_TRUE(FactsOf(words, "word54").declarationKeyword);
+    EXPECT_TRUE(FactsOf(words, "later").declarationKeyword) << "the lines after it count again";
 }
 
-// The length and first byte filter must let every keyword through, the empty entry and words
-// longer than its last length slot included.
+// The empty entry after the final line break is no name: no token is empty.
 TEST_F(WordListsTest, KeywordKindsTellStatementWordsFromWordsAnExpressionMayHold) {
     Write("keywords.txt", "If\nTrue\nEndInlinePHP\nAVeryLongKeywordIndeed\n+\n");
     Write("php.txt", "");
     WordLists words = Load();
-    auto kind = [&](std::string_view word) {
-        return words.MayBeKeyword(word) ? words.KindOfKeyword(HashedName(word))
-                                        : KeywordKind::kNone;
-    };
+    auto kind = [&](std::string_view word) { return FactsOf(words, word).keyword; };
     const std::pair<std::string_view, KeywordKind> cases[] = {
         {"if", KeywordKind::kStatementWord},
         {"endinlinephp", KeywordKind::kStatementWord},
         {"true", KeywordKind::kExpressionWord},
         {"averylongkeywordindeed", KeywordKind::kExpressionWord},
         {"+", KeywordKind::kExpressionWord},
-        {"", KeywordKind::kExpressionWord},  // the empty text after the final line break
+        {"", KeywordKind::kNone},
         {"averylongkeywordindeex", KeywordKind::kNone},
         {"iff", KeywordKind::kNone},
         {"i", KeywordKind::kNone},
@@ -102,8 +108,8 @@ TEST_F(WordListsTest, AnyNumberOfKeywordsIsRead) {
     Write("keywords.txt", Lines(300));
     WordLists words = Load();
     EXPECT_EQ(words.Keywords().size(), 301u);
-    EXPECT_TRUE(words.IsKeyword("word299"));
-    EXPECT_TRUE(words.IsDeclarationKeyword("word299"));
+    EXPECT_TRUE(IsKeyword(words, "word299"));
+    EXPECT_TRUE(FactsOf(words, "word299").declarationKeyword);
 }
 
 TEST_F(WordListsTest, MissingFilesAreReported) {
@@ -122,8 +128,8 @@ TEST_F(WordListsTest, AnInstallationLoadsItsListsOnceForAllItsTranslations) {
     const WordLists& words = installation.Words();
     Write("keywords.txt", "Local\n");
     EXPECT_EQ(&installation.Words(), &words);
-    EXPECT_TRUE(installation.Words().IsKeyword("print"));
-    EXPECT_FALSE(installation.Words().IsKeyword("local"));
+    EXPECT_TRUE(IsKeyword(installation.Words(), "print"));
+    EXPECT_FALSE(IsKeyword(installation.Words(), "local"));
 }
 
 }  // namespace

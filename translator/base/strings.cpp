@@ -42,9 +42,12 @@ std::string StripFilename(const std::string& path) {
     return at == std::string::npos ? path : path.substr(0, at);
 }
 
-std::string StripDirectory(const std::string& path) {
-    std::size_t at = path.find_last_of(kSeparators);
-    return at == std::string::npos ? path : path.substr(at + 1);
+std::string StripDirectory(const std::string& path) { return std::string(FileNameOf(path)); }
+
+std::string_view FileNameOf(std::string_view path) {
+    std::size_t start = path.size();
+    while (start > 0 && path[start - 1] != '/' && path[start - 1] != '\\') --start;
+    return path.substr(start);
 }
 
 std::string StripExtension(const std::string& path) {
@@ -57,14 +60,31 @@ std::string ExtractExtension(const std::string& path) {
     return at == std::string::npos ? std::string() : path.substr(at + 1);
 }
 
-std::string PhpStringText(const std::string& text) {
-    std::string escaped;
-    escaped.reserve(text.size());
-    for (char c : text) {
-        if (c == '\\' || c == '$' || c == '"') escaped += '\\';
-        escaped += c;
+// Only what follows each slash needs a look, and the library finds slashes faster than a loop.
+bool IsPlainPath(std::string_view path) {
+    if (path.empty() || path.front() == '.' || path.find('\\') != std::string_view::npos) {
+        return false;
     }
-    return escaped;
+    for (std::size_t slash = path.find('/'); slash != std::string_view::npos;
+         slash = path.find('/', slash + 1)) {
+        if (slash + 1 < path.size() && (path[slash + 1] == '.' || path[slash + 1] == '/')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The text between the characters that need a backslash is appended in one piece.
+void AppendPhpStringText(std::string& line, std::string_view text) {
+    auto special = [](char c) { return c == '\\' || c == '$' || c == '"'; };
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t run = at;
+        while (run < text.size() && !special(text[run])) ++run;
+        line.append(text.substr(at, run - at));
+        if (run == text.size()) return;
+        line.append(1, '\\').append(1, text[run]);
+        at = run + 1;
+    }
 }
 
 bool HasControlCharacter(const std::string& text) {

@@ -24,13 +24,17 @@ std::string ReplaceChar(std::string text, char oldChar, char newChar);
 std::vector<std::string> ExplodeString(const std::string& delimiter, const std::string& text);
 
 std::string StripFilename(const std::string& path);     // before the last separator, else all
+std::string_view FileNameOf(std::string_view path);     // StripDirectory, as a view of path
 std::string StripDirectory(const std::string& path);    // after the last separator, else all
 std::string StripExtension(const std::string& path);    // before the last ".", else all
 std::string ExtractExtension(const std::string& path);  // after the last ".", else empty
+// A path of names joined by single slashes, no name starting with a point and no backslash:
+// no "." or ".." part and no empty part, so that it is lexically normal as it stands.
+bool IsPlainPath(std::string_view path);
 
 // Text inside a PHP double-quoted string stands for itself: backslash, "$" and the double
-// quote get a backslash before them.
-std::string PhpStringText(const std::string& text);
+// quote get a backslash before them. Appended to line.
+void AppendPhpStringText(std::string& line, std::string_view text);
 // A byte below 32, or 127: no file name that reaches a PHP page may hold one.
 bool HasControlCharacter(const std::string& text);
 

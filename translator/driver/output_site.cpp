@@ -25,7 +25,8 @@ void WriteEntryPage(Translation& translation, const std::string& indexPath) {
     SourceReader templateFile(translation.installation.EntryPageTemplate());
     if (!templateFile.IsOpen()) Die("Cannot open default/index.php file for reading.");
     std::string mainFile = translation.settings.mainFile;
-    std::string programName = PhpStringText(StripExtension(StripDirectory(mainFile)));
+    std::string programName;
+    AppendPhpStringText(programName, StripExtension(StripDirectory(mainFile)));
     std::string page;
     while (!templateFile.Exhausted()) {
         page += ReplaceLastMarker(std::string(templateFile.Next()), programName);

@@ -1,8 +1,6 @@
 // Control flow. Every opener pushes a block of the file, which only its own closer may close;
 // the If and loop blocks also open variable blocks of the current scope, so that a variable
 // declared inside a block is gone after it.
-#include "engine/control_flow.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -10,10 +8,26 @@
 #include "base/die.h"
 #include "base/strings.h"
 #include "engine/expression.h"
+#include "engine/statements.h"
 #include "engine/values.h"
 #include "lexer/lexer.h"
 
 namespace {
+
+// What a For statement writes around its header: an EachIn loop that walks an array by its
+// keys binds the element variable to each element at the start of the body.
+struct ForLoopFrame {
+    std::string before;        // a line before the header, or ""
+    std::string walk;          // the reference the array is walked through, or ""
+    std::string key;           // the variable that holds each key of that walk
+    std::string_view element;  // the element variable of that walk
+    std::string after;         // a line after the closing "}", or ""
+};
+
+// Appends to header the PHP loop header of a For statement from the tokens after "for",
+// without its "{", and fills around with the lines an EachIn loop needs around it.
+void CreateForLoopBody(Translation& translation, TokenSpan parts, std::string& header,
+                       ForLoopFrame& around);
 
 [[noreturn]] void Unexpected(const Statement& statement) { DieUnexpectedToken(statement.Token(0)); }
 
@@ -71,13 +85,20 @@ void RequireVariableName(std::string_view name) {
     if (name.empty() || !Lexer::IsIdentStartChar(name[0])) DieUnexpectedToken(name);
 }
 
-void RequireLoopVariable(const SymbolTables& symbols, std::string_view name) {
-    if (!symbols.CurrentScope().Contains(name)) Die("Identifier not found - " + ReportedText(name));
+void RequireLoopVariable(const SymbolTables& symbols, const Token& name) {
+    if (!symbols.CurrentScope().Contains(symbols.NumberOf(name))) {
+        Die("Identifier not found - " + ReportedText(name));
+    }
+}
+
+// "this" is a method's object, which cannot be assigned.
+void RejectThis(SymbolTables& symbols, const Token& name) {
+    if (name == "this") symbols.RejectReservedWord(Name{name, symbols.ThisName()});
 }
 
 // start To end [Step step]; without "To" the start tokens are also the end.
 void CountingLoop(Translation& translation, std::string& header, TokenSpan parts, std::size_t p,
-                  std::string_view name) {
+                  const Token& name) {
     std::size_t to = Find(parts, p, "to");
     std::size_t step = Find(parts, p, "step");
     std::string start = MainParseRequired(translation, Slice(parts, p, std::min(to, step)));
@@ -114,8 +135,8 @@ std::size_t ClosingOf(TokenSpan tokens) {
 
 // PHP's walk reads "(items)" as the variable items: parentheses around the whole collection
 // are dropped, so that it is walked as the variable it is. A comment after it stays.
-TokenSpan WithoutOuterParentheses(TokenSpan tokens, std::vector<std::string_view>& storage) {
-    bool comment = !tokens.empty() && tokens.back().starts_with("//");
+TokenSpan WithoutOuterParentheses(TokenSpan tokens, std::vector<Token>& storage) {
+    bool comment = !tokens.empty() && IsSlashComment(tokens.back());
     TokenSpan code = tokens.first(tokens.size() - (comment ? 1 : 0));
     TokenSpan inner = code;
     while (inner.size() > 2 && inner.front() == "(" && ClosingOf(inner) == inner.size() - 1) {
@@ -139,18 +160,18 @@ struct EachInNames {
 // reference into the array after the loop, where a later variable of the same name, or
 // another EachIn over the array, would write into it: it is let go of.
 EachInNames ReadEachInNames(SymbolTables& symbols, TokenSpan parts, std::size_t arrow,
-                            std::string_view name, bool declares) {
+                            const Token& name, bool declares) {
     if (arrow == parts.size()) {
         RequireLoopVariable(symbols, name);
         return EachInNames{{}, name, declares};
     }
     std::string_view beforeLast = parts[parts.size() - 2];
-    std::string_view value = parts.back();
+    const Token& value = parts.back();
     if (beforeLast != "local" && beforeLast != "=>") Die("Unknown end of EachIn loop");
-    if (value == "this") symbols.RejectReservedWord(value);  // a method's object cannot be assigned
+    RejectThis(symbols, value);
     RequireVariableName(value);
-    bool letGo = beforeLast == "local" || !symbols.CurrentScope().Contains(value);
-    if (beforeLast == "local") symbols.AddVarToScopeList(value);
+    bool letGo = beforeLast == "local" || !symbols.CurrentScope().Contains(symbols.NumberOf(value));
+    if (beforeLast == "local") symbols.RegisterVariable(symbols.NameOf(value));
     RequireLoopVariable(symbols, name);
     return EachInNames{name, value, letGo};
 }
@@ -203,9 +224,9 @@ void WriteElementBinding(const Statement& statement, const ForLoopFrame& around)
 
 // EachIn collection [=> [Local] value]
 void EachInLoop(Translation& translation, std::string& header, ForLoopFrame& around,
-                TokenSpan parts, std::size_t p, std::string_view name, bool declares) {
+                TokenSpan parts, std::size_t p, const Token& name, bool declares) {
     std::size_t arrow = Find(parts, p, "=>");
-    std::vector<std::string_view> storage;
+    std::vector<Token> storage;
     std::string collection;
     bool isVariable = false;
     AppendRequiredExpression(translation, collection,
@@ -327,18 +348,20 @@ void ForStatement(Statement& statement) {
     statement.state.blocks.Innermost()->afterClose = std::move(around.after);
 }
 
+namespace {
+
 void CreateForLoopBody(Translation& translation, TokenSpan parts, std::string& header,
                        ForLoopFrame& around) {
     SymbolTables& symbols = translation.symbols;
     bool declares = !parts.empty() && parts[0] == "local";
     std::size_t p = declares ? 2 : 1;
     if (parts.size() < p) Die("Unexpected end of line");
-    std::vector<std::string_view> apart;
+    std::vector<Token> apart;
     parts = WithSignApart(parts, p, apart);  // "i=-1" starts at -1
-    std::string_view name = parts[p - 1];
-    if (name == "this") symbols.RejectReservedWord(name);  // a method's object cannot be assigned
+    const Token& name = parts[p - 1];
+    RejectThis(symbols, name);
     RequireVariableName(name);
-    if (declares) symbols.AddVarToScopeList(name);
+    if (declares) symbols.RegisterVariable(symbols.NameOf(name));
     if (p >= parts.size() || parts[p] != "=") Die("Expecting assignment operator");
     ++p;
     if (p >= parts.size()) Die("Unexpected end of line");
@@ -347,6 +370,8 @@ void CreateForLoopBody(Translation& translation, TokenSpan parts, std::string& h
     }
     CountingLoop(translation, header, parts, p, name);
 }
+
+}  // namespace
 
 // Next [name]
 void NextStatement(Statement& statement) {

@@ -1,8 +1,6 @@
 // Print and declarations. A declaration is split into items at the commas outside brackets
 // and parentheses; each item becomes one PHP line and one registered name. Whatever an item's
 // form leaves over, or an item that ends too early, is reported rather than dropped.
-#include "engine/declarations.h"
-
 #include <algorithm>
 #include <span>
 #include <vector>
@@ -10,10 +8,24 @@
 #include "base/die.h"
 #include "base/strings.h"
 #include "engine/expression.h"
+#include "engine/statements.h"
 #include "engine/values.h"
 #include "lexer/lexer.h"
 
 namespace {
+
+// Definition kinds: which statement declares an item, and where.
+enum class DefinitionKind {
+    kField,
+    kLocal,
+    kGlobal,
+    kConst,       // outside any type and function
+    kClassConst,  // in a type body, outside its methods
+};
+
+// Appends the PHP line of one declared item to line and registers the name by kind.
+void CreateDefinition(Translation& translation, TokenSpan item, DefinitionKind kind,
+                      std::string& line);
 
 [[noreturn]] void UnexpectedEnd() { Die("Unexpected end of line"); }
 
@@ -22,7 +34,7 @@ bool IsConstKind(DefinitionKind kind) {
 }
 
 // A comment is always the last token of a statement, and so of its last item.
-bool IsComment(std::string_view token) { return token.starts_with("//"); }
+bool IsComment(std::string_view token) { return IsSlashComment(token); }
 
 // Nothing but a comment may follow the form that ends before index end.
 void RequireEndAt(TokenSpan item, std::size_t end) {
@@ -45,7 +57,7 @@ std::size_t AfterClosing(TokenSpan item, std::size_t open) {
 // it must be there.
 void AppendValue(Translation& translation, std::string& line, TokenSpan item, std::size_t at) {
     if (at + 1 == item.size() || IsComment(item[at + 1])) UnexpectedEnd();
-    std::vector<std::string_view> apart;
+    std::vector<Token> apart;
     AppendRequiredExpression(translation, line, WithSignApart(item, at, apart).subspan(at + 1));
 }
 
@@ -74,7 +86,9 @@ void AppendNewObject(Translation& translation, std::string& line, TokenSpan item
     } else {
         RequireEndAt(item, at + 1);
     }
-    translation.symbols.RegisterObject(item[0], className);
+    SymbolTables& symbols = translation.symbols;
+    symbols.RegisterObject(
+        ObjectVariable{symbols.NameOf(item[0]).number, symbols.NameOf(item[at]).number});
     line.append(" = new ").append(className).append(arguments).append(";");
 }
 
@@ -170,22 +184,19 @@ void AppendDefinitionText(Translation& translation, std::string& line, TokenSpan
 }
 
 // A global re-declared inside a function also brings the class of a file-level object.
-void RegisterGlobal(Translation& translation, std::string_view name, const HashedName& hashed) {
-    SymbolTables& symbols = translation.symbols;
-    symbols.RegisterVariable(hashed);
-    const ObjectVariable* object = symbols.objectScopes.front().FindObject(name);
-    if (object != nullptr) symbols.AddObjectVarToScopeList(ObjectVariable(*object));
+void RegisterGlobal(SymbolTables& symbols, const Name& name) {
+    symbols.RegisterVariable(name);
+    const ObjectVariable* object = symbols.objectScopes.front().FindObject(name.number);
+    if (object != nullptr) symbols.RegisterObject(*object);
 }
 
-void Register(Translation& translation, std::string_view name, const HashedName& hashed,
-              DefinitionKind kind) {
-    SymbolTables& symbols = translation.symbols;
+void Register(SymbolTables& symbols, const Name& name, DefinitionKind kind) {
     switch (kind) {
-        case DefinitionKind::kConst: symbols.AddConstToConstList(name); break;
-        case DefinitionKind::kClassConst: symbols.AddConstToClassList(name); break;
-        case DefinitionKind::kField: symbols.AddFieldToClassList(name); break;
-        case DefinitionKind::kGlobal: RegisterGlobal(translation, name, hashed); break;
-        case DefinitionKind::kLocal: symbols.RegisterVariable(hashed); break;
+        case DefinitionKind::kConst: symbols.RegisterConstant(name); break;
+        case DefinitionKind::kClassConst: symbols.RegisterClassConstant(name); break;
+        case DefinitionKind::kField: symbols.RegisterField(name); break;
+        case DefinitionKind::kGlobal: RegisterGlobal(symbols, name); break;
+        case DefinitionKind::kLocal: symbols.RegisterVariable(name); break;
     }
 }
 
@@ -216,11 +227,16 @@ DefinitionKind DeclarationKind(const Statement& statement) {
 // Brackets and parentheses opened and not yet closed while a statement is read.
 class Nesting {
 public:
-    void Count(std::string_view token) {
-        if (token == "[") ++brackets_;
-        if (token == "(") ++parentheses_;
-        if (token == "]") Close(brackets_, token);
-        if (token == ")") Close(parentheses_, token);
+    // Brackets are operators of one character, told by their first without comparing texts.
+    void Count(const Token& token) {
+        if (token.kind != TokenKind::kOperator || token.size() != 1) return;
+        switch (token[0]) {
+            case '[': ++brackets_; break;
+            case '(': ++parentheses_; break;
+            case ']': Close(brackets_, token); break;
+            case ')': Close(parentheses_, token); break;
+            default: break;
+        }
     }
     bool IsOutside() const { return brackets_ == 0 && parentheses_ == 0; }
 
@@ -241,7 +257,7 @@ void DeclareItem(const Statement& statement, TokenSpan item, DefinitionKind kind
 
 // The tokens of a Print with "&" written as "." outside parentheses; they are copied into
 // joined only when there is such an "&". Two "&" in a row stay a logical and.
-TokenSpan PrintTokens(TokenSpan source, std::vector<std::string_view>& joined) {
+TokenSpan PrintTokens(TokenSpan source, std::vector<Token>& joined) {
     if (std::find(source.begin(), source.end(), "&") == source.end()) return source;
     joined.assign(source.begin(), source.end());
     bool inParentheses = false;
@@ -263,7 +279,7 @@ TokenSpan PrintTokens(TokenSpan source, std::vector<std::string_view>& joined) {
 // Print [expression {, expression}]   ("&" joins strings, except inside parentheses)
 // Without an expression, an empty string is written, and a kept comment follows it.
 void PrintStatement(Statement& statement) {
-    std::vector<std::string_view>& joined = statement.translation.tokenBuffer;
+    std::vector<Token>& joined = statement.translation.tokenBuffer;
     ExpressionLine value =
         StartExpressionLine(statement, "echo ", PrintTokens(statement.TokensFrom(1), joined), true);
     if (!value.hasCode) statement.translation.phpLine += value.comment.empty() ? "\"\"" : "\"\" ";
@@ -279,7 +295,8 @@ void DeclarationStatement(Statement& statement) {
     std::size_t start = 1;  // of the item being read
     Nesting nesting;
     for (std::size_t i = 1; i < end; ++i) {
-        if (tokens[i] == "," && nesting.IsOutside()) {
+        bool comma = tokens[i].kind == TokenKind::kOperator && tokens[i] == ",";
+        if (comma && nesting.IsOutside()) {
             DeclareItem(statement, tokens.subspan(start, i - start), kind);
             start = i + 1;
         } else {
@@ -290,23 +307,27 @@ void DeclarationStatement(Statement& statement) {
     DeclareItem(statement, tokens.subspan(start), kind);
 }
 
+namespace {
+
 // "global $g = 5;" does not parse, so a global is announced first, and then set when it has a
 // value.
 void CreateDefinition(Translation& translation, TokenSpan item, DefinitionKind kind,
                       std::string& line) {
     if (item.empty()) UnexpectedEnd();
-    std::string_view name = item[0];
-    HashedName hashed(name);
     SymbolTables& symbols = translation.symbols;
-    if (symbols.IsDefined(hashed)) {
+    Name declared = symbols.NameOf(item[0]);
+    std::string_view name = declared.text;
+    if (symbols.IsDefined(declared)) {
         Die("Identifier '" + ReportedText(name) + "' is already defined.");
     }
     if (!Lexer::IsIdentStartChar(name[0])) DieUnexpectedToken(name);
     // The object of "this As Type" would be registered before the name is refused.
-    if (name == "this") symbols.RejectReservedWord(name);
+    if (declared.number == symbols.ThisName()) symbols.RejectReservedWord(declared);
     if (kind == DefinitionKind::kField) line.append(symbols.fieldAccess).append(" ");
     if (kind == DefinitionKind::kClassConst) line += "const ";
     if (kind == DefinitionKind::kGlobal) line.append("global  $").append(name).append(";");
     AppendDefinitionText(translation, line, item, kind);
-    Register(translation, name, hashed, kind);
+    Register(symbols, declared, kind);
 }
+
+}  // namespace

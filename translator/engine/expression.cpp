@@ -32,9 +32,6 @@ std::string BlockComment(const std::string& comment) {
     return "/*" + text + "*/";
 }
 
-// What a token is, by its first character. Numbers and operators are looked up too.
-enum class TokenKind { kWord, kNumber, kOperator };
-
 // Numbers and operators stand for themselves, spaced, unless a table knows them.
 bool IsValue(std::string_view token, TokenKind kind) {
     return kind == TokenKind::kNumber ||
@@ -49,18 +46,19 @@ enum class Written { kPieces, kWord, kName, kNumber };
 // text, "tol_" included once the library form is chosen, after an optional "$", upper-cased
 // for a constant.
 struct IdentifierLookup {
-    IdentifierLookup(std::string_view token, const SymbolTables& symbols)
-        : text(token), name(token), facts(symbols.FindProgramName(name)) {}
-    // After the text is rewritten, it is looked up again.
-    void Rehash(std::string_view rewritten, const SymbolTables& symbols) {
+    // A word is known by the number the lexer gave it.
+    IdentifierLookup(const Token& token, const SymbolTables& symbols)
+        : text(token), name(symbols.NumberOf(token)), facts(&symbols.FactsOf(name)) {}
+    // The library form is known by its number too.
+    void BecomeLibraryForm(std::string_view rewritten, const SymbolTables& symbols) {
         text = rewritten;
-        name = HashedName(text);
-        facts = symbols.FindProgramName(name);
+        name = facts->program.libraryForm;
+        facts = &symbols.FactsOf(name);
     }
 
     std::string_view text;
-    HashedName name;
-    const ProgramName* facts;
+    std::uint32_t name;  // its number, or NameTable::kAbsent
+    const NameFacts* facts;
     bool found = false;
     bool isCall = false;      // the name is written as a function
     bool isVariable = false;  // written with "$"
@@ -74,10 +72,8 @@ public:
     ExpressionTranslator(Translation& translation, TokenSpan tokens, ExpressionShape::Form form,
                          std::string& code)
         : symbols_(translation.symbols),
-          words_(translation.symbols.Words()),
           scope_(symbols_.InnermostScope()),
-          tablesHoldOnlyWords_(symbols_.ProgramNamesAreWords() &&
-                               (scope_ == nullptr || scope_->HoldsOnlyWords())),
+          tablesHoldOnlyWords_(symbols_.Names().HoldsOnlyWords()),
           keepComments_(translation.settings.keepComments),
           tokens_(tokens),
           shape_(form),
@@ -94,16 +90,16 @@ private:
     }
     std::size_t ExpectedLength() const;
     std::string KeptComment() const;
-    void TranslateToken(std::string_view token);
-    void TranslateWord(std::string_view token);
-    void TranslateOperator(std::string_view token);
+    void TranslateToken(const Token& token);
+    void TranslateWord(const Token& token);
+    void TranslateOperator(const Token& token);
     void WriteMemberAccess(bool isStatic);
     void RewriteAmpersand();
     void RewriteBar();
     void RewriteComparison(std::string_view token);
     void RegisterNewObject();
-    void ResolveValue(std::string_view token, TokenKind kind);
-    void ResolveIdentifier(std::string_view token, TokenKind kind);
+    void ResolveValue(const Token& token, TokenKind kind);
+    void ResolveIdentifier(const Token& token, TokenKind kind);
     bool StandsForItself(std::string_view token, TokenKind kind) const;
     void ResolveProgramWide(IdentifierLookup& lookup);
     void ResolveInScope(IdentifierLookup& lookup);
@@ -127,7 +123,6 @@ private:
     // No expression declares a variable or a program-wide name: what the tables hold is
     // settled before the first token.
     SymbolTables& symbols_;
-    const WordLists& words_;
     const VariableScope* scope_;  // the current one, or nullptr
     bool tablesHoldOnlyWords_;
     bool keepComments_;
@@ -149,8 +144,8 @@ std::string ExpressionTranslator::Translate() {
     std::string comment;
     code_.reserve(start_ + ExpectedLength());
     for (index_ = 0; index_ < tokens_.size(); ++index_) {
-        std::string_view token = tokens_[index_];
-        if (token.starts_with("//")) {
+        const Token& token = tokens_[index_];
+        if (IsSlashComment(token)) {
             comment = KeptComment();
             break;
         }
@@ -191,22 +186,18 @@ std::string ExpressionTranslator::KeptComment() const {
     return BlockComment(comment);
 }
 
-// The first character tells the kind of token: a word, a string literal, a number, or an
-// operator (or a stray character). Numbers and most operators are looked up like names.
-void ExpressionTranslator::TranslateToken(std::string_view token) {
-    char first = token[0];
-    if (Lexer::IsIdentStartChar(first)) {
-        TranslateWord(token);
-    } else if (first == '"') {
-        Write(token, false);
-    } else if (Lexer::IsNumberChar(first)) {
-        ResolveValue(token, TokenKind::kNumber);
-    } else {
-        TranslateOperator(token);
+// A word, a string literal, a number, or an operator (or a stray character). Numbers and most
+// operators are looked up like names.
+void ExpressionTranslator::TranslateToken(const Token& token) {
+    switch (token.kind) {
+        case TokenKind::kWord: return TranslateWord(token);
+        case TokenKind::kString: return Write(token, false);
+        case TokenKind::kNumber: return ResolveValue(token, TokenKind::kNumber);
+        default: return TranslateOperator(token);
     }
 }
 
-void ExpressionTranslator::TranslateWord(std::string_view token) {
+void ExpressionTranslator::TranslateWord(const Token& token) {
     if (token == "this") {
         if (NextIs("=")) Die("Unexpected '=' token");  // PHP never assigns a method's object
         Write("$this", false);
@@ -219,19 +210,21 @@ void ExpressionTranslator::TranslateWord(std::string_view token) {
     }
 }
 
-// The operators the language writes differently from PHP; the others are looked up.
-void ExpressionTranslator::TranslateOperator(std::string_view token) {
-    if (token == "\\" || token == ":") {
-        WriteMemberAccess(token == ":");
-    } else if (token == "&") {
-        RewriteAmpersand();
-    } else if (token == "|") {
-        RewriteBar();
-    } else if (token == "==" || token == "!=") {
-        RewriteComparison(token);
-    } else {
-        ResolveValue(token, TokenKind::kOperator);
+// The operators the language writes differently from PHP, told by their characters; the
+// others are looked up.
+void ExpressionTranslator::TranslateOperator(const Token& token) {
+    if (token.size() == 1) {
+        switch (token[0]) {
+            case '\\': return WriteMemberAccess(false);
+            case ':': return WriteMemberAccess(true);
+            case '&': return RewriteAmpersand();
+            case '|': return RewriteBar();
+            default: break;
+        }
+    } else if (token.size() == 2 && token[1] == '=' && (token[0] == '=' || token[0] == '!')) {
+        return RewriteComparison(token);
     }
+    ResolveValue(token, TokenKind::kOperator);
 }
 
 // The backslash accesses a member of an object, ":" a static member or a constant.
@@ -280,19 +273,24 @@ void ExpressionTranslator::RewriteComparison(std::string_view token) {
 // "name As Class" makes name an object of Class for the member lookups that follow.
 void ExpressionTranslator::RegisterNewObject() {
     if (index_ + 1 >= tokens_.size()) Die("Unexpected end of line");
-    symbols_.RegisterObject(tokens_[0], tokens_[index_ + 1]);
+    std::uint32_t variable = symbols_.NameOf(tokens_[0]).number;
+    symbols_.RegisterObject(ObjectVariable{variable, symbols_.NameOf(tokens_[index_ + 1]).number});
 }
 
 // Most numbers and operators stand for themselves; the others are resolved like names.
-void ExpressionTranslator::ResolveValue(std::string_view token, TokenKind kind) {
-    if (kind == TokenKind::kNumber) token = TrimLeadingZeros(token);
+void ExpressionTranslator::ResolveValue(const Token& token, TokenKind kind) {
+    if (kind == TokenKind::kNumber) {
+        Token number(TrimLeadingZeros(token), kind);
+        if (StandsForItself(number, kind)) return WriteValue(number, kind);
+        return ResolveIdentifier(number, kind);
+    }
     if (StandsForItself(token, kind)) return WriteValue(token, kind);
     ResolveIdentifier(token, kind);
 }
 
 // Every step runs; a later match overrides how an earlier one wrote the name.
-void ExpressionTranslator::ResolveIdentifier(std::string_view token, TokenKind kind) {
-    // One name, several tables: it is hashed once, and again only after a rewrite.
+void ExpressionTranslator::ResolveIdentifier(const Token& token, TokenKind kind) {
+    // One name, several tables: each is asked by the name's number.
     IdentifierLookup lookup(token, symbols_);
     if (IsValue(token, kind)) {
         spaceAfter_ = true;
@@ -311,30 +309,28 @@ void ExpressionTranslator::ResolveIdentifier(std::string_view token, TokenKind k
 }
 
 // Most numbers and operators: no table could know them. Programs rarely declare a name that
-// starts otherwise than a word does (a function "tol_5" is one), and while none is declared, no
-// lookup of a number or an operator can find anything.
+// starts otherwise than a word does (a function "tol_5" is one), and while no name of the
+// translation does, no lookup of a number or an operator can find anything.
 bool ExpressionTranslator::StandsForItself(std::string_view token, TokenKind kind) const {
-    return IsValue(token, kind) && !afterMember_ && tablesHoldOnlyWords_ &&
-           !words_.MayBeKeyword(token);
+    return IsValue(token, kind) && !afterMember_ && tablesHoldOnlyWords_;
 }
 
 // Keywords, classes and functions: names the whole program shares, reached after a member
 // access too; after one, a keyword is a member's name.
 void ExpressionTranslator::ResolveProgramWide(IdentifierLookup& lookup) {
-    KeywordKind keyword =
-        words_.MayBeKeyword(lookup.text) ? words_.KindOfKeyword(lookup.name) : KeywordKind::kNone;
+    KeywordKind keyword = lookup.facts->words.keyword;
     if (keyword != KeywordKind::kNone) {
         if (!afterMember_ && keyword == KeywordKind::kStatementWord) {
             DieUnexpectedToken(lookup.text);
         }
         Accept(lookup);
     }
-    const ProgramName* facts = lookup.facts;
-    if (facts != nullptr && facts->isClass) Accept(lookup);
-    if (facts == nullptr || !facts->IsFunction()) return;
-    if (IsLibraryFunction(*facts)) {
+    const ProgramName& facts = lookup.facts->program;
+    if (facts.isClass) Accept(lookup);
+    if (!facts.IsFunction()) return;
+    if (IsLibraryFunction(facts)) {
         libraryName_.assign("tol_").append(lookup.text);
-        lookup.Rehash(libraryName_, symbols_);
+        lookup.BecomeLibraryForm(libraryName_, symbols_);
         lookup.isLibrary = true;
     }
     Accept(lookup);
@@ -345,11 +341,11 @@ void ExpressionTranslator::ResolveProgramWide(IdentifierLookup& lookup) {
 void ExpressionTranslator::ResolveInScope(IdentifierLookup& lookup) {
     if (scope_ != nullptr && scope_->Contains(lookup.name)) {
         lookup.isVariable = true;
-        lookup.facts = nullptr;  // no constant starts with "$"
         lookup.isCall = false;
         Accept(lookup);
+        return;  // no constant starts with "$"
     }
-    if (lookup.facts != nullptr && lookup.facts->isConstant) {
+    if (lookup.facts->program.isConstant) {
         lookup.isConstant = true;
         lookup.isCall = false;
         Accept(lookup);
@@ -381,7 +377,7 @@ void ExpressionTranslator::RequireArguments() const {
 // Fields first, then methods, then constants, which are written in upper case. After ":" a
 // constant comes first: a field of the same name cannot be reached that way.
 void ExpressionTranslator::ResolveMember(IdentifierLookup& lookup) {
-    const HashedName& name = lookup.name;
+    std::uint32_t name = lookup.name;
     bool constant = symbols_.IsMemberOfScopeObjects(name, MemberKind::kConst);
     bool constantFirst = constant && afterStaticMember_;
     if (!constantFirst && (symbols_.IsMemberOfScopeObjects(name, MemberKind::kField) ||

@@ -8,10 +8,9 @@
 #include <string>
 #include <string_view>
 
-struct Translation;
+#include "lexer/lexer.h"
 
-// A view of consecutive tokens of a statement.
-using TokenSpan = std::span<const std::string_view>;
+struct Translation;
 
 // Appends the expression's PHP code to line (it ends in the separator of its last token) and
 // returns its kept comment apart, a block comment under "-c" or else "", so that a statement

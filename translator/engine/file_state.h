@@ -2,15 +2,16 @@
 // starts with a fresh state, while the symbol tables are shared by all files of a run.
 #pragma once
 
-#include <string>
+#include <cstdint>
 
 #include "engine/block_stack.h"
+#include "lexer/name_table.h"
 
 struct FileState {
     bool inType = false;
     bool inMethod = false;
     bool inFunction = false;
     bool inExtern = false;
-    std::string currentType;  // name of the type being defined
+    std::uint32_t currentType = NameTable::kAbsent;  // the name of the type being defined
     BlockStack blocks;
 };

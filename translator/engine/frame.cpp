@@ -22,8 +22,28 @@
 
 namespace {
 
-bool Is(const Lexer& lexer, int index, std::string_view text) {
-    return index >= 0 && index < lexer.TokenAmount() && lexer.tokens[index] == text;
+bool Is(const Lexer& lexer, std::size_t index, std::string_view text) {
+    return index < lexer.tokens.size() && lexer.tokens[index] == text;
+}
+
+// An operator of one character, told without comparing texts.
+bool IsOperator(const Token& token, char c) {
+    return token.kind == TokenKind::kOperator && token.size() == 1 && token[0] == c;
+}
+
+// The token that stands back places before the end of the line is "~".
+bool IsTildeBack(const Lexer& lexer, std::size_t back) {
+    std::size_t size = lexer.tokens.size();
+    return back <= size && IsOperator(lexer.tokens[size - back], '~');
+}
+
+const std::uint32_t kInlinePhp = KeywordNumber("inlinephp");
+
+// A line that starts an inline PHP block: the lexer has numbered its first word already.
+bool StartsInlineBlock(const Lexer& lexer) {
+    if (lexer.tokens.empty()) return false;
+    const Token& first = lexer.tokens[0];
+    return first.name == NameTable::kAbsent ? first == "inlinephp" : first.name == kInlinePhp;
 }
 
 // A line over the limit is reported under the number it would have had.
@@ -33,6 +53,14 @@ bool Is(const Lexer& lexer, int index, std::string_view text) {
 
 std::string_view ReadLine(SourceReader& in, const Lexer& lexer) {
     std::string_view line = in.Next();
+    if (in.LineTooLong()) LineTooLong(lexer);
+    return line;
+}
+
+// The reader's own text, which the lexer lowers where it stands.
+static_assert(SourceReader::kPadding >= Lexer::kLinePadding);
+std::span<char> ReadLineInPlace(SourceReader& in, const Lexer& lexer) {
+    std::span<char> line = in.NextInPlace();
     if (in.LineTooLong()) LineTooLong(lexer);
     return line;
 }
@@ -51,7 +79,7 @@ void CopyInlineBlock(Translation& translation, SourceReader& in, Lexer& lexer, s
         if (in.Exhausted()) UnterminatedInlineBlock(lexer);
         std::string_view line = ReadLine(in, lexer);
         lexer.LexLine(line, false, true);
-        if (lexer.TokenAmount() == 0) continue;
+        if (lexer.tokens.empty()) continue;
         if (Is(lexer, 0, "endinlinephp")) break;
         if (in.LastLineUnterminated()) UnterminatedInlineBlock(lexer);
         if (maps.current != nullptr) {
@@ -64,14 +92,10 @@ void CopyInlineBlock(Translation& translation, SourceReader& in, Lexer& lexer, s
 }
 
 bool EndsInDoubleTilde(const Lexer& lexer) {
-    int last = lexer.TokenAmount() - 1;
-    return last > 0 && Is(lexer, last, "~") && Is(lexer, last - 1, "~");
+    return IsTildeBack(lexer, 1) && IsTildeBack(lexer, 2);
 }
 
-bool EndsInTilde(const Lexer& lexer) {
-    int last = lexer.TokenAmount() - 1;
-    return Is(lexer, last, "~") || Is(lexer, last - 1, "~");
-}
+bool EndsInTilde(const Lexer& lexer) { return IsTildeBack(lexer, 1) || IsTildeBack(lexer, 2); }
 
 // A line ending in "~~" goes on with the next line, which may itself end in "~" to go on
 // again. Every "~" of the joined text disappears. Continuation lines are counted, so that
@@ -116,45 +140,69 @@ struct FileWork {
     Translation& translation;
     std::ostream& out;
     FileState state;
-    Lexer statementLexer;  // for the statements that must be lexed again
+    Lexer& statementLexer;  // for the statements that must be lexed again
 };
 
-// Most statements are handled where they stand in the line's tokens.
-void TranslateStatement(FileWork& work, TokenSpan tokens) {
+void Dispatch(FileWork& work, TokenSpan tokens) {
+    Statement statement{tokens, work.out, work.state, work.translation};
+    DispatchStatement(statement);
+}
+
+// A statement that is traced, or that may hold a literal or a comment, which must then be lexed
+// again. Apart, so that the common way keeps no room for what this one needs.
+[[gnu::noinline]] void TranslatePreparedStatement(FileWork& work, TokenSpan tokens,
+                                                  bool mayHoldLiterals) {
     bool trace = work.translation.settings.trace;
     std::string text = trace ? StatementText(tokens) : std::string();
     TokenSpan statementTokens = tokens;
     auto literalOrComment = [](std::string_view token) { return Lexer::IsLiteralOrComment(token); };
-    if (std::any_of(tokens.begin(), tokens.end(), literalOrComment)) {
+    if (mayHoldLiterals && std::any_of(tokens.begin(), tokens.end(), literalOrComment)) {
         statementTokens = RelexedStatement(tokens, work.statementLexer, text);
     }
     if (trace) work.translation.traceLine = std::move(text);
-    if (statementTokens.empty()) return;
-    Statement statement{statementTokens, work.out, work.state, work.translation};
-    DispatchStatement(statement);
+    if (!statementTokens.empty()) Dispatch(work, statementTokens);
+}
+
+// Most statements are handled where they stand in the line's tokens: those of a line without
+// a literal or a comment, which the lexer notes, are ready as they are.
+void TranslateStatement(FileWork& work, TokenSpan tokens, bool mayHoldLiterals) {
+    if (work.translation.settings.trace || mayHoldLiterals) {
+        return TranslatePreparedStatement(work, tokens, mayHoldLiterals);
+    }
+    Dispatch(work, tokens);
 }
 
 // The statements of one line are the runs of tokens between ";" tokens; empty ones translate
-// to nothing.
-void TranslateStatements(FileWork& work, TokenSpan lineTokens) {
+// to nothing. Most lines hold no ";", which the lexer notes, and are one statement.
+void TranslateStatements(FileWork& work, const Lexer& lexer) {
+    TokenSpan lineTokens = lexer.tokens;
+    bool literals = lexer.holdsLiteralOrComment;
+    if (!lexer.holdsSemicolon) {
+        if (!lineTokens.empty()) TranslateStatement(work, lineTokens, literals);
+        return;
+    }
     auto first = lineTokens.begin();
     while (first != lineTokens.end()) {
-        auto last = std::find(first, lineTokens.end(), ";");
-        if (last != first) TranslateStatement(work, TokenSpan(first, last));
+        auto last = std::find_if(first, lineTokens.end(),
+                                 [](const Token& token) { return IsOperator(token, ';'); });
+        if (last != first) TranslateStatement(work, TokenSpan(first, last), literals);
         first = last == lineTokens.end() ? last : last + 1;
     }
 }
 
-void TranslateLines(Translation& translation, SourceReader& in, Lexer& lexer, std::ostream& out) {
-    FileWork work{translation, out, FileState(), Lexer()};
+void TranslateLines(Translation& translation, SourceReader& in, FileWorkspace& workspace,
+                    std::ostream& out) {
+    Lexer& lexer = workspace.lineLexer;
+    FileWork work{translation, out, FileState(), workspace.statementLexer};
     // An include names its own file and names this one again when it returns.
     translation.position = ErrorPosition{lexer.fileName, lexer.lineCount};
     while (!in.Exhausted()) {
         StopIfSignalled();
-        std::string_view line = ReadLine(in, lexer);
-        lexer.LexLine(line, false, true);
-        int tabs = lexer.GetTabAmount();
-        if (Is(lexer, 0, "inlinephp")) {
+        std::span<char> text = ReadLineInPlace(in, lexer);
+        std::string_view line(text.data(), text.size());
+        lexer.LexLineInPlace(text);
+        int tabs = lexer.tabCount;
+        if (StartsInlineBlock(lexer)) {
             CopyInlineBlock(translation, in, lexer, out);
             tabs = 0;
         }
@@ -162,7 +210,7 @@ void TranslateLines(Translation& translation, SourceReader& in, Lexer& lexer, st
         translation.lineMaps.sourceLine = lexer.lineCount;
         translation.tabbedAmount = tabs;
         if (EndsInDoubleTilde(lexer)) JoinContinuedLines(in, lexer, line);
-        TranslateStatements(work, lexer.tokens);
+        TranslateStatements(work, lexer);
     }
     ReportUnclosedBlock(work.state.blocks, lexer.fileName);
 }
@@ -221,12 +269,12 @@ void WritePHP(Translation& translation, std::ostream& out, std::string_view line
 
 namespace {
 
-// Keeps path among the files in translation while it is being translated, also when Die
-// unwinds.
+// Keeps a file, by its canonical path, among the files in translation while it is being
+// translated, also when Die unwinds.
 class TranslationMark {
 public:
-    TranslationMark(std::vector<std::string>& files, const std::string& path) : files_(files) {
-        files_.push_back(CanonicalPath(path));
+    TranslationMark(std::vector<std::string>& files, std::string canonical) : files_(files) {
+        files_.push_back(std::move(canonical));
     }
     ~TranslationMark() { files_.pop_back(); }
     TranslationMark(const TranslationMark&) = delete;
@@ -236,10 +284,11 @@ private:
     std::vector<std::string>& files_;
 };
 
-// Checked also when nothing is written, since the run that writes would stop there.
+// Checked also when nothing is written, since the run that writes would stop there. Only a
+// file named index.php can be the entry page.
 void RefuseEntryPageTarget(const Translation& translation, const std::string& target,
-                           const std::string& path) {
-    if (NormalOutputPath(target) == NormalOutputPath(translation.rootOutputPath + "/index.php")) {
+                           std::string_view baseName, const std::string& path) {
+    if (baseName == "index" && NormalOutputPath(target) == translation.entryPage) {
         Die("'" + ReportedText(StripDirectory(path)) +
             "' would overwrite the entry page index.php.");
     }
@@ -253,9 +302,9 @@ std::string PathBelowOutput(const Translation& translation, const std::string& t
 
 // The PHP goes to a pending file that replaces its target only when the whole run succeeds.
 // A file included many times is written anew each time.
-int OpenOutput(PendingOutput& output, const std::string& target, const std::string& baseName) {
+int OpenOutput(PendingOutput& output, const std::string& target, std::string_view baseName) {
     int file = output.OutputFolderExists(target) ? -1 : output.CreatePendingFile(target);
-    if (file < 0) Die("Cannot create '" + baseName + ".php'file in output folder.");
+    if (file < 0) Die("Cannot create '" + std::string(baseName) + ".php'file in output folder.");
     return file;
 }
 
@@ -266,42 +315,61 @@ void CheckSource(PendingOutput& output, const SourceReader& in, const std::strin
     output.NoteSourceRead(path, in.Stamp());
 }
 
+// The workspace of the next level of inclusion, made when that level is first reached. Its
+// lexers number every word in the translation's name table as they read it.
+FileWorkspace& WorkspaceOf(Translation& translation) {
+    std::size_t level = translation.filesInTranslation.size();
+    std::vector<std::unique_ptr<FileWorkspace>>& workspaces = translation.workspaces;
+    while (workspaces.size() <= level) {
+        FileWorkspace& workspace = *workspaces.emplace_back(std::make_unique<FileWorkspace>());
+        workspace.lineLexer.names = &translation.symbols.Names();
+        workspace.statementLexer.names = &translation.symbols.Names();
+    }
+    return *workspaces[level];
+}
+
 }  // namespace
 
-bool IsBeingTranslated(const Translation& translation, const std::string& path) {
-    std::string canonical = CanonicalPath(path);
+bool IsBeingTranslated(Translation& translation, const std::string& path, const SourceReader& in) {
+    const std::string& canonical = translation.output.CanonicalOf(path, in.LinkAtPath());
     const std::vector<std::string>& files = translation.filesInTranslation;
     return std::find(files.begin(), files.end(), canonical) != files.end();
 }
 
 void CompileFile(Translation& translation, const std::string& path, const std::string& shownAs) {
+    CompileFile(translation, path, SourceReader(path), shownAs);
+}
+
+void CompileFile(Translation& translation, const std::string& path, SourceReader in,
+                 const std::string& shownAs) {
     const std::string& name = shownAs.empty() ? path : shownAs;
     translation.Print(name);
-    translation.output.NoteSourceFile(path);
-    Lexer lexer;
-    lexer.fileName = name;
-    std::string baseName = StripExtension(StripDirectory(path));
-    bool isHeader = ExtractExtension(StripDirectory(path)) == "hol";
+    std::string canonical = translation.output.NoteSourceFile(path, in.LinkAtPath());
+    FileWorkspace& workspace = WorkspaceOf(translation);
+    workspace.lineLexer.Restart(name);
+    std::string_view fileName = FileNameOf(path);
+    std::string_view baseName = fileName.substr(0, fileName.rfind('.'));
+    bool isHeader = fileName.size() > baseName.size() && fileName.substr(baseName.size()) == ".hol";
 
     const Settings& settings = translation.settings;
     bool writes = !isHeader && !settings.checkOnly;
-    std::string target = translation.outputPath + "/" + baseName + ".php";
-    if (!isHeader) RefuseEntryPageTarget(translation, target, path);
+    std::string target = translation.outputPath;
+    target.append("/").append(baseName).append(".php");
+    if (!isHeader) RefuseEntryPageTarget(translation, target, baseName, path);
     OutputFile file(writes ? OpenOutput(translation.output, target, baseName) : -1);
-    OutputFileBuffer buffer(file);
-    std::ostream php(&buffer);
-    std::ostream discarded(nullptr);
-    std::ostream& out = writes ? php : discarded;
+    workspace.buffer.Attach(file);
+    // A header's stream has no buffer: everything written to it is dropped.
+    std::ostream& out = workspace.out;
+    out.rdbuf(writes ? &workspace.buffer : nullptr);
     bool mapped = writes && !settings.mapFolder.empty();
     LineMapRecording lineMap(translation.lineMaps, mapped,
                              mapped ? PathBelowOutput(translation, target) : std::string(), path);
     WritePHP(translation, out, "<?php");
 
-    SourceReader in(path);
     CheckSource(translation.output, in, path);
-    TranslationMark mark(translation.filesInTranslation, path);
+    TranslationMark mark(translation.filesInTranslation, std::move(canonical));
     ErrorPosition including = translation.position;
-    TranslateLines(translation, in, lexer, out);
+    TranslateLines(translation, in, workspace, out);
     // Statements after an include on the same line report the including file's position.
     translation.position = std::move(including);
     // A statement that wrote nothing leaves its trace; it must not land on the including
@@ -310,7 +378,9 @@ void CompileFile(Translation& translation, const std::string& path, const std::s
     translation.lineMaps.sourceLine = 0;
     WritePHP(translation, out, "?>");
     if (!writes) return;
-    php.flush();
-    if (!php || !file.Close()) Die("Cannot write '" + baseName + ".php' file in output folder.");
+    out.flush();
+    if (!out || !file.Close()) {
+        Die("Cannot write '" + std::string(baseName) + ".php' file in output folder.");
+    }
     lineMap.Finish();
 }

@@ -7,7 +7,9 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
+#include "engine/source_reader.h"
 #include "engine/translation.h"
 
 // Translates the file at path into outputPath + "/" + its base name + ".php", written as a
@@ -17,8 +19,23 @@
 // shownAs, or as path when that is empty.
 void CompileFile(Translation& translation, const std::string& path,
                  const std::string& shownAs = std::string());
-bool IsBeingTranslated(const Translation& translation, const std::string& path);
+// CompileFile of a source already read from path.
+void CompileFile(Translation& translation, const std::string& path, SourceReader in,
+                 const std::string& shownAs = std::string());
+// True while the file at path, read by in, is being translated: an include of it is a cycle.
+bool IsBeingTranslated(Translation& translation, const std::string& path, const SourceReader& in);
 
 // Writes line with the translation's tabbedAmount tabs before it and, under "-t", the pending
 // trace after it.
 void WritePHP(Translation& translation, std::ostream& out, std::string_view line);
+// WritePHP of a line that is neither traced nor mapped, for a stream that writes a generated
+// file. Inline: most lines go this way, into the file's buffer in one piece.
+inline void WritePlainPHP(Translation& translation, std::ostream& out, std::string_view line) {
+    std::streambuf* buffer = out.rdbuf();
+    if (buffer == nullptr || typeid(*buffer) != typeid(OutputFileBuffer) ||
+        translation.tabbedAmount < 0 ||
+        !static_cast<OutputFileBuffer*>(buffer)->TryPutLine(
+            static_cast<std::size_t>(translation.tabbedAmount), line)) {
+        WritePHP(translation, out, line);
+    }
+}

@@ -1,13 +1,12 @@
 // Functions, methods and types. A function or method body gets a variable scope and an object
 // scope of its own and a block of the file; inside an extern block only the names are
 // registered and no PHP is written, so the scopes close again at once.
-#include "engine/functions.h"
-
 #include <vector>
 
 #include "base/die.h"
 #include "base/strings.h"
 #include "engine/expression.h"
+#include "engine/statements.h"
 #include "engine/values.h"
 #include "lexer/lexer.h"
 
@@ -20,14 +19,15 @@ constexpr std::size_t kFirstParameter = 3;  // after the name and its "("
 std::string_view ParameterName(const Statement& statement, std::size_t p) {
     std::string_view name = statement.Token(p);
     if (name.empty() || !Lexer::IsIdentStartChar(name[0])) UnexpectedEnd();
-    statement.Symbols().AddVarToScopeList(name);
+    statement.Symbols().RegisterVariable(statement.NameAt(p));
     return name;
 }
 
-void RegisterTypedParameter(const Statement& statement, std::string_view name,
-                            std::string_view className) {
-    if (className.empty()) UnexpectedEnd();
-    statement.Symbols().RegisterObject(name, className);
+// The parameter at index p, followed by "As" and its class.
+void RegisterTypedParameter(const Statement& statement, std::size_t p) {
+    if (p + 2 >= statement.Count()) UnexpectedEnd();
+    ObjectVariable object{statement.NameAt(p).number, statement.NameAt(p + 2).number};
+    statement.Symbols().RegisterObject(object);
 }
 
 // The index of the "," or ")" that ends the default starting at from.
@@ -46,7 +46,7 @@ std::size_t DefaultEnd(const Statement& statement, std::size_t from) {
 // up to the "," or ")" at index end, translated as a value.
 void AppendDefaultValue(std::string& line, const Statement& statement, std::size_t equals,
                         std::size_t end) {
-    std::vector<std::string_view> apart;
+    std::vector<Token> apart;
     TokenSpan assignment = statement.TokensFrom(equals).first(end - equals);
     TokenSpan value = WithSignApart(assignment, 0, apart).subspan(1);
     RequireConstantValue(statement.Symbols(), value);
@@ -80,7 +80,7 @@ void AppendParameters(std::string& line, const Statement& statement) {
             p = end;
         } else if (next == "as") {
             RequireDefaultAfterDefault(name, afterDefault);
-            RegisterTypedParameter(statement, name, statement.Token(p + 2));
+            RegisterTypedParameter(statement, p);
             AppendVariable(line, name);
             p += 3;
         } else {
@@ -139,13 +139,15 @@ void FunctionStatement(Statement& statement) {
         state.inFunction = true;
         state.blocks.Open(BlockKind::kFunction, statement.Line());
     }
-    std::string_view name = statement.Token(1);
-    if (symbols.IsDefined(name)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
+    Name name = statement.NameAt(1);
+    if (symbols.IsDefined(name)) {
+        Die("Identifier '" + ReportedText(name.text) + "' is already defined.");
+    }
     std::string& header = StartPhpLine(statement, "function ");
-    header.append(name).append(" ");
+    header.append(name.text).append(" ");
     AppendParameters(header, statement);
     WriteHeader(statement, header);
-    symbols.AddFunctionToFuncList(name);
+    symbols.RegisterFunction(name);
 }
 
 // EndFunction
@@ -166,18 +168,19 @@ void MethodStatement(Statement& statement) {
     RequireName(statement);
     SymbolTables& symbols = statement.Symbols();
     symbols.OpenScope();
-    symbols.RegisterObject("this", state.currentType);
-    symbols.AddVarToScopeList("this");
+    symbols.RegisterObject(ObjectVariable{symbols.ThisName(), state.currentType});
+    symbols.RegisterVariable(Name{"this", symbols.ThisName()});
     if (!state.inExtern) {
         state.inMethod = true;
         state.blocks.Open(BlockKind::kMethod, statement.Line());
     }
-    std::string_view phpName = MethodPhpName(symbols, statement.Token(1));
+    Name method = statement.NameAt(1);
+    std::string_view phpName = MethodPhpName(symbols, method.text);
     std::string& header = StartPhpLine(statement, symbols.fieldAccess);
     header.append(" function ").append(phpName).append(" ");
     AppendParameters(header, statement);
     WriteHeader(statement, header);
-    symbols.AddMethodToClassList(phpName);
+    symbols.RegisterMethod(phpName == method.text ? method : symbols.NameOf(phpName));
 }
 
 // EndMethod
@@ -213,13 +216,15 @@ void TypeStatement(Statement& statement) {
     FileState& state = statement.state;
     if (statement.Count() != 2 || state.inType) Die("Obscure type declaration");
     if (DeclaredConditionally(state)) Die("Unexpected 'type' token");
-    std::string_view name = statement.Token(1);
-    state.currentType = name;
     SymbolTables& symbols = statement.Symbols();
-    if (symbols.IsDefined(name)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
-    if (symbols.Words().IsReservedPhpWord(name)) DieReservedWord(name);
-    symbols.AddClass(name);
-    WriteUnlessExtern(statement, {std::string("class ").append(name), "{"});
+    Name name = statement.NameAt(1);
+    state.currentType = name.number;
+    if (symbols.IsDefined(name)) {
+        Die("Identifier '" + ReportedText(name.text) + "' is already defined.");
+    }
+    if (symbols.FactsOf(name.number).words.reservedPhpWord) DieReservedWord(name.text);
+    symbols.RegisterClass(name);
+    WriteUnlessExtern(statement, {std::string("class ").append(name.text), "{"});
     state.inType = true;
     state.blocks.Open(BlockKind::kType, statement.Line());
 }
@@ -234,7 +239,7 @@ void EndTypeStatement(Statement& statement) {
     WriteUnlessExtern(statement, {"}"});
     state.inType = false;
     statement.Symbols().fieldAccess = "public";
-    state.currentType.clear();
+    state.currentType = NameTable::kAbsent;
 }
 
 // Public

@@ -1,14 +1,13 @@
 // Includes. A quoted file is translated into the matching sub-folder of the output; a library
 // module's PHP is copied into the output and its header translated once per run, only for the
 // names it declares. Both leave an include_once line where the statement stood.
-#include "engine/includes.h"
-
 #include <algorithm>
 #include <filesystem>
 
 #include "base/die.h"
 #include "base/strings.h"
 #include "engine/frame.h"
+#include "engine/statements.h"
 #include "lexer/lexer.h"
 #include "platform/platform.h"
 
@@ -25,15 +24,21 @@ void RequireFolder(Translation& translation, const std::string& path) {
 }
 
 // The names stand in a double-quoted PHP string, where "$" and backslashes mean something.
-std::string IncludeLine(const std::string& folder, const std::string& name) {
-    return "include_once(\"" + PhpStringText((folder.empty() ? "" : folder + "/") + name) +
-           ".php\");";
+std::string IncludeLine(std::string_view folder, std::string_view name) {
+    std::string line;
+    line.reserve(folder.size() + name.size() + 24);
+    line.append("include_once(\"");
+    AppendPhpStringText(line, folder);
+    if (!folder.empty()) line += '/';
+    AppendPhpStringText(line, name);
+    return line.append(".php\");");
 }
 
 // The path is read below the main source folder and written below the output folder: it may
 // not climb out of the first, nor hold what no file name of a web site should.
 void CheckIncludePath(const std::string& path) {
     if (HasControlCharacter(path)) Die("Include file name holds a control character.");
+    if (IsPlainPath(path)) return;
     std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
     if (!normal.empty() && *normal.begin() == "..") {
         Die("Include file '" + ReportedText(path) + "' lies outside the main source folder.");
@@ -55,21 +60,24 @@ void IncludeSourceFile(const Statement& statement) {
     std::string path = ReplaceChar(std::string(statement.Token(1)), '"', '\0');
     CheckIncludePath(path);
     std::string folder = StripFilename(path);
-    std::string name = StripExtension(StripDirectory(path));
+    std::string_view fileName = FileNameOf(path);
+    std::string_view name = fileName.substr(0, fileName.rfind('.'));
     std::string savedOutputPath = translation.outputPath;
     if (folder.empty()) {
         translation.outputPath = translation.rootOutputPath;
     } else {
-        translation.outputPath += "/" + folder;
+        translation.outputPath.append("/").append(folder);
         RequireFolder(translation, translation.outputPath);
     }
+    // Read here, once: a file too large to be read is reported when its translation starts.
     std::string source = translation.inputPath + "/" + path;
-    if (!IsReadableFile(source)) Die("Include file does not exist.");
-    if (IsBeingTranslated(translation, source)) {
+    SourceReader in(source);
+    if (!in.IsOpen() && !in.TooLarge()) Die("Include file does not exist.");
+    if (IsBeingTranslated(translation, source, in)) {
         Die("Include cycle: '" + ReportedText(path) + "' includes itself.");
     }
     statement.Write(IncludeLine(folder, name));
-    CompileFile(translation, source);
+    CompileFile(translation, source, std::move(in));
     translation.outputPath = savedOutputPath;
 }
 

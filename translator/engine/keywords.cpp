@@ -7,11 +7,8 @@
 #include <array>
 
 #include "base/die.h"
-#include "engine/control_flow.h"
-#include "engine/declarations.h"
 #include "engine/expression.h"
-#include "engine/functions.h"
-#include "engine/includes.h"
+#include "engine/statements.h"
 
 namespace {
 
@@ -130,7 +127,7 @@ bool MayStandIn(const SourceBlock* block, const Keyword* keyword, std::string_vi
     Placement placement = keyword != nullptr ? keyword->placement : Placement::kBody;
     bool inType = block != nullptr && block->kind == BlockKind::kType;
     if (placement == Placement::kOnlyInType) return inType;
-    if (block == nullptr || first.starts_with("//")) return true;
+    if (block == nullptr || IsSlashComment(first)) return true;
     if (inType) return placement == Placement::kAlsoInType;
     if (block->kind == BlockKind::kSelect && !block->hasCase) {
         return placement == Placement::kAlsoBeforeCase;
@@ -144,9 +141,21 @@ std::span<const Keyword> Keywords() { return kKeywords; }
 
 const Keyword* FindKeyword(std::string_view word) { return Lookup(word); }
 
+std::uint32_t KeywordNumber(std::string_view word) {
+    return static_cast<std::uint32_t>(Lookup(word) - kKeywords);
+}
+
+// The words of the keyword table are the first a translation numbers, in the table's order: a
+// word the lexer numbered is its keyword's place in the table, or no keyword. Only a word that
+// no lexer numbered is looked up.
 void DispatchStatement(Statement& statement) {
-    std::string_view first = statement.tokens.front();
-    const Keyword* keyword = Lookup(first);
+    const Token& first = statement.tokens.front();
+    const Keyword* keyword = nullptr;
+    if (first.name < std::size(kKeywords)) {
+        keyword = &kKeywords[first.name];
+    } else if (first.name == NameTable::kAbsent && first.kind == TokenKind::kWord) {
+        keyword = Lookup(first);
+    }
     if (!MayStandIn(statement.state.blocks.Innermost(), keyword, first)) {
         DieUnexpectedToken(first);
     }

@@ -4,6 +4,7 @@
 // read from it; config/keywords.txt and the editor's highlighting list the same words.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -31,6 +32,8 @@ std::span<const Keyword> Keywords();
 
 // The keyword that word is, or nullptr.
 const Keyword* FindKeyword(std::string_view word);
+// The place of a keyword in the table: the number a translation's lexers give the word.
+std::uint32_t KeywordNumber(std::string_view word);
 
 // Hands the statement to the handler of its keyword, or translates it as an expression
 // statement when token 0 is no statement keyword.

@@ -4,13 +4,14 @@
 
 #include <cstring>
 
-OutputFileBuffer::OutputFileBuffer(std::streambuf& file) : file_(file) {
+void OutputFileBuffer::Attach(std::streambuf& file) {
+    file_ = &file;
     setp(data_.get(), data_.get() + kSize);
 }
 
 std::streamsize OutputFileBuffer::xsputn(const char* text, std::streamsize size) {
     if (size > Room() && !Drain()) return 0;
-    if (size > Room()) return file_.sputn(text, size);  // larger than the whole buffer
+    if (size > Room()) return file_->sputn(text, size);  // larger than the whole buffer
     std::memcpy(pptr(), text, static_cast<std::size_t>(size));
     pbump(static_cast<int>(size));
     return size;
@@ -24,12 +25,12 @@ OutputFileBuffer::int_type OutputFileBuffer::overflow(int_type c) {
     return c;
 }
 
-int OutputFileBuffer::sync() { return Drain() && file_.pubsync() == 0 ? 0 : -1; }
+int OutputFileBuffer::sync() { return Drain() && file_->pubsync() == 0 ? 0 : -1; }
 
 // Empties the buffer into the file; false when the file took less than all of it.
 bool OutputFileBuffer::Drain() {
     std::streamsize size = pptr() - pbase();
-    bool written = size == 0 || file_.sputn(pbase(), size) == size;
+    bool written = size == 0 || file_->sputn(pbase(), size) == size;
     setp(data_.get(), data_.get() + kSize);
     return written;
 }

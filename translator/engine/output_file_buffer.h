@@ -11,9 +11,15 @@
 class OutputFileBuffer : public std::streambuf {
 public:
     // file is written only through this buffer and must outlive it.
-    explicit OutputFileBuffer(std::streambuf& file);
+    explicit OutputFileBuffer(std::streambuf& file) { Attach(file); }
+    // A buffer for no file yet: the next Attach gives it one.
+    OutputFileBuffer() = default;
     OutputFileBuffer(const OutputFileBuffer&) = delete;
     OutputFileBuffer& operator=(const OutputFileBuffer&) = delete;
+
+    // Writes to file from now on, with the buffer empty: whatever was gathered for the last
+    // file and not drained is dropped. A translation keeps its buffers from file to file.
+    void Attach(std::streambuf& file);
 
     // Puts tabs, line and a line feed in one piece when the room left takes them; false, with
     // nothing written, otherwise (the general path then drains the buffer and reports a
@@ -44,7 +50,7 @@ private:
     std::streamsize Room() const { return epptr() - pptr(); }
     bool Drain();
 
-    std::streambuf& file_;
+    std::streambuf* file_ = nullptr;
     // Left unfilled: a project of many small files would otherwise spend its time clearing them.
     std::unique_ptr<char[]> data_ = std::make_unique_for_overwrite<char[]>(kSize);
 };

@@ -23,8 +23,8 @@ private:
 }  // namespace
 
 SourceReader::SourceReader(const std::string& path) {
-    ReadFile file(OpenRegularFile(path, true));
-    if (file.Get() < 0 || !StampOfOpenFile(file.Get(), stamp_)) return;
+    ReadFile file(OpenRegularFile(path, true, stamp_, isLink_));
+    if (file.Get() < 0) return;
     tooLarge_ = stamp_.size > kMostFileBytes;
     open_ = !tooLarge_ && ReadWhole(file.Get());
     exhausted_ = !open_;
@@ -34,26 +34,27 @@ SourceReader::SourceReader(const std::string& path) {
 // ends or the file was cut meanwhile: a file that changes is caught by its stamp later.
 bool SourceReader::ReadWhole(int file) {
     auto capacity = static_cast<std::size_t>(stamp_.size);
-    text_ = std::make_unique_for_overwrite<char[]>(capacity);
+    text_ = std::make_unique_for_overwrite<char[]>(capacity + kPadding);
     std::int64_t got = 0;
     while (size_ < capacity && (got = ReadSome(file, text_.get() + size_, capacity - size_)) > 0) {
         size_ += static_cast<std::size_t>(got);
     }
+    std::memset(text_.get() + size_, 0, kPadding);
     return got >= 0;
 }
 
 // A line past the limit is cut there; the caller stops reading.
-std::string_view SourceReader::Next() {
-    const char* start = text_.get() + next_;
+std::span<char> SourceReader::NextInPlace() {
+    char* start = text_.get() + next_;
     std::size_t rest = size_ - next_;
     const void* feed = rest > 0 ? std::memchr(start, '\n', rest) : nullptr;
     std::size_t length =
         feed != nullptr ? static_cast<std::size_t>(static_cast<const char*>(feed) - start) : rest;
     if (length > kMostLineBytes) {
         lineTooLong_ = true;
-        return std::string_view(start, kMostLineBytes);
+        return std::span<char>(start, kMostLineBytes);
     }
     exhausted_ = feed == nullptr;
     next_ += length + 1;
-    return std::string_view(start, length);
+    return std::span<char>(start, length);
 }

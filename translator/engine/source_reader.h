@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -26,10 +28,21 @@ public:
     bool TooLarge() const { return tooLarge_; }
     // The file's stamp from before it was read.
     const FileStamp& Stamp() const { return stamp_; }
+    // Whether a link stands at the path itself; known only when the file could be opened.
+    std::optional<bool> LinkAtPath() const {
+        return open_ || tooLarge_ ? std::optional<bool>(isLink_) : std::nullopt;
+    }
     bool Exhausted() const { return exhausted_; }
     // The next line without its line feed; only called while not Exhausted(). The text stays
     // valid as long as the reader.
-    std::string_view Next();
+    std::string_view Next() {
+        std::span<char> line = NextInPlace();
+        return std::string_view(line.data(), line.size());
+    }
+    // Next, as text that the caller may change in place. A line feed or a NUL follows it,
+    // unless the line is too long, and kPadding readable bytes follow that.
+    std::span<char> NextInPlace();
+    static constexpr std::size_t kPadding = 8;
     // True when the line last returned was the final one, with no line feed after it.
     bool LastLineUnterminated() const { return exhausted_; }
     // The line last returned is the first kMostLineBytes of a longer one; reading stops.
@@ -38,7 +51,7 @@ public:
 private:
     bool ReadWhole(int file);
 
-    std::unique_ptr<char[]> text_;  // the file, never zero-filled first: it is read over
+    std::unique_ptr<char[]> text_;  // the file, never zero-filled first, and kPadding NULs
     std::size_t size_ = 0;
     std::size_t next_ = 0;  // where the next line starts
     FileStamp stamp_;
@@ -46,4 +59,5 @@ private:
     bool exhausted_ = true;
     bool lineTooLong_ = false;
     bool tooLarge_ = false;
+    bool isLink_ = false;
 };

@@ -1,10 +1,6 @@
 // Token access and line building for statement handlers.
 #include "engine/statement.h"
 
-std::string_view Statement::Token(std::size_t index) const {
-    return index < tokens.size() ? tokens[index] : std::string_view();
-}
-
 TokenSpan Statement::TokensFrom(std::size_t index) const {
     if (index >= tokens.size()) return {};
     return tokens.subspan(index);

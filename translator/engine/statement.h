@@ -23,14 +23,21 @@ struct Statement {
 
     std::size_t Count() const { return tokens.size(); }
     // The token at index, or an empty text past the end of the statement.
-    std::string_view Token(std::size_t index) const;
+    std::string_view Token(std::size_t index) const {
+        return index < tokens.size() ? std::string_view(tokens[index]) : std::string_view();
+    }
     // The tokens from index to the end of the statement.
     TokenSpan TokensFrom(std::size_t index) const;
     SymbolTables& Symbols() const { return translation.symbols; }
+    // The token at index, which must be there, as a name.
+    Name NameAt(std::size_t index) const { return translation.symbols.NameOf(tokens[index]); }
     // The source line the statement stands on.
     int Line() const { return translation.position.line; }
     // Writes line through WritePHP into the statement's file.
-    void Write(std::string_view line) const { WritePHP(translation, out, line); }
+    void Write(std::string_view line) const {
+        if (translation.plainLines) return WritePlainPHP(translation, out, line);
+        WritePHP(translation, out, line);
+    }
 };
 
 using StatementHandler = void (*)(Statement&);
@@ -42,9 +49,12 @@ void WriteTraceOnly(const Statement& statement);
 // the trace.
 void WriteUnlessExtern(const Statement& statement, std::initializer_list<std::string_view> lines);
 
-// The line buffer, emptied and holding start.
+// The line buffer, emptied and holding start. Appended rather than assigned: an assignment
+// takes the general replacing path, which costs several times more for a few characters.
 inline std::string& StartPhpLine(const Statement& statement, std::string_view start) {
-    return statement.translation.phpLine.assign(start);
+    std::string& line = statement.translation.phpLine;
+    line.clear();
+    return line.append(start);
 }
 
 // A variable's name as PHP writes it, after a space.

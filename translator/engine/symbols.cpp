@@ -9,17 +9,14 @@
 
 namespace {
 
-const std::string kLibraryPrefix = "tol_";
-
-void AddReachableMembers(ObjectScope& scope, const std::vector<std::string>& members,
-                         MemberKind kind) {
-    for (const std::string& name : members) scope.AddReachableMember(HashedName(name), kind);
-}
+constexpr std::string_view kLibraryPrefix = "tol_";
 
 void AddReachableMembers(ObjectScope& scope, const ClassRecord& owner) {
-    AddReachableMembers(scope, owner.fields, MemberKind::kField);
-    AddReachableMembers(scope, owner.methods, MemberKind::kMethod);
-    AddReachableMembers(scope, owner.consts, MemberKind::kConst);
+    for (MemberKind kind : {MemberKind::kField, MemberKind::kMethod, MemberKind::kConst}) {
+        for (std::uint32_t name : owner.members[static_cast<int>(kind)]) {
+            scope.AddReachableMember(name, kind);
+        }
+    }
 }
 
 // A closed scope keeps its buffers for the next body, so that opening a scope allocates
@@ -44,15 +41,14 @@ void CloseOne(std::vector<Scope>& open, std::vector<Scope>& spare) {
 
 }  // namespace
 
+const NameFacts SymbolTables::kNoFacts;
+
 void DieReservedWord(std::string_view name) {
     Die("This is a reserved PHP identifier '" + ReportedText(name) + "', use another identifier");
 }
 
-void VariableScope::AddVarLeaf(const HashedName& name) {
-    if (names_.Find(name) == NameTable::kAbsent) {
-        names_.Add(name);
-        firstAdded_.push_back(added_);
-    }
+void VariableScope::Add(std::uint32_t name) {
+    if (!names_.Contains(name)) names_.Add(name, added_);
     ++declarations_;
     ++added_;
 }
@@ -60,70 +56,58 @@ void VariableScope::AddVarLeaf(const HashedName& name) {
 void VariableScope::CloseBlock() {
     if (blocks_.empty()) return;
     names_.Truncate(blocks_.back().names);
-    firstAdded_.resize(blocks_.back().names);
     declarations_ = blocks_.back().declarations;
     blocks_.pop_back();
 }
 
-long long VariableScope::FirstPosition(const HashedName& name) const {
-    std::uint32_t number = names_.Find(name);
-    return number == NameTable::kAbsent ? -1 : firstAdded_[number];
+long long VariableScope::FirstPosition(std::uint32_t name) const {
+    std::uint32_t position = names_.Find(name);
+    return position == NumberMap::kAbsent ? -1 : position;
 }
 
 void VariableScope::Clear() {
     names_.Clear();
-    firstAdded_.clear();
     blocks_.clear();
     declarations_ = 0;
     added_ = 0;
 }
 
-bool ObjectScope::AddObjectLeaf(std::string_view objectVar, const HashedName& className) {
-    bool firstOfClass = !HoldsObjectOf(className);
-    // Copied before the list grows: the names may be those of an object already listed.
-    ObjectVariable object;
-    object.className = className.text;
-    object.objectVar = objectVar;
-    objects.push_back(std::move(object));
+bool ObjectScope::Add(ObjectVariable object) {
+    bool firstOfClass = !HoldsObjectOf(object.className);
+    objects.push_back(object);
     if (indexed_) {
-        HashedName listed = className;  // the same text, now in the list: the hash holds
-        listed.text = objects.back().className;
-        Index(objects.size() - 1, listed);
+        Index(objects.size() - 1);
     } else if (objects.size() > kFewObjects) {
         indexed_ = true;
         if (index_ == nullptr) index_ = std::make_unique<ObjectIndex>();
-        for (std::size_t i = 0; i < objects.size(); ++i) {
-            Index(i, HashedName(objects[i].className));
-        }
+        for (std::size_t i = 0; i < objects.size(); ++i) Index(i);
     }
     return firstOfClass;
 }
 
-void ObjectScope::Index(std::size_t object, const HashedName& className) {
-    HashedName objectVar(objects[object].objectVar);
-    if (index_->objectVars.Find(objectVar) == NameTable::kAbsent) {
-        index_->objectVars.Add(objectVar);
-        index_->firstObject.push_back(object);
+void ObjectScope::Index(std::size_t object) {
+    const ObjectVariable& added = objects[object];
+    if (!index_->objectVars.Contains(added.variable)) {
+        index_->objectVars.Add(added.variable, static_cast<std::uint32_t>(object));
     }
-    index_->classNames.FindOrAdd(className);
+    if (!index_->classNames.Contains(added.className)) index_->classNames.Add(added.className, 0);
 }
 
-bool ObjectScope::HoldsObjectOf(const HashedName& className) const {
-    if (indexed_) return index_->classNames.Find(className) != NameTable::kAbsent;
-    return std::any_of(objects.begin(), objects.end(), [&](const ObjectVariable& held) {
-        return held.className == className.text;
-    });
+bool ObjectScope::HoldsObjectOf(std::uint32_t className) const {
+    if (indexed_) return index_->classNames.Contains(className);
+    return std::any_of(objects.begin(), objects.end(),
+                       [&](const ObjectVariable& held) { return held.className == className; });
 }
 
-const ObjectVariable* ObjectScope::FindObject(std::string_view objectVar) const {
+const ObjectVariable* ObjectScope::FindObject(std::uint32_t variable) const {
     if (!indexed_) {
         auto found = std::find_if(objects.begin(), objects.end(), [&](const ObjectVariable& held) {
-            return held.objectVar == objectVar;
+            return held.variable == variable;
         });
         return found == objects.end() ? nullptr : &*found;
     }
-    std::uint32_t number = index_->objectVars.Find(HashedName(objectVar));
-    return number == NameTable::kAbsent ? nullptr : &objects[index_->firstObject[number]];
+    std::uint32_t object = index_->objectVars.Find(variable);
+    return object == NumberMap::kAbsent ? nullptr : &objects[object];
 }
 
 void ObjectScope::Clear() {
@@ -132,33 +116,49 @@ void ObjectScope::Clear() {
     indexed_ = false;
     index_->classNames.Clear();
     index_->objectVars.Clear();
-    index_->firstObject.clear();
-    for (NameTable& members : index_->reachable) members.Clear();
+    for (NumberMap& members : index_->reachable) members.Clear();
 }
 
-std::vector<std::size_t>& ClassListsByName::ListOf(const HashedName& name) {
-    std::uint32_t number = names_.FindOrAdd(name);
-    if (number == lists_.size()) lists_.emplace_back();
-    return lists_[number];
+std::vector<std::size_t>& ClassLists::ListOf(std::uint32_t name) {
+    std::uint32_t list = lists_.Find(name);
+    if (list != NumberMap::kAbsent) return classes_[list];
+    lists_.Add(name, static_cast<std::uint32_t>(classes_.size()));
+    return classes_.emplace_back();
 }
 
-void SymbolTables::RejectReservedWord(const HashedName& name) const {
-    if (words_.IsReservedPhpWord(name) || name.text == "this") DieReservedWord(name.text);
+SymbolTables::SymbolTables(const WordLists& words)
+    : names_(words.Names()), facts_(words.Names().Size()) {
+    for (std::size_t name = 0; name < words.Facts().size(); ++name) {
+        facts_[name].words = words.Facts()[name];
+    }
+    this_ = NameOf(std::string_view("this")).number;
 }
 
-// The facts of a program-wide name, empty ones for a name not seen before.
-ProgramName& SymbolTables::FactsOf(const HashedName& name) {
-    std::uint32_t number = programNameTable_.FindOrAdd(name);
-    if (number == programNames_.size()) programNames_.emplace_back();
-    return programNames_[number];
+Name SymbolTables::NameOf(std::string_view text) {
+    return Name{text, names_.FindOrAdd(HashedName(text))};
 }
 
-void SymbolTables::NoteFunction(const HashedName& name, long long position) {
-    ProgramName& plain = FactsOf(name);
+NameFacts& SymbolTables::MutableFactsOf(std::uint32_t name) {
+    if (name >= facts_.size()) facts_.resize(std::max<std::size_t>(name + 1, names_.Size()));
+    return facts_[name];
+}
+
+void SymbolTables::RejectReservedWord(const Name& name) const {
+    if (FactsOf(name.number).words.reservedPhpWord || name.number == this_) {
+        DieReservedWord(name.text);
+    }
+}
+
+// A function registered as "tol_" + name is also what a call of name means, when it comes
+// first: the name knows the number of its library form.
+void SymbolTables::NoteFunction(const Name& name, long long position) {
+    ProgramName& plain = MutableFactsOf(name.number).program;
     if (plain.functionPosition < 0) plain.functionPosition = position;
-    if (name.text.rfind(kLibraryPrefix, 0) != 0) return;
-    ProgramName& unprefixed = FactsOf(HashedName(name.text.substr(kLibraryPrefix.size())));
-    if (unprefixed.prefixedFunctionPosition < 0) unprefixed.prefixedFunctionPosition = position;
+    if (!name.text.starts_with(kLibraryPrefix)) return;
+    Name unprefixed = NameOf(name.text.substr(kLibraryPrefix.size()));
+    ProgramName& facts = MutableFactsOf(unprefixed.number).program;
+    if (facts.prefixedFunctionPosition < 0) facts.prefixedFunctionPosition = position;
+    facts.libraryForm = name.number;
 }
 
 ClassRecord& SymbolTables::LastClass() {
@@ -167,24 +167,24 @@ ClassRecord& SymbolTables::LastClass() {
 }
 
 // Members are only ever added to the last class, so its index ends every owner list it is in.
-void SymbolTables::AddMember(std::string_view name, MemberKind kind,
-                             std::vector<std::string>& members) {
-    HashedName hashed(name);
-    RejectReservedWord(hashed);
+void SymbolTables::AddMember(const Name& name, MemberKind kind) {
+    ClassRecord& owner = LastClass();
+    RejectReservedWord(name);
     std::size_t last = classes.size() - 1;
-    std::vector<std::size_t>& owners = memberOwners_[static_cast<int>(kind)].ListOf(hashed);
+    std::vector<std::size_t>& owners = memberOwners_[static_cast<int>(kind)].ListOf(name.number);
     if (!owners.empty() && owners.back() == last) {
-        Die("Definition '" + ReportedText(name) + "' already exists");
+        Die("Definition '" + ReportedText(name.text) + "' already exists");
     }
-    members.emplace_back(name);
+    owner.members[static_cast<int>(kind)].push_back(name.number);
     owners.push_back(last);
-    HashedName owner(classes[last].name);
     for (ObjectScope& scope : objectScopes) {
-        if (scope.IsIndexed() && scope.HoldsObjectOf(owner)) scope.AddReachableMember(hashed, kind);
+        if (scope.IsIndexed() && scope.HoldsObjectOf(owner.name)) {
+            scope.AddReachableMember(name.number, kind);
+        }
     }
 }
 
-void SymbolTables::AddReachableMembersOf(ObjectScope& scope, const HashedName& className) const {
+void SymbolTables::AddReachableMembersOf(ObjectScope& scope, std::uint32_t className) const {
     const std::vector<std::size_t>* named = classesNamed_.Find(className);
     if (named == nullptr) return;
     for (std::size_t index : *named) AddReachableMembers(scope, classes[index]);
@@ -192,8 +192,8 @@ void SymbolTables::AddReachableMembersOf(ObjectScope& scope, const HashedName& c
 
 // True when a class of that name is among the owners of a member.
 bool SymbolTables::OwnedByClassNamed(const std::vector<std::size_t>& owners,
-                                     const std::string& className) const {
-    const std::vector<std::size_t>* named = classesNamed_.Find(HashedName(className));
+                                     std::uint32_t className) const {
+    const std::vector<std::size_t>* named = classesNamed_.Find(className);
     if (named == nullptr) return false;
     return std::any_of(named->begin(), named->end(), [&](std::size_t index) {
         return std::binary_search(owners.begin(), owners.end(), index);
@@ -202,93 +202,81 @@ bool SymbolTables::OwnedByClassNamed(const std::vector<std::size_t>& owners,
 
 // A method registers its object as "this" in its new scope, after the object record of the
 // same name; every other "this" is refused.
-bool SymbolTables::IsMethodObject(const HashedName& name) const {
-    return name.text == "this" && CurrentObjectScope().FindObject(name.text) != nullptr &&
-           !CurrentScope().Contains(name);
+bool SymbolTables::IsMethodObject(const Name& name) const {
+    return name.number == this_ && CurrentObjectScope().FindObject(this_) != nullptr &&
+           !CurrentScope().Contains(this_);
 }
 
 // A variable in any open scope: the file level or the function being declared.
-bool SymbolTables::IsOpenVariable(const HashedName& name) const {
+bool SymbolTables::IsOpenVariable(std::uint32_t name) const {
     return std::any_of(variableScopes.begin(), variableScopes.end(),
                        [&](const VariableScope& scope) { return scope.Contains(name); });
 }
 
 // Expressions write a name that is a variable too with its "$", so the function could never
 // be called.
-void SymbolTables::AddFunctionToFuncList(std::string_view name) {
-    HashedName hashed(name);
-    RejectReservedWord(hashed);
-    if (IsOpenVariable(hashed)) Die("Identifier '" + ReportedText(name) + "' is already defined.");
-    if (functions.Contains(hashed)) Die("Function '" + ReportedText(name) + "' already exists");
-    functions.AddVarLeaf(hashed);
-    NoteFunction(hashed, functions.FirstPosition(hashed));
-}
-
-void SymbolTables::AddConstToConstList(std::string_view name) {
-    HashedName hashed(name);
-    RejectReservedWord(hashed);
-    if (constants.Contains(hashed)) {
-        Die("Constant definition '" + ReportedText(name) + "' already exists");
+void SymbolTables::RegisterFunction(const Name& name) {
+    RejectReservedWord(name);
+    if (IsOpenVariable(name.number)) {
+        Die("Identifier '" + ReportedText(name.text) + "' is already defined.");
     }
-    constants.AddVarLeaf(hashed);
-    FactsOf(hashed).isConstant = true;
+    if (functions.Contains(name.number)) {
+        Die("Function '" + ReportedText(name.text) + "' already exists");
+    }
+    functions.Add(name.number);
+    NoteFunction(name, functions.FirstPosition(name.number));
 }
 
-// Every variable passes here: its name is hashed once for the checks.
-void SymbolTables::RegisterVariable(const HashedName& name) {
+void SymbolTables::RegisterConstant(const Name& name) {
+    RejectReservedWord(name);
+    if (constants.Contains(name.number)) {
+        Die("Constant definition '" + ReportedText(name.text) + "' already exists");
+    }
+    constants.Add(name.number);
+    MutableFactsOf(name.number).program.isConstant = true;
+}
+
+void SymbolTables::RegisterVariable(const Name& name) {
     if (!IsMethodObject(name)) RejectReservedWord(name);
     VariableScope& scope = CurrentScope();
-    if (scope.Contains(name)) {
+    if (scope.Contains(name.number)) {
         Die("Definition '" + ReportedText(name.text) + "' already exists");
     }
     // A call of the function would be written as a call of the variable, and a library
     // function's name as the function; parameters and loop variables come here without the
     // declaration test.
-    const ProgramName* facts = FindProgramName(name);
-    if (facts != nullptr && facts->IsFunction()) {
+    if (FactsOf(name.number).program.IsFunction()) {
         Die("Identifier '" + ReportedText(name.text) + "' is already defined.");
     }
-    scope.AddVarLeaf(name);
+    scope.Add(name.number);
 }
 
-void SymbolTables::AddFieldToClassList(std::string_view name) {
-    AddMember(name, MemberKind::kField, LastClass().fields);
-}
+void SymbolTables::RegisterField(const Name& name) { AddMember(name, MemberKind::kField); }
 
-void SymbolTables::AddMethodToClassList(std::string_view name) {
-    AddMember(name, MemberKind::kMethod, LastClass().methods);
-}
+void SymbolTables::RegisterMethod(const Name& name) { AddMember(name, MemberKind::kMethod); }
 
-void SymbolTables::AddConstToClassList(std::string_view name) {
-    AddMember(name, MemberKind::kConst, LastClass().consts);
-}
+void SymbolTables::RegisterClassConstant(const Name& name) { AddMember(name, MemberKind::kConst); }
 
 // A class declared later, or members added to it later, reach the scope through AddMember.
-void SymbolTables::RegisterObject(std::string_view variable, std::string_view className) {
+void SymbolTables::RegisterObject(ObjectVariable object) {
     ObjectScope& scope = CurrentObjectScope();
-    HashedName hashedClass(className);
     bool wasIndexed = scope.IsIndexed();
-    bool firstOfClass = scope.AddObjectLeaf(variable, hashedClass);
+    bool firstOfClass = scope.Add(object);
     if (wasIndexed && firstOfClass) {
-        AddReachableMembersOf(scope, hashedClass);
+        AddReachableMembersOf(scope, object.className);
     } else if (!wasIndexed && scope.IsIndexed()) {
-        const NameTable& classNames = scope.ClassNames();
-        for (std::uint32_t i = 0; i < classNames.Size(); ++i) {
-            AddReachableMembersOf(scope, HashedName(classNames.Name(i)));
-        }
+        for (std::uint32_t className : scope.ClassNames()) AddReachableMembersOf(scope, className);
     }
 }
 
-void SymbolTables::AddClass(std::string_view name) {
-    HashedName hashed(name);
-    RejectReservedWord(hashed);
-    ClassRecord& record = classes.emplace_back();
-    record.NewClassName(name);
-    classesNamed_.ListOf(hashed).push_back(classes.size() - 1);
-    FactsOf(hashed).isClass = true;
+void SymbolTables::RegisterClass(const Name& name) {
+    RejectReservedWord(name);
+    classes.push_back(ClassRecord{name.number, {}});
+    classesNamed_.ListOf(name.number).push_back(classes.size() - 1);
+    MutableFactsOf(name.number).program.isClass = true;
 }
 
-bool SymbolTables::IsMemberOfScopeObjects(const HashedName& name, MemberKind kind) const {
+bool SymbolTables::IsMemberOfScopeObjects(std::uint32_t name, MemberKind kind) const {
     const ObjectScope& scope = CurrentObjectScope();
     if (scope.IsIndexed()) return scope.CanReach(name, kind);
     const std::vector<std::size_t>* owners = memberOwners_[static_cast<int>(kind)].Find(name);
@@ -298,16 +286,15 @@ bool SymbolTables::IsMemberOfScopeObjects(const HashedName& name, MemberKind kin
     });
 }
 
-// Any keyword but one is refused; the keyword table answers for all of them with the hash at
-// hand, so the declaration test runs for keywords alone.
-bool SymbolTables::IsDefined(const HashedName& name) const {
+// Every keyword but one is refused.
+bool SymbolTables::IsDefined(const Name& name) const {
     std::string_view text = name.text;
     if (text.empty() || Lexer::IsNumberChar(text[0]) || Lexer::IsOperatorChar(text[0])) {
         return true;
     }
-    if (words_.IsKeyword(name) && words_.IsDeclarationKeyword(text)) return true;
-    const ProgramName* facts = FindProgramName(name);
-    return facts != nullptr && (facts->isClass || facts->IsFunction());
+    const NameFacts& facts = FactsOf(name.number);
+    if (facts.words.declarationKeyword) return true;
+    return facts.program.isClass || facts.program.IsFunction();
 }
 
 void SymbolTables::OpenScope() {

@@ -1,54 +1,56 @@
 // Symbol tables of one translation: the variables of the current function and block, the
 // constants, functions, object variables and classes of the program, and the library modules
 // already included. Lookups keep the order in which names were registered (the first match
-// decides), while an index beside each list keeps the cost of one lookup independent of the
-// number of names.
+// decides), while every table is indexed by the names' numbers, so that one lookup costs the
+// same however many names there are.
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "base/hashed_name.h"
-#include "engine/name_table.h"
 #include "engine/word_lists.h"
+#include "lexer/lexer.h"
+#include "lexer/name_table.h"
 
-// A scope: the names of a function body or of the file level, in nested blocks. A name is
-// stored once however often it is declared, and leaves with the block that declared it first.
+// A name of the translation: its text, and its number in the translation's name table.
+struct Name {
+    std::string_view text;
+    std::uint32_t number;
+};
+
+// A scope: the names of a function body or of the file level, in nested blocks, by number. A
+// name is stored once however often it is declared, and leaves with the block that declared
+// it first.
 class VariableScope {
 public:
-    void AddVarLeaf(std::string_view name) { AddVarLeaf(HashedName(name)); }
-    void AddVarLeaf(const HashedName& name);
+    void Add(std::uint32_t name);
     void OpenBlock() { blocks_.push_back(Block{declarations_, names_.Size()}); }
     void CloseBlock();  // the innermost block opened by OpenBlock, never the scope's own
     // The names declared in the open blocks, a name declared in two blocks twice.
     std::size_t NameCount() const { return declarations_; }
-    bool Contains(std::string_view name) const { return Contains(HashedName(name)); }
-    bool Contains(const HashedName& name) const { return names_.Find(name) != NameTable::kAbsent; }
-    bool HoldsOnlyWords() const { return names_.HoldsOnlyWords(); }
+    bool Contains(std::uint32_t name) const { return names_.Contains(name); }
     // Order of the first registration of name among the names of this scope; -1 when absent.
-    long long FirstPosition(const HashedName& name) const;
+    long long FirstPosition(std::uint32_t name) const;
     // Empties the scope, keeping its buffers for the next one.
     void Clear();
 
 private:
     struct Block {
         std::size_t declarations;  // before the block opened
-        std::uint32_t names;
+        std::size_t names;
     };
-    NameTable names_;                    // of the open blocks, innermost last
-    std::vector<long long> firstAdded_;  // per name of names_: its position among all additions
-    std::vector<Block> blocks_;          // the blocks opened by OpenBlock
+    NumberMap names_;            // of the open blocks, innermost last; each with its position
+    std::vector<Block> blocks_;  // the blocks opened by OpenBlock
     std::size_t declarations_ = 0;
-    long long added_ = 0;
+    std::uint32_t added_ = 0;  // positions given so far
 };
 
-// A variable known to hold an object of a class.
+// A variable known to hold an object of a class, both by number.
 struct ObjectVariable {
-    std::string className;
-    std::string objectVar;
+    std::uint32_t variable;
+    std::uint32_t className;
 };
 
 enum class MemberKind { kField, kMethod, kConst };
@@ -63,45 +65,41 @@ public:
     std::vector<ObjectVariable> objects;
 
     // True when the object is the first of its class in this scope.
-    bool AddObjectLeaf(std::string_view objectVar, const HashedName& className);
-    bool HoldsObjectOf(const HashedName& className) const;
-    const ObjectVariable* FindObject(std::string_view objectVar) const;
+    bool Add(ObjectVariable object);
+    bool HoldsObjectOf(std::uint32_t className) const;
+    const ObjectVariable* FindObject(std::uint32_t variable) const;
     // Empties the scope, keeping its buffers for the next one.
     void Clear();
 
     // Only an indexed scope keeps the member names its classes reach.
     bool IsIndexed() const { return indexed_; }
-    const NameTable& ClassNames() const { return index_->classNames; }
-    void AddReachableMember(const HashedName& name, MemberKind kind) {
-        index_->reachable[static_cast<int>(kind)].FindOrAdd(name);
+    const std::vector<std::uint32_t>& ClassNames() const { return index_->classNames.Names(); }
+    void AddReachableMember(std::uint32_t name, MemberKind kind) {
+        NumberMap& reachable = index_->reachable[static_cast<int>(kind)];
+        if (!reachable.Contains(name)) reachable.Add(name, 0);
     }
-    bool CanReach(const HashedName& name, MemberKind kind) const {
-        return index_->reachable[static_cast<int>(kind)].Find(name) != NameTable::kAbsent;
+    bool CanReach(std::uint32_t name, MemberKind kind) const {
+        return index_->reachable[static_cast<int>(kind)].Contains(name);
     }
 
 private:
     static constexpr std::size_t kFewObjects = 8;
-    void Index(std::size_t object, const HashedName& className);
+    void Index(std::size_t object);
 
     struct ObjectIndex {
-        NameTable classNames;
-        NameTable objectVars;
-        std::vector<std::size_t> firstObject;  // per name of objectVars: its first object
-        NameTable reachable[3];
+        NumberMap classNames;
+        NumberMap objectVars;  // each with its first object
+        NumberMap reachable[3];
     };
     bool indexed_ = false;
     // Kept, emptied, when the scope is reused; apart, so that moving a scope stays cheap.
     std::unique_ptr<ObjectIndex> index_;
 };
 
-// A class with its members.
+// A class with its members by number, per MemberKind in order of registration.
 struct ClassRecord {
-    std::string name;
-    std::vector<std::string> fields;
-    std::vector<std::string> methods;
-    std::vector<std::string> consts;
-
-    void NewClassName(std::string_view s) { name = s; }
+    std::uint32_t name;
+    std::vector<std::uint32_t> members[3];
 };
 
 // A library module included in this run.
@@ -110,85 +108,93 @@ struct LibraryModule {
     std::string libraryName;
 };
 
-// What the program-wide tables (functions, constants, classes) know of one name, so that an
-// identifier is resolved with one lookup however many names the program has.
+// What the program-wide tables (functions, constants, classes) know of one name.
 struct ProgramName {
-    long long functionPosition = -1;          // first registration as a function
-    long long prefixedFunctionPosition = -1;  // first registration as "tol_" + the name
+    long long functionPosition = -1;                 // first registration as a function
+    long long prefixedFunctionPosition = -1;         // first registration as "tol_" + the name
+    std::uint32_t libraryForm = NameTable::kAbsent;  // the number of "tol_" + the name
     bool isConstant = false;
     bool isClass = false;
     bool IsFunction() const { return functionPosition >= 0 || prefixedFunctionPosition >= 0; }
 };
 
+// Everything a translation knows of a name program-wide, found by its number alone.
+struct NameFacts {
+    WordFacts words;
+    ProgramName program;
+};
+
 // The classes of each name, or owning each member name, in order of definition.
-class ClassListsByName {
+class ClassLists {
 public:
     // The list of name, created empty for a name not seen before; valid until the next new name.
-    std::vector<std::size_t>& ListOf(const HashedName& name);
+    std::vector<std::size_t>& ListOf(std::uint32_t name);
     // Nullptr when no list belongs to the name.
-    const std::vector<std::size_t>* Find(const HashedName& name) const {
-        std::uint32_t number = names_.Find(name);
-        return number == NameTable::kAbsent ? nullptr : &lists_[number];
+    const std::vector<std::size_t>* Find(std::uint32_t name) const {
+        std::uint32_t list = lists_.Find(name);
+        return list == NumberMap::kAbsent ? nullptr : &classes_[list];
     }
 
 private:
-    NameTable names_;
-    std::vector<std::vector<std::size_t>> lists_;  // class indexes in ascending order
+    NumberMap lists_;                                // the list of each name
+    std::vector<std::vector<std::size_t>> classes_;  // class indexes in ascending order
 };
 
 // The tables and their registrations; a registration that must be refused (a reserved word, a
-// duplicate, a name taken) ends the translation through Die.
+// duplicate, a name taken) ends the translation through Die. Every name is known by its number
+// in the one name table, which the lexers number each word in as they read it: a name is
+// looked up once, when it is read, and every table after that is asked by its number.
 class SymbolTables {
 public:
-    explicit SymbolTables(const WordLists& words) : words_(words) {}
+    // The names start as those of the word lists, with their facts.
+    explicit SymbolTables(const WordLists& words);
     SymbolTables(const SymbolTables&) = delete;
     SymbolTables& operator=(const SymbolTables&) = delete;
 
-    const WordLists& Words() const { return words_; }
+    // The table the lexers number each word in.
+    NameTable& Names() { return names_; }
+    const NameTable& Names() const { return names_; }
+    // text as a name, numbered now when it is new.
+    Name NameOf(std::string_view text);
+    // A token as a name: with the number the lexer gave it, or numbered now.
+    Name NameOf(const Token& token) {
+        return token.name != NameTable::kAbsent ? Name{token, token.name}
+                                                : NameOf(std::string_view(token));
+    }
+    // The number of the token's name, or kAbsent for a name no table holds. Only a token that
+    // no lexer numbered is looked up, and a number or an operator only while some name of the
+    // table starts like one.
+    std::uint32_t NumberOf(const Token& token) const {
+        if (token.name != NameTable::kAbsent) return token.name;
+        return token.kind == TokenKind::kWord || !names_.HoldsOnlyWords() ? LookUp(token)
+                                                                          : NameTable::kAbsent;
+    }
+    const NameFacts& FactsOf(std::uint32_t name) const {
+        return name < facts_.size() ? facts_[name] : kNoFacts;
+    }
+    std::uint32_t ThisName() const { return this_; }
 
     // Ends the translation when name is a reserved PHP word or "this", which PHP keeps for the
     // object of a method.
-    void RejectReservedWord(std::string_view name) const { RejectReservedWord(HashedName(name)); }
-    void RejectReservedWord(const HashedName& name) const;
+    void RejectReservedWord(const Name& name) const;
 
-    void AddFunctionToFuncList(std::string_view name);
-    void AddConstToConstList(std::string_view name);
-    void AddVarToScopeList(std::string_view name) { RegisterVariable(HashedName(name)); }
-    // AddVarToScopeList of a name already hashed.
-    void RegisterVariable(const HashedName& name);
-    void AddFieldToClassList(std::string_view name);
-    void AddMethodToClassList(std::string_view name);
-    void AddConstToClassList(std::string_view name);
-    void AddObjectVarToScopeList(const ObjectVariable& object) {
-        RegisterObject(object.objectVar, object.className);
-    }
+    void RegisterFunction(const Name& name);
+    void RegisterConstant(const Name& name);
+    void RegisterVariable(const Name& name);
+    void RegisterField(const Name& name);
+    void RegisterMethod(const Name& name);
+    void RegisterClassConstant(const Name& name);
     // Makes variable an object of className in the current object scope.
-    void RegisterObject(std::string_view variable, std::string_view className);
-    void AddClass(std::string_view name);
+    void RegisterObject(ObjectVariable object);
+    void RegisterClass(const Name& name);
 
     // True when name cannot be declared: it starts like a number or an operator, is a keyword,
     // a class, or a function (also one registered with the "tol_" prefix).
-    bool IsDefined(std::string_view name) const { return IsDefined(HashedName(name)); }
-    bool IsDefined(const HashedName& name) const;
-
-    // Nullptr when no program-wide table holds the name. Inline: the expression translator
-    // looks up every identifier it meets here.
-    const ProgramName* FindProgramName(std::string_view name) const {
-        return FindProgramName(HashedName(name));
-    }
-    const ProgramName* FindProgramName(const HashedName& name) const {
-        std::uint32_t number = programNameTable_.Find(name);
-        return number == NameTable::kAbsent ? nullptr : &programNames_[number];
-    }
-    // True while every program-wide name starts like a word.
-    bool ProgramNamesAreWords() const { return programNameTable_.HoldsOnlyWords(); }
+    bool IsDefined(const Name& name) const;
 
     // True when an object variable of the current object scope belongs to a class that has
     // the member: which object stands before the member access is not known here.
-    bool IsMemberOfScopeObjects(std::string_view name, MemberKind kind) const {
-        return IsMemberOfScopeObjects(HashedName(name), kind);
-    }
-    bool IsMemberOfScopeObjects(const HashedName& name, MemberKind kind) const;
+    bool IsMemberOfScopeObjects(std::uint32_t name, MemberKind kind) const;
 
     // The scopes of the whole program: variables and objects of the file level.
     void OpenProgramScopes() { OpenScope(); }
@@ -213,22 +219,23 @@ public:
     std::vector<LibraryModule> libraryModules;  // already included
 
 private:
-    ProgramName& FactsOf(const HashedName& name);
-    void NoteFunction(const HashedName& name, long long position);
-    ClassRecord& LastClass();
-    void AddMember(std::string_view name, MemberKind kind, std::vector<std::string>& members);
-    void AddReachableMembersOf(ObjectScope& scope, const HashedName& className) const;
-    bool OwnedByClassNamed(const std::vector<std::size_t>& owners,
-                           const std::string& className) const;
-    bool IsMethodObject(const HashedName& name) const;
-    bool IsOpenVariable(const HashedName& name) const;
+    static const NameFacts kNoFacts;
 
-    const WordLists& words_;
-    // Indexes derived from the program-wide tables, kept by the registrations alone.
-    NameTable programNameTable_;
-    std::deque<ProgramName> programNames_;  // per name of programNameTable_; never moved
-    ClassListsByName memberOwners_[3];      // per MemberKind
-    ClassListsByName classesNamed_;
+    std::uint32_t LookUp(std::string_view text) const { return names_.Find(HashedName(text)); }
+    NameFacts& MutableFactsOf(std::uint32_t name);
+    void NoteFunction(const Name& name, long long position);
+    ClassRecord& LastClass();
+    void AddMember(const Name& name, MemberKind kind);
+    void AddReachableMembersOf(ObjectScope& scope, std::uint32_t className) const;
+    bool OwnedByClassNamed(const std::vector<std::size_t>& owners, std::uint32_t className) const;
+    bool IsMethodObject(const Name& name) const;
+    bool IsOpenVariable(std::uint32_t name) const;
+
+    NameTable names_;
+    std::vector<NameFacts> facts_;  // by name number; names past its end have no facts
+    std::uint32_t this_;            // the number of "this"
+    ClassLists memberOwners_[3];    // per MemberKind
+    ClassLists classesNamed_;
     // Scopes closed and emptied, ready for the next function or method body.
     std::vector<VariableScope> spareScopes_;
     std::vector<ObjectScope> spareObjectScopes_;

@@ -4,6 +4,7 @@
 // it is handed: a statement handler through its statement, the frame through its caller.
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -14,9 +15,22 @@
 #include "base/strings.h"
 #include "engine/installation.h"
 #include "engine/line_map.h"
+#include "engine/output_file_buffer.h"
 #include "engine/output_transaction.h"
 #include "engine/symbols.h"
 #include "engine/word_lists.h"
+#include "lexer/lexer.h"
+
+// What the translation of one file works with: the lexer of its lines, the lexer of the
+// statements that must be lexed again, and the buffer in front of its PHP file. A translation
+// keeps one for each level of inclusion, from file to file, so that a project of many small
+// files does not make their buffers anew for each.
+struct FileWorkspace {
+    Lexer lineLexer;
+    Lexer statementLexer;
+    OutputFileBuffer buffer;
+    std::ostream out{&buffer};  // made once: a stream costs more to make than a small file
+};
 
 struct Translation {
     // A check writes nothing, yet names the files of the site as a run would: their paths
@@ -29,6 +43,8 @@ struct Translation {
           inputPath(StripFilename(settings.mainFile)),
           outputPath(settings.checkOnly ? inputPath : settings.outputFolder),
           rootOutputPath(outputPath),
+          entryPage(NormalOutputPath(rootOutputPath + "/index.php")),
+          plainLines(!settings.trace && settings.mapFolder.empty()),
           symbols(words),
           output(rootOutputPath, console) {}
     Translation(const Translation&) = delete;
@@ -43,6 +59,8 @@ struct Translation {
     const std::string inputPath;       // folder of the main source; includes are looked up there
     std::string outputPath;            // folder receiving the PHP file being written
     const std::string rootOutputPath;  // the output folder of the run; never moves
+    const std::string entryPage;       // its index.php, lexically normal
+    const bool plainLines;             // no line is traced or mapped
 
     SymbolTables symbols;
     PendingOutput output;
@@ -53,11 +71,12 @@ struct Translation {
     std::string traceLine;   // under "-t": statement text for the next line written
     // Canonical paths of the files whose translation has begun and not ended, outermost first.
     std::vector<std::string> filesInTranslation;
+    std::vector<std::unique_ptr<FileWorkspace>> workspaces;  // by level of inclusion
     // The buffer in which the handlers build the PHP line they write next, so that building a
     // line allocates nothing once the buffer has grown; a handler writes each line before it
     // starts the next.
     std::string phpLine;
-    std::vector<std::string_view> tokenBuffer;  // a handler's reshaped tokens, likewise kept
+    std::vector<Token> tokenBuffer;  // a handler's reshaped tokens, likewise kept
     // EachIn loops translated so far: each numbers the variables it walks the array by
     // ("$EachIn1"), which no name of the source can be, as names reach the PHP in lower case.
     int eachInLoops = 0;

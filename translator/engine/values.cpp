@@ -7,7 +7,7 @@ bool IsSignedAssignment(std::string_view token) { return token == "=-" || token 
 
 bool IsAssignment(std::string_view token) { return token == "=" || IsSignedAssignment(token); }
 
-TokenSpan WithSignApart(TokenSpan tokens, std::size_t at, std::vector<std::string_view>& storage) {
+TokenSpan WithSignApart(TokenSpan tokens, std::size_t at, std::vector<Token>& storage) {
     if (at >= tokens.size() || !IsSignedAssignment(tokens[at])) return tokens;
     storage.assign(tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(at));
     storage.push_back("=");
@@ -18,11 +18,10 @@ TokenSpan WithSignApart(TokenSpan tokens, std::size_t at, std::vector<std::strin
 }
 
 void RequireConstantValue(const SymbolTables& symbols, TokenSpan value) {
-    for (std::string_view token : value) {
-        HashedName name(token);
-        const ProgramName* facts = symbols.FindProgramName(name);
-        bool call = facts != nullptr && facts->IsFunction();
-        if (call || token == "this" || symbols.CurrentScope().Contains(name)) {
+    for (const Token& token : value) {
+        std::uint32_t name = symbols.NumberOf(token);
+        bool call = symbols.FactsOf(name).program.IsFunction();
+        if (call || name == symbols.ThisName() || symbols.CurrentScope().Contains(name)) {
             DieUnexpectedToken(token);
         }
     }

@@ -19,7 +19,7 @@ bool IsAssignment(std::string_view token);
 
 // tokens with the token at index `at`, when it is "=-" or "=+", written as "=" and the sign
 // apart; the copy lives in storage. Any other tokens are returned as they are.
-TokenSpan WithSignApart(TokenSpan tokens, std::size_t at, std::vector<std::string_view>& storage);
+TokenSpan WithSignApart(TokenSpan tokens, std::size_t at, std::vector<Token>& storage);
 
 // Ends the translation with "Unexpected 'x' token" at the first token of value that PHP
 // would refuse in a value it fixes on reading: a variable of the current scope, "this", or a

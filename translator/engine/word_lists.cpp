@@ -1,4 +1,5 @@
-// Loading the word lists. The lists keep file order; tables beside them answer the lookups.
+// Loading the word lists. The lists keep file order; the name table beside them numbers each
+// word once, for the lexer, and the facts say what each word is.
 #include "engine/word_lists.h"
 
 #include "base/die.h"
@@ -19,11 +20,22 @@ KeywordKind KindOf(std::string_view word) {
 
 }  // namespace
 
+// The keyword table's words come first, so that a word's number is its place in the table.
+WordLists::WordLists() {
+    for (const Keyword& keyword : ::Keywords()) FactsOf(std::string(keyword.word));
+}
+
 WordLists WordLists::Load(const std::string& configFolder) {
     WordLists words;
     words.ReadKeywords(configFolder + "/keywords.txt");
     words.ReadPhpWords(configFolder + "/php.txt");
     return words;
+}
+
+WordFacts& WordLists::FactsOf(const std::string& word) {
+    std::uint32_t number = names_.FindOrAdd(HashedName(word));
+    if (number == facts_.size()) facts_.emplace_back();
+    return facts_[number];
 }
 
 // Every line counts, a blank one and the empty text after a final line break included.
@@ -35,10 +47,10 @@ void WordLists::ReadKeywords(const std::string& path) {
     }
     for (std::size_t line = 0; line < keywords_.size(); ++line) {
         const std::string& word = keywords_[line];
-        keywordKinds_.emplace(word, KindOf(word));
-        Start start = StartOf(word);
-        keywordStarts_[start.length].set(start.firstByte);
-        if (line != kUndeclaredKeywordLine) declarationKeywords_.FindOrAdd(HashedName(word));
+        if (word.empty()) continue;
+        WordFacts& facts = FactsOf(word);
+        facts.keyword = KindOf(word);
+        if (line != kUndeclaredKeywordLine) facts.declarationKeyword = true;
     }
 }
 
@@ -50,12 +62,6 @@ void WordLists::ReadPhpWords(const std::string& path) {
         std::string line(in.Next());
         if (!line.empty() && line.back() == '\r') line.pop_back();
         phpWords_.push_back(line);
-        phpWordTable_.FindOrAdd(HashedName(phpWords_.back()));
+        if (!line.empty()) FactsOf(line).reservedPhpWord = true;
     }
-}
-
-// Empty entries are never looked up: no token is empty.
-KeywordKind WordLists::KindOfKeyword(const HashedName& word) const {
-    auto found = keywordKinds_.find(word);
-    return found == keywordKinds_.end() ? KeywordKind::kNone : found->second;
 }

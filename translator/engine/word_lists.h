@@ -1,22 +1,26 @@
 // The words that user identifiers must not take: the language's own words, from
 // config/keywords.txt, and the identifiers PHP reserves, from config/php.txt. Loaded once for
 // an installation and only read afterwards, so any number of translations may share them.
+// Each translation starts its name table as a copy of the lists' own, so that a word the lexer
+// numbers is one of these words by its number alone, with what the lists say of it beside.
 #pragma once
 
-#include <algorithm>
-#include <array>
-#include <bitset>
+#include <cstdint>
 #include <string>
-#include <string_view>
-#include <unordered_set>
 #include <vector>
 
-#include "base/hashed_name.h"
-#include "engine/name_table.h"
+#include "lexer/name_table.h"
 
 // A keyword an expression may hold as it stands ("true", "array", "print" ...), or a statement
 // word, which has no place in one.
-enum class KeywordKind { kNone, kExpressionWord, kStatementWord };
+enum class KeywordKind : std::uint8_t { kNone, kExpressionWord, kStatementWord };
+
+// What the word lists say of one name.
+struct WordFacts {
+    KeywordKind keyword = KeywordKind::kNone;
+    bool declarationKeyword = false;  // a keyword no declaration may take as its name
+    bool reservedPhpWord = false;
+};
 
 class WordLists {
 public:
@@ -32,48 +36,20 @@ public:
     const std::vector<std::string>& Keywords() const { return keywords_; }  // lowered
     const std::vector<std::string>& PhpWords() const { return phpWords_; }  // as written
 
-    bool IsKeyword(std::string_view word) const { return IsKeyword(HashedName(word)); }
-    bool IsKeyword(const HashedName& word) const { return keywordKinds_.contains(word); }
-    // Callers ask MayBeKeyword first.
-    KeywordKind KindOfKeyword(const HashedName& word) const;
-    // False for a word no keyword can be: inline, since most identifiers are ruled out by it.
-    bool MayBeKeyword(std::string_view word) const {
-        Start start = StartOf(word);
-        return keywordStarts_[start.length].test(start.firstByte);
-    }
-    // Every keyword but the one on kUndeclaredKeywordLine.
-    bool IsDeclarationKeyword(std::string_view word) const {
-        return declarationKeywords_.Find(HashedName(word)) != NameTable::kAbsent;
-    }
-    bool IsReservedPhpWord(std::string_view word) const {
-        return IsReservedPhpWord(HashedName(word));
-    }
-    bool IsReservedPhpWord(const HashedName& word) const {
-        return phpWordTable_.Find(word) != NameTable::kAbsent;
-    }
+    // The words of the keyword table, numbered in its order, then every other word of the
+    // lists but the empty one, which no token can be.
+    const NameTable& Names() const { return names_; }
+    // What the lists say of each name of Names(), by its number.
+    const std::vector<WordFacts>& Facts() const { return facts_; }
 
 private:
-    // Where a word's length and first byte stand in keywordStarts_.
-    struct Start {
-        std::size_t length;
-        std::size_t firstByte;
-    };
-    static Start StartOf(std::string_view word) {
-        return {std::min(word.size(), kStartLengths - 1),
-                word.empty() ? std::size_t{0} : static_cast<unsigned char>(word.front())};
-    }
-    static constexpr std::size_t kStartLengths = 16;  // the last for any longer word
-
+    WordLists();
+    WordFacts& FactsOf(const std::string& word);
     void ReadKeywords(const std::string& path);
     void ReadPhpWords(const std::string& path);
 
     std::vector<std::string> keywords_;  // file order
     std::vector<std::string> phpWords_;  // file order
-    // The same words as tables for the lookups, which run for every identifier translated.
-    NameMap<KeywordKind> keywordKinds_;
-    // The length and first byte of every keyword, which rule out most names, and every
-    // operator, before a lookup.
-    std::array<std::bitset<256>, kStartLengths> keywordStarts_;
-    NameTable declarationKeywords_;
-    NameTable phpWordTable_;  // every declared name is looked up here
+    NameTable names_;
+    std::vector<WordFacts> facts_;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "base/die.h"
+#include "base/hashed_name.h"
 
 using namespace lexer_chars;
 
@@ -52,13 +53,29 @@ static_assert(kLoweredWordChars[static_cast<unsigned char>(kLineEnd)] == '\0');
 static_assert(!(ClassOf(kLineEnd) & (kNumber | kPairSecond)));
 
 // The end of the word that starts at start, lowered on the way: names and keywords are
-// compared without regard to case.
-std::size_t LowerWord(char* line, std::size_t start) {
+// compared without regard to case. The word's hash is taken in the same pass.
+std::size_t LowerWord(char* line, std::size_t start, std::uint32_t& hash) {
+    std::uint32_t sum = kNameHashStart;
     std::size_t end = start;
     for (char c; (c = kLoweredWordChars[static_cast<unsigned char>(line[end])]) != '\0'; ++end) {
         line[end] = c;
+        sum = NameHashStep(sum, c);
     }
+    hash = sum;
     return end;
+}
+
+// The kind of a token by its first character, as lexing it would give. A comment that a
+// statement's lexing made ("//" and the rest) reads as the operator it starts with.
+TokenKind KindOf(std::string_view text) {
+    if (text.empty()) return TokenKind::kOther;
+    unsigned char charClass = ClassOf(text[0]);
+    if (charClass & kIdentStart) return TokenKind::kWord;
+    if (charClass & kNumber) return TokenKind::kNumber;
+    if (charClass & kOperator) return TokenKind::kOperator;
+    if (text[0] == '"') return TokenKind::kString;
+    if (text[0] == '\'') return TokenKind::kComment;
+    return TokenKind::kOther;
 }
 
 std::size_t NumberEnd(const char* line, std::size_t start) {
@@ -102,6 +119,8 @@ std::size_t OperatorEnd(const char* line, std::size_t start) {
 
 }  // namespace
 
+Token::Token(std::string_view text) : Token(text, KindOf(text)) {}
+
 // The frame notes the position only after a line is lexed, so a counted line names itself
 // here. A statement lexed again belongs to the line the frame has noted already.
 void Lexer::LexicalError(const std::string& message) const {
@@ -127,7 +146,7 @@ std::string Lexer::RewriteEscapes(std::string_view raw) const {
 // Words, numbers and operators lex again as themselves, so most statements are ready as they
 // are. The statement is copied first: it may be this lexer's own tokens, whose text then
 // lives on as the text before.
-bool Lexer::RelexTokens(std::span<const std::string_view> statement) {
+bool Lexer::RelexTokens(TokenSpan statement) {
     statement_.assign(statement.begin(), statement.end());
     tokens.swap(statement_);
     StartText();
@@ -150,12 +169,13 @@ std::string_view Lexer::Made(std::string token) {
     return text.made.emplace_back(std::move(token));
 }
 
-// The copy is what the tokens view; the NUL after it ends the scans of words and numbers.
+// The copy is what the tokens view; the NUL after it ends the scans of words and numbers. The
+// buffer holds kLinePadding bytes more, all set, so that a word's prefix is read in one load.
 char* Lexer::CopyLine(std::string_view text) {
     Text& current = texts_[current_];
     if (text.size() >= current.capacity) {
         current.capacity = std::max(text.size() + 1, 2 * current.capacity);
-        current.line = std::make_unique_for_overwrite<char[]>(current.capacity);
+        current.line = std::make_unique<char[]>(current.capacity + kLinePadding);
     }
     char* copy = current.line.get();
     std::copy(text.begin(), text.end(), copy);
@@ -174,26 +194,52 @@ bool Lexer::RelexLiterals(std::size_t first) {
     lineCounted_ = false;
     for (auto token = from; token != tokens.end(); ++token) {
         if ((*token)[0] == '"' && token->find('~') != std::string_view::npos) {
-            *token = Made(RewriteEscapes(*token));
+            *token = Token(Made(RewriteEscapes(*token)), TokenKind::kString);
         } else if ((*token)[0] == '\'') {
-            *token = Made(std::string("//").append(token->substr(1)).append("  "));
+            *token = Token(Made(std::string("//").append(token->substr(1)).append("  ")),
+                           TokenKind::kComment);
         }
     }
     return true;
 }
 
+// A word is numbered with the hash taken while it was lowered. The line is padded, so its
+// prefix is read in one load.
+inline std::size_t Lexer::AddWord(char* line, std::size_t start) {
+    std::uint32_t hash;
+    std::size_t end = LowerWord(line, start, hash);
+    std::string_view text(line + start, end - start);
+    Token& word = tokens.emplace_back(text, TokenKind::kWord);
+    if (names != nullptr) {
+        std::uint64_t prefix = NamePrefixOfPadded(text.data(), text.size());
+        word.name = names->FindOrAdd(HashedName(text, hash, prefix));
+    }
+    return end;
+}
+
+// Words are lowered in the lexer's copy of the line.
+void Lexer::LexLine(std::string_view text, bool slashComments, bool countLine) {
+    StartText();  // text may view the text before, which lives on
+    Lex(CopyLine(text), text.size(), slashComments, countLine);
+}
+
+void Lexer::LexLineInPlace(std::span<char> text) {
+    StartText();
+    Lex(text.data(), text.size(), false, true);
+}
+
 // Blanks, words, numbers and operators make up most lines: they are lexed here, the rest by
-// the functions this one calls. Words are lowered in the lexer's copy of the line.
-int Lexer::LexLine(std::string_view text, bool slashComments, bool countLine) {
+// the functions this one calls. Most lines start with their indentation, taken in one run.
+void Lexer::Lex(char* copy, std::size_t size, bool slashComments, bool countLine) {
     if (countLine) ++lineCount;
     lineCounted_ = countLine;
     tabCount = 0;
     tokens.clear();
-    StartText();  // text may view the text before, which lives on
-    char* copy = CopyLine(text);
-    std::string_view line(copy, text.size());
-    int tabs = 0;
+    holdsSemicolon = holdsLiteralOrComment = false;
+    std::string_view line(copy, size);
     std::size_t p = 0;
+    while (p < size && copy[p] == '\t') ++p;
+    int tabs = static_cast<int>(p);
     while (p < line.size()) {
         unsigned char charClass = ClassOf(copy[p]);
         if (charClass & kSkipped) {
@@ -201,19 +247,18 @@ int Lexer::LexLine(std::string_view text, bool slashComments, bool countLine) {
             tabs += copy[p] == '\t';
             ++p;
         } else if (charClass & kIdentStart) {
-            p = AddToken(copy, p, LowerWord(copy, p));
+            p = AddWord(copy, p);
         } else if (charClass & kNumber) {
-            p = AddToken(copy, p, NumberEnd(copy, p));
+            p = AddToken(copy, p, NumberEnd(copy, p), TokenKind::kNumber);
         } else if (charClass & kOperator) {
-            p = AddToken(copy, p, OperatorEnd(copy, p));
-        } else if (copy[p] == '"') {
-            p = LexString(line, p);
+            holdsSemicolon |= copy[p] == ';';
+            p = AddToken(copy, p, OperatorEnd(copy, p), TokenKind::kOperator);
         } else {
-            p = LexComment(line, p, slashComments);
+            holdsLiteralOrComment = true;
+            p = copy[p] == '"' ? LexString(line, p) : LexComment(line, p, slashComments);
         }
     }
     tabCount += tabs;
-    return TokenAmount();
 }
 
 std::size_t Lexer::LexString(std::string_view line, std::size_t start) {
@@ -221,8 +266,9 @@ std::size_t Lexer::LexString(std::string_view line, std::size_t start) {
     if (end == std::string_view::npos) LexicalError("String missing double quote");
     std::string_view literal = line.substr(start, end + 1 - start);
     tabCount += static_cast<int>(std::count(literal.begin(), literal.end(), '\t'));
-    tokens.push_back(literal.find('~') == std::string_view::npos ? literal
-                                                                 : Made(RewriteEscapes(literal)));
+    std::string_view text =
+        literal.find('~') == std::string_view::npos ? literal : Made(RewriteEscapes(literal));
+    tokens.emplace_back(text, TokenKind::kString);
     return end + 1;
 }
 
@@ -235,6 +281,6 @@ std::size_t Lexer::LexComment(std::string_view line, std::size_t start, bool sla
     comment += slashComments ? "//" : "'";
     comment += rest;
     comment += ' ';
-    tokens.push_back(Made(std::move(comment)));
+    tokens.emplace_back(Made(std::move(comment)), TokenKind::kComment);
     return line.size();
 }

@@ -3,17 +3,46 @@
 // one trailing comment. It also counts the line's tabs (the frame indents by them) and, when
 // asked, the line itself (the frame reports errors by that count).
 // Tokens are views into text the lexer keeps: a copy of the line, its words lower-cased in
-// place, and the few tokens that are made anew. They stay valid until the second lexing after
-// the one that made them.
+// place (or the line itself, lexed where it stands), and the few tokens that are made anew. They
+// stay valid until the second lexing after the one that made them. Each token also carries what the
+// lexer knows of it: its kind, and for a word its number in the translation's name table, so that
+// no one hashes it again.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "lexer/name_table.h"
+
+enum class TokenKind : std::uint8_t { kWord, kNumber, kOperator, kString, kComment, kOther };
+
+// A token is its text, which it is as a view, with its kind; a word the lexer numbered also
+// carries its number in the lexer's name table.
+struct Token : std::string_view {
+    Token() = default;
+    // A token made of text alone: its kind read from its first character, and no number.
+    Token(std::string_view text);  // NOLINT: a text stands for the token it is
+    Token(const char* text) : Token(std::string_view(text)) {}
+    Token(std::string_view text, TokenKind kind) : std::string_view(text), kind(kind) {}
+
+    std::uint32_t name = NameTable::kAbsent;  // of a word: its number among the names
+    TokenKind kind = TokenKind::kOther;
+};
+
+// A view of consecutive tokens of a statement.
+using TokenSpan = std::span<const Token>;
+
+// A comment as a statement's tokens hold it: "//" and what follows. Inline, and without a
+// call to compare: every token of every expression is asked.
+inline bool IsSlashComment(std::string_view token) {
+    return token.size() >= 2 && token[0] == '/' && token[1] == '/';
+}
 
 class Lexer {
 public:
@@ -34,24 +63,42 @@ public:
     int tabCount = 0;
     std::string fileName;  // named by the reports of a counted line
     int lineCount = 0;
-    std::vector<std::string_view> tokens;
+    std::vector<Token> tokens;
+    // What the last line lexed holds, noted on the way: a ";" splits it into statements, and a
+    // string literal or a comment must be lexed again for its statement.
+    bool holdsSemicolon = false;
+    bool holdsLiteralOrComment = false;
+    // The table each word read is numbered in, once, as it is read: a word new to it is
+    // added. Without a table words are not numbered.
+    NameTable* names = nullptr;
 
+    // Starts on another file: no line counted yet, no tokens. The buffers stay, grown as they
+    // are.
+    void Restart(std::string file) {
+        fileName = std::move(file);
+        lineCount = 0;
+        tabCount = 0;
+        tokens.clear();
+    }
     // Replaces tokens and tabCount with those of line; countLine advances lineCount first.
     // Ends the run through Die on an unterminated string or an unknown "~" escape.
-    int LexLine(std::string_view text, bool slashComments, bool countLine);
+    void LexLine(std::string_view text, bool slashComments, bool countLine);
+    // LexLine of a counted line without "//" comments, lexed where it stands: its words are
+    // lowered in place, and its tokens view it. The character after it must be a line feed
+    // or a NUL, which continue no token, and kLinePadding bytes after it must be readable.
+    void LexLineInPlace(std::span<char> text);
+    static constexpr std::size_t kLinePadding = 8;
     // Takes the tokens of one statement (they may be this lexer's own) and turns them into
     // those that lexing them again, each followed by one space, with "//" comments would give:
     // escapes are rewritten once more and a comment gains "//" and the spaces. Returns false,
     // with the statement's tokens as they were, when a string literal would not lex again as
     // one token; ends the run through Die on a bad escape.
-    bool RelexTokens(std::span<const std::string_view> statement);
+    bool RelexTokens(TokenSpan statement);
     // Only a string literal or a comment may come out of RelexTokens changed; statements
     // without one are ready as they are.
     static bool IsLiteralOrComment(std::string_view token) {
         return token[0] == '"' || token[0] == '\'';
     }
-    int TokenAmount() const { return static_cast<int>(tokens.size()); }
-    int GetTabAmount() const { return tabCount; }
 
 private:
     // What the tokens view. Neither part moves the characters it holds while tokens are
@@ -66,11 +113,14 @@ private:
     [[noreturn]] void LexicalError(const std::string& message) const;
     void StartText();
     char* CopyLine(std::string_view text);
+    void Lex(char* line, std::size_t size, bool slashComments, bool countLine);
     std::string_view Made(std::string token);
-    std::size_t AddToken(const char* line, std::size_t start, std::size_t end) {
-        tokens.emplace_back(line + start, end - start);
+    std::size_t AddToken(const char* line, std::size_t start, std::size_t end, TokenKind kind) {
+        tokens.emplace_back(std::string_view(line + start, end - start), kind);
         return end;
     }
+    // Inline: most tokens are words.
+    [[gnu::always_inline]] inline std::size_t AddWord(char* line, std::size_t start);
     std::string RewriteEscapes(std::string_view raw) const;
     bool RelexLiterals(std::size_t first);
     std::size_t LexString(std::string_view line, std::size_t start);
@@ -81,7 +131,7 @@ private:
     // tokens, so it lives until the line is done. The two take turns.
     Text texts_[2];
     int current_ = 0;
-    std::vector<std::string_view> statement_;  // RelexTokens' copy of the statement's tokens
+    std::vector<Token> statement_;  // RelexTokens' copy of the statement's tokens
 };
 
 // The character classes as flags in one table, so that each test is a single lookup. The

@@ -32,6 +32,11 @@ bool RenameOver(const std::string& source, const std::string& destination) {
     return std::rename(source.c_str(), destination.c_str()) == 0;
 }
 
+bool IsLink(const std::string& path) {
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
 bool IsRegularFile(const std::string& path) {
     struct stat info;
     return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
@@ -95,12 +100,27 @@ int CreateNewFile(const std::string& path, bool) {
 
 // Opened without waiting, so that a pipe put in place of a file since it was looked at does not
 // block the run before it is recognised.
-int OpenRegularFile(const std::string& path, bool) {
-    int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    struct stat info;
+// The stamp comes from the same look at the file that tells it is a regular one. With
+// O_NOFOLLOW in flags, a link at path itself fails the open and sets isLink.
+static int OpenRegularFile(const std::string& path, int flags, struct stat& info, bool& isLink) {
+    int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags);
+    isLink = file < 0 && errno == ELOOP;
     if (file >= 0 && fstat(file, &info) == 0 && S_ISREG(info.st_mode)) return file;
     if (file >= 0) close(file);
     return -1;
+}
+
+int OpenRegularFile(const std::string& path, bool) {
+    struct stat info;
+    bool isLink;
+    return OpenRegularFile(path, 0, info, isLink);
+}
+
+// A look at the file and a test of the right to read it, without opening it.
+bool IsReadableFile(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+           access(path.c_str(), R_OK) == 0;
 }
 
 std::int64_t ReadSome(int file, char* data, std::size_t size) {
@@ -128,6 +148,17 @@ static FileStamp StampFrom(const struct stat& info) {
                      static_cast<std::uint64_t>(info.st_ino),
                      static_cast<std::uint64_t>(info.st_size),
                      std::int64_t{info.st_mtim.tv_sec} * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+// Nearly every source is no link: the first open, which does not follow one, then tells so
+// without another look at the path. Only a link is opened a second time.
+int OpenRegularFile(const std::string& path, bool, FileStamp& stamp, bool& isLink) {
+    struct stat info;
+    int file = OpenRegularFile(path, O_NOFOLLOW, info, isLink);
+    bool followed;
+    if (isLink) file = OpenRegularFile(path, 0, info, followed);
+    if (file >= 0) stamp = StampFrom(info);
+    return file;
 }
 
 bool StampOfOpenFile(int file, FileStamp& stamp) {

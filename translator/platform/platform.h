@@ -57,6 +57,9 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 bool StampOfOpenFile(int file, FileStamp& stamp);
+// OpenRegularFile that also gives the file's stamp, as StampOfOpenFile would, and tells whether
+// a link stands at path itself, as IsLink would.
+int OpenRegularFile(const std::string& path, bool textMode, FileStamp& stamp, bool& isLink);
 bool StampOf(const std::string& path, FileStamp& stamp);  // false when path leads nowhere
 
 // One run at a time per output folder: an exclusive lock held until ReleaseFolderLock or the
@@ -87,6 +90,8 @@ std::string CanonicalPath(const std::string& path);
 std::string CurrentDirectory();  // empty when it cannot be read
 // Something is at path: a file, a folder or a link, even one that leads nowhere.
 bool PathExists(const std::string& path);
+// A symbolic link stands at path itself, whatever it leads to.
+bool IsLink(const std::string& path);
 void RemoveTree(const std::string& path);  // path and all below it; never fails
 // True when path is a regular file that can be opened for reading.
 bool IsReadableFile(const std::string& path);

@@ -45,10 +45,6 @@ void RemoveTree(const std::string& path) {
     fs::remove_all(path, ignored);
 }
 
-bool IsReadableFile(const std::string& path) {
-    return IsRegularFile(path) && std::ifstream(path).is_open();
-}
-
 // The walk does not follow links to folders, and a matching folder is removed whole without
 // being walked. Everything is found before anything is removed, so the walk never meets a
 // hole of its own making.

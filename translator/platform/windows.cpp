@@ -31,6 +31,11 @@ bool RenameOver(const std::string& source, const std::string& destination) {
     return MoveFileExA(source.c_str(), destination.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
 }
 
+bool IsLink(const std::string& path) {
+    DWORD attributes = GetFileAttributesA(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
 bool IsRegularFile(const std::string& path) {
     DWORD attributes = GetFileAttributesA(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES &&
@@ -102,6 +107,19 @@ static bool StampOfHandle(HANDLE handle, FileStamp& stamp) {
 
 bool StampOfOpenFile(int file, FileStamp& stamp) {
     return StampOfHandle(reinterpret_cast<HANDLE>(_get_osfhandle(file)), stamp);
+}
+
+int OpenRegularFile(const std::string& path, bool textMode, FileStamp& stamp, bool& isLink) {
+    isLink = IsLink(path);
+    int file = OpenRegularFile(path, textMode);
+    if (file < 0 || StampOfOpenFile(file, stamp)) return file;
+    _close(file);
+    return -1;
+}
+
+bool IsReadableFile(const std::string& path) {
+    int file = OpenRegularFile(path, false);
+    return file >= 0 && CloseFile(file);
 }
 
 // Opened for no access at all, so that nobody who has the file open is disturbed.
