@@ -8,6 +8,7 @@
 // TOLVA_FUZZ_KEEP_ACCEPTED set and lints the sites kept.
 #include <stdlib.h>
 
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -107,12 +108,20 @@ void CheckConfinement(const Sources& sources, const std::string& input) {
     }
 }
 
+// Lines of an inline PHP block are the writer's own PHP, copied as they stand: whether they
+// parse says nothing about the translator. Any mention of the word, in any case, counts.
+bool MayHoldInlinePhp(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text.find("inlinephp") != std::string::npos;
+}
+
 // With TOLVA_FUZZ_KEEP_ACCEPTED naming a folder, each accepted input is kept in a folder of
 // its own below it, numbered in the order of the runs: the input as "input", its site as "out".
+// Inputs with inline PHP are not kept: the lint oracle cannot judge their sites.
 void KeepAccepted(const std::string& input) {
     static const char* keep = std::getenv("TOLVA_FUZZ_KEEP_ACCEPTED");
     static int kept = 0;
-    if (keep == nullptr) return;
+    if (keep == nullptr || MayHoldInlinePhp(input)) return;
     fs::path folder = fs::path(keep) / std::to_string(++kept);
     fs::create_directories(folder);
     Write(folder / "input", input);
