@@ -49,7 +49,7 @@ jobs=$(nproc)
 # debug information.
 plain_flags="-O2 -g1 -DNDEBUG"
 # -O1 is the sanitizers' own advice: reports as good as at -O2, half the compile time. The
-# tests' own code is built at -O0 there (tests/CMakeLists.txt).
+# tests' own code is built at -O0 in both builds (tests/CMakeLists.txt).
 sanitize_flags="-O1 -g1 -DNDEBUG"
 # A compiler cache shares the compilations of one file between builds and later runs. It
 # takes a file's dependencies from the compiler's own list instead of preprocessing the file
