@@ -9,7 +9,8 @@
 #include <gtkmm/clipboard.h>
 
 #include <algorithm>
-#include <charconv>
+
+#include "support/decimal_number.h"
 
 namespace {
 
@@ -17,18 +18,6 @@ constexpr std::string_view kErrorPrefix = "Error: ";
 constexpr std::string_view kFilePrefix = "File: ";
 constexpr std::string_view kLinePrefix = "Line: ";
 constexpr char kReportColour[] = "#c01c28";
-
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-std::optional<int> DecimalNumber(std::string_view text) {
-    int number = 0;
-    const char* last = text.data() + text.size();
-    const auto [stop, problem] = std::from_chars(text.data(), last, number);
-    if (text.empty() || problem != std::errc() || stop != last) return std::nullopt;
-    return number;
-}
 
 }  // namespace
 
@@ -117,12 +106,12 @@ void OutputPane::SetLastRow(const std::string& text) {
 // A line that does not go on with the report begun above it ends that report; it may begin
 // one of its own.
 void OutputPane::TakeLine(std::string_view line) {
-    if (linesOfCandidate == 1 && StartsWith(line, kFilePrefix)) {
+    if (linesOfCandidate == 1 && line.starts_with(kFilePrefix)) {
         candidate.file = line.substr(kFilePrefix.size());
         linesOfCandidate = 2;
         return;
     }
-    const std::optional<int> number = linesOfCandidate == 2 && StartsWith(line, kLinePrefix)
+    const std::optional<int> number = linesOfCandidate == 2 && line.starts_with(kLinePrefix)
                                           ? DecimalNumber(line.substr(kLinePrefix.size()))
                                           : std::nullopt;
     linesOfCandidate = 0;
@@ -130,7 +119,7 @@ void OutputPane::TakeLine(std::string_view line) {
         candidate.line = *number;
         reports.push_back(candidate);
         Mark(candidate.row, completeLines);
-    } else if (StartsWith(line, kErrorPrefix)) {
+    } else if (line.starts_with(kErrorPrefix)) {
         candidate =
             ReportedError{std::string(line.substr(kErrorPrefix.size())), "", 0, completeLines};
         linesOfCandidate = 1;

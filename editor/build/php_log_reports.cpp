@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "support/decimal_number.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -17,21 +19,9 @@ const char* const kLevels[] = {
     "Fatal error", "Recoverable fatal error", "Warning",    "Parse error",
     "Notice",      "Strict Standards",        "Deprecated", "Unknown error"};
 
-std::optional<int> DecimalNumber(std::string_view text) {
-    int number = 0;
-    const char* last = text.data() + text.size();
-    const auto [stop, problem] = std::from_chars(text.data(), last, number);
-    if (text.empty() || problem != std::errc() || stop != last) return std::nullopt;
-    return number;
-}
-
-bool StartsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 // `line` without the server's "[time] " in front.
 std::string_view WithoutTime(std::string_view line) {
-    if (!StartsWith(line, "[")) return line;
+    if (!line.starts_with("[")) return line;
     const std::size_t end = line.find("] ");
     return end == std::string_view::npos ? line : line.substr(end + 2);
 }
@@ -59,7 +49,7 @@ void SplitPlace(std::string_view rest, PhpMessage& message) {
     const std::optional<int> line =
         colon == std::string_view::npos ? std::nullopt : DecimalNumber(rest.substr(colon + 1));
     PhpMessage placed;
-    if (line && SplitFile(rest.substr(0, colon), placed) && StartsWith(placed.file, "/")) {
+    if (line && SplitFile(rest.substr(0, colon), placed) && placed.file.starts_with("/")) {
         message.text = placed.text;
         message.file = placed.file;
         message.line = *line;
@@ -135,10 +125,10 @@ std::optional<std::string> ReadWhole(const std::string& path) {
 
 std::optional<PhpMessage> ParsePhpLogLine(const std::string& line) {
     std::string_view rest = WithoutTime(line);
-    if (!StartsWith(rest, "PHP ")) return std::nullopt;
+    if (!rest.starts_with("PHP ")) return std::nullopt;
     rest.remove_prefix(4);
     for (std::string_view level : kLevels) {
-        if (!StartsWith(rest, level) || !StartsWith(rest.substr(level.size()), ": ")) continue;
+        if (!rest.starts_with(level) || !rest.substr(level.size()).starts_with(": ")) continue;
         PhpMessage message;
         message.level = level;
         const std::string_view text = rest.substr(level.size() + 2);
@@ -174,7 +164,7 @@ PhpLogReports::PhpLogReports(const std::string& siteFolder, std::string mapFolde
 
 std::optional<std::string> PhpLogReports::NameInSite(const std::string& phpFile) const {
     for (const std::string& folder : siteFolders) {
-        if (StartsWith(phpFile, folder + "/")) return phpFile.substr(folder.size() + 1);
+        if (phpFile.starts_with(folder + "/")) return phpFile.substr(folder.size() + 1);
     }
     return std::nullopt;
 }

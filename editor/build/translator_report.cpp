@@ -2,21 +2,13 @@
 // the candidate, as the output pane's own recognition does.
 #include "build/translator_report.h"
 
-#include <charconv>
+#include "support/decimal_number.h"
 
 namespace {
 
 std::optional<std::string> AfterPrefix(const std::string& text, const std::string& prefix) {
     if (text.rfind(prefix, 0) != 0) return std::nullopt;
     return text.substr(prefix.size());
-}
-
-std::optional<int> DecimalNumber(const std::string& text) {
-    int number = 0;
-    const char* last = text.data() + text.size();
-    const auto [stop, problem] = std::from_chars(text.data(), last, number);
-    if (text.empty() || problem != std::errc() || stop != last) return std::nullopt;
-    return number;
 }
 
 std::optional<Report> ReportAt(const std::vector<std::string>& lines, std::size_t first) {
