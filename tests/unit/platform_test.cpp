@@ -4,6 +4,7 @@
 // below a folder, on real folders below a temporary one.
 #include "platform/platform.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -86,6 +87,31 @@ TEST(OpenRegularFile, OpensFilesOnlyNeverPipesDevicesOrFolders) {
     EXPECT_EQ(ReadSome(file, text, sizeof text), 8);
     EXPECT_EQ(ReadSome(file, text, sizeof text), 0);
     EXPECT_TRUE(CloseFile(file));
+}
+
+// A descriptor the guard holds is closed once: at the end of its scope, or by Close, after
+// which the number the system hands out again stays open.
+TEST(FileGuard, ClosesItsFileOnceAtScopeEndOrByClose) {
+    TempFolder temp;
+    WriteFile(temp / "main.tol", "Print 1\n");
+    std::string path = (temp / "main.tol").string();
+    int file = OpenRegularFile(path, true);
+    ASSERT_GE(file, 0);
+    { FileGuard guard(file); }
+    EXPECT_EQ(fcntl(file, F_GETFD), -1) << "closed at the end of the scope";
+
+    int reused = -1;
+    {
+        FileGuard guard(OpenRegularFile(path, true));
+        ASSERT_GE(guard.Get(), 0);
+        EXPECT_TRUE(guard.Close());
+        EXPECT_FALSE(guard.Close()) << "nothing left to close";
+        reused = OpenRegularFile(path, true);
+        ASSERT_GE(reused, 0);
+    }
+    EXPECT_NE(fcntl(reused, F_GETFD), -1) << "a later file is not the guard's";
+    EXPECT_TRUE(CloseFile(reused));
+    EXPECT_FALSE(FileGuard(-1).Close());
 }
 
 // Opened for its stamp, a file tells whether a link stands at its path: a link is followed to

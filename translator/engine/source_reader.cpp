@@ -3,27 +3,8 @@
 
 #include <cstring>
 
-namespace {
-
-// Closes the file once it has been read, also when reading fails.
-class ReadFile {
-public:
-    explicit ReadFile(int file) : file_(file) {}
-    ~ReadFile() {
-        if (file_ >= 0) CloseFile(file_);
-    }
-    ReadFile(const ReadFile&) = delete;
-    ReadFile& operator=(const ReadFile&) = delete;
-    int Get() const { return file_; }
-
-private:
-    int file_;
-};
-
-}  // namespace
-
 SourceReader::SourceReader(const std::string& path) {
-    ReadFile file(OpenRegularFile(path, true, stamp_, isLink_));
+    FileGuard file(OpenRegularFile(path, true, stamp_, isLink_));
     if (file.Get() < 0) return;
     tooLarge_ = stamp_.size > kMostFileBytes;
     open_ = !tooLarge_ && ReadWhole(file.Get());

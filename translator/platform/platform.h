@@ -47,6 +47,28 @@ std::int64_t ReadSome(int file, char* data, std::size_t size);
 bool WriteAll(int file, const char* data, std::size_t size);
 bool CloseFile(int file);  // false when the system reports a write error late, at the close
 
+// Closes a file when it goes out of scope, unless Close has reported on it already: a run that
+// ends early, by a failed read or through Die, leaves no descriptor open behind it.
+class FileGuard {
+public:
+    explicit FileGuard(int file) : file_(file) {}
+    ~FileGuard() {
+        if (file_ >= 0) CloseFile(file_);
+    }
+    FileGuard(const FileGuard&) = delete;
+    FileGuard& operator=(const FileGuard&) = delete;
+    int Get() const { return file_; }
+    // CloseFile now, with its answer; false also when there was no file.
+    bool Close() {
+        int file = file_;
+        file_ = -1;
+        return file >= 0 && CloseFile(file);
+    }
+
+private:
+    int file_;
+};
+
 // What tells one version of a file from another: which file a name leads to, its size and
 // the time of its last change.
 struct FileStamp {

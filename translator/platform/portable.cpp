@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <utility>
 
 #include "platform/platform.h"
 
@@ -61,29 +60,9 @@ void RemoveMatchingBelow(const std::string& folder, bool (*isMatching)(std::stri
     for (const fs::path& path : found) fs::remove_all(path, error);
 }
 
-namespace {
-
-// Closes the file when it goes out of scope, unless Close has reported on it.
-class OpenFile {
-public:
-    explicit OpenFile(int file) : file_(file) {}
-    ~OpenFile() {
-        if (file_ >= 0) CloseFile(file_);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int Get() const { return file_; }
-    bool Close() { return CloseFile(std::exchange(file_, -1)); }
-
-private:
-    int file_;
-};
-
-}  // namespace
-
 bool FileCopy(const std::string& source, const std::string& destination) {
-    OpenFile in(OpenRegularFile(source, false));
-    OpenFile out(CreateNewFile(destination, false));
+    FileGuard in(OpenRegularFile(source, false));
+    FileGuard out(CreateNewFile(destination, false));
     if (out.Get() < 0) return false;
     constexpr std::size_t kPiece = 1 << 16;
     auto piece = std::make_unique_for_overwrite<char[]>(kPiece);
