@@ -1,5 +1,7 @@
 // Expression translation. Each token is rewritten by the first rule that fits it and followed
-// by a separator; the separator a rule sets stays until another rule sets it again.
+// by a separator; the separator a rule sets stays until another rule sets it again. The rule
+// that writes a token also hands what it wrote to the shape check, as the operand or the
+// operator it knows it to be, so that nothing is read twice.
 #include "engine/expression.h"
 
 #include <span>
@@ -8,10 +10,16 @@
 #include "base/die.h"
 #include "base/strings.h"
 #include "engine/expression_shape.h"
+#include "engine/keywords.h"
 #include "engine/translation.h"
 #include "lexer/lexer.h"
 
 namespace {
+
+using Operand = ExpressionShape::Operand;
+
+const std::uint32_t kAs = KeywordNumber("as");
+const std::uint32_t kArray = KeywordNumber("array");
 
 // PHP would read a leading zero as an octal prefix: "010" is ten, "007.5" is 7.5; a zero
 // before the point or alone stays.
@@ -38,28 +46,14 @@ bool IsValue(std::string_view token, TokenKind kind) {
            (kind == TokenKind::kOperator && !token.empty() && Lexer::IsOperatorChar(token[0]));
 }
 
-// What the shape check is given for a token: text to split into pieces, one word, one name, or
-// one number.
-enum class Written { kPieces, kWord, kName, kNumber };
-
-// What the lookups of one identifier have found so far, and how it is to be written: its
-// text, "tol_" included once the library form is chosen, after an optional "$", upper-cased
-// for a constant.
-struct IdentifierLookup {
-    // A word is known by the number the lexer gave it.
-    IdentifierLookup(const Token& token, const SymbolTables& symbols)
-        : text(token), name(symbols.NumberOf(token)), facts(&symbols.FactsOf(name)) {}
-    // The library form is known by its number too.
-    void BecomeLibraryForm(std::string_view rewritten, const SymbolTables& symbols) {
-        text = rewritten;
-        name = facts->program.libraryForm;
-        facts = &symbols.FactsOf(name);
-    }
-
+// What the lookups of one identifier have found, and how it is to be written: its text, "tol_"
+// included once the library form is chosen, after an optional "$", upper-cased for a constant.
+struct Identifier {
     std::string_view text;
     std::uint32_t name;  // its number, or NameTable::kAbsent
     const NameFacts* facts;
     bool found = false;
+    bool accepted = false;    // a table knows it: no separator follows
     bool isCall = false;      // the name is written as a function
     bool isVariable = false;  // written with "$"
     bool isLibrary = false;   // written with "tol_"
@@ -77,8 +71,7 @@ public:
           keepComments_(translation.settings.keepComments),
           tokens_(tokens),
           shape_(form),
-          code_(code),
-          start_(code.size()) {}
+          code_(code) {}
     // Appends the code and returns the kept comment.
     std::string Translate();
     // After Translate: the expression is one variable, field or element alone.
@@ -90,34 +83,33 @@ private:
     }
     std::size_t ExpectedLength() const;
     std::string KeptComment() const;
-    void TranslateToken(const Token& token);
     void TranslateWord(const Token& token);
+    void TranslateNumber(const Token& token);
     void TranslateOperator(const Token& token);
-    void WriteMemberAccess(bool isStatic);
-    void RewriteAmpersand();
-    void RewriteBar();
-    void RewriteComparison(std::string_view token);
+    void WriteThis(const Token& token);
+    void WriteNewObject(const Token& token);
+    void WriteLiteral(const Token& token);
+    void WriteMemberAccess(const Token& token, bool isStatic);
+    void RewriteAmpersand(const Token& token);
+    void RewriteBar(const Token& token);
+    void RewriteComparison(const Token& token);
     void RegisterNewObject();
-    void ResolveValue(const Token& token, TokenKind kind);
-    void ResolveIdentifier(const Token& token, TokenKind kind);
+    void ResolveIdentifier(std::string_view text, std::uint32_t name, TokenKind kind,
+                           std::string_view source);
     bool StandsForItself(std::string_view token, TokenKind kind) const;
-    void ResolveProgramWide(IdentifierLookup& lookup);
-    void ResolveInScope(IdentifierLookup& lookup);
-    void Accept(IdentifierLookup& lookup);
+    void ResolveProgramWide(Identifier& identifier);
+    void ResolveInScope(Identifier& identifier) const;
+    static void Accept(Identifier& identifier);
     bool IsLibraryFunction(const ProgramName& facts) const;
     void RequireArguments() const;
-    void ResolveMember(IdentifierLookup& lookup);
-    void WriteName(const IdentifierLookup& lookup, TokenKind kind);
-    void WriteValue(std::string_view token, TokenKind kind);
-    void TakeShape(std::string_view php, std::string_view token);
-    void Write(std::string_view php, bool spaceAfter) {
+    void ResolveMember(Identifier& identifier) const;
+    void WriteName(const Identifier& identifier, TokenKind kind, std::string_view source);
+    void WriteValue(std::string_view token, TokenKind kind, std::string_view source);
+    // An operator the shape check reads as one word, followed by a separator or not.
+    void WriteOperator(std::string_view php, bool spaceAfter, std::string_view source) {
         code_ += php;
         spaceAfter_ = spaceAfter;
-    }
-    // An operator written as one word, which the shape check need not split.
-    void WriteOperator(std::string_view php, bool spaceAfter) {
-        Write(php, spaceAfter);
-        written_ = Written::kWord;
+        shape_.TakeWord(php, source);
     }
 
     // No expression declares a variable or a program-wide name: what the tables hold is
@@ -129,46 +121,35 @@ private:
     TokenSpan tokens_;
     ExpressionShape shape_;
     std::size_t index_ = 0;
-    std::string& code_;  // the PHP written so far follows what it held at start_
-    std::size_t start_;
+    std::string& code_;        // the PHP written so far follows what it held at the start
     std::string libraryName_;  // the "tol_" form of the name being resolved
     bool spaceAfter_ = false;  // stays until a rule sets it again
-    Written written_ = Written::kPieces;
     bool afterMember_ = false;
     bool afterStaticMember_ = false;  // the member access was ":"
 };
 
-// A comment ends the expression: what follows a "//" written in the code is part of it. Each
-// token's PHP is written straight into the code and checked there by the shape.
+// A comment ends the expression: what follows a "//" written in the code is part of it.
 std::string ExpressionTranslator::Translate() {
+    std::size_t start = code_.size();
+    code_.reserve(start + ExpectedLength());
     std::string comment;
-    code_.reserve(start_ + ExpectedLength());
     for (index_ = 0; index_ < tokens_.size(); ++index_) {
         const Token& token = tokens_[index_];
         if (IsSlashComment(token)) {
             comment = KeptComment();
             break;
         }
-        std::size_t start = code_.size();
-        written_ = Written::kPieces;
-        TranslateToken(token);
-        TakeShape(std::string_view(code_).substr(start), token);
+        switch (token.kind) {
+            case TokenKind::kWord: TranslateWord(token); break;
+            case TokenKind::kString: WriteLiteral(token); break;
+            case TokenKind::kNumber: TranslateNumber(token); break;
+            default: TranslateOperator(token); break;
+        }
         if (spaceAfter_) code_ += ' ';
     }
     shape_.End();
-    if (code_.size() > start_ && code_[start_] == ' ') code_.erase(start_, 1);
+    if (code_.size() > start && code_[start] == ' ') code_.erase(start, 1);
     return comment;
-}
-
-// Names, numbers and operators are written without blanks as a rule: the shape check need
-// not look for them.
-void ExpressionTranslator::TakeShape(std::string_view php, std::string_view token) {
-    switch (written_) {
-        case Written::kName: shape_.TakeName(php, token); break;
-        case Written::kWord: shape_.TakeWord(php, token); break;
-        case Written::kNumber: shape_.TakeNumber(php, token); break;
-        case Written::kPieces: shape_.Take(php, token); break;
-    }
 }
 
 // About five characters of PHP per token (a short name, its "$" and a separator), guessed
@@ -186,28 +167,44 @@ std::string ExpressionTranslator::KeptComment() const {
     return BlockComment(comment);
 }
 
-// A word, a string literal, a number, or an operator (or a stray character). Numbers and most
-// operators are looked up like names.
-void ExpressionTranslator::TranslateToken(const Token& token) {
-    switch (token.kind) {
-        case TokenKind::kWord: return TranslateWord(token);
-        case TokenKind::kString: return Write(token, false);
-        case TokenKind::kNumber: return ResolveValue(token, TokenKind::kNumber);
-        default: return TranslateOperator(token);
-    }
+// A word is known by the number the lexer gave it; "this" and "as" are rules of their own.
+void ExpressionTranslator::TranslateWord(const Token& token) {
+    std::uint32_t name = symbols_.NumberOf(token);
+    if (name == symbols_.ThisName()) return WriteThis(token);
+    if (name == kAs) return WriteNewObject(token);
+    ResolveIdentifier(token, name, TokenKind::kWord, token);
 }
 
-void ExpressionTranslator::TranslateWord(const Token& token) {
-    if (token == "this") {
-        if (NextIs("=")) Die("Unexpected '=' token");  // PHP never assigns a method's object
-        Write("$this", false);
-        written_ = Written::kName;
-    } else if (token == "as") {
-        RegisterNewObject();
-        Write(" = new ", true);
-    } else {
-        ResolveIdentifier(token, TokenKind::kWord);
+// PHP never assigns a method's object.
+void ExpressionTranslator::WriteThis(const Token& token) {
+    if (NextIs("=")) Die("Unexpected '=' token");
+    code_ += "$this";
+    spaceAfter_ = false;
+    shape_.TakeName(Operand::kTemporary, token);
+}
+
+void ExpressionTranslator::WriteNewObject(const Token& token) {
+    RegisterNewObject();
+    code_ += " = new ";
+    spaceAfter_ = true;
+    shape_.Take(" = new ", token);
+}
+
+// A string literal is already in PHP's form.
+void ExpressionTranslator::WriteLiteral(const Token& token) {
+    code_ += token;
+    spaceAfter_ = false;
+    shape_.TakeLiteral(token);
+}
+
+// Most numbers stand for themselves; the others are resolved like names.
+void ExpressionTranslator::TranslateNumber(const Token& token) {
+    std::string_view number = TrimLeadingZeros(token);
+    if (StandsForItself(number, TokenKind::kNumber)) {
+        return WriteValue(number, TokenKind::kNumber, token);
     }
+    std::uint32_t name = symbols_.NumberOf(Token(number, TokenKind::kNumber));
+    ResolveIdentifier(number, name, TokenKind::kNumber, token);
 }
 
 // The operators the language writes differently from PHP, told by their characters; the
@@ -215,56 +212,62 @@ void ExpressionTranslator::TranslateWord(const Token& token) {
 void ExpressionTranslator::TranslateOperator(const Token& token) {
     if (token.size() == 1) {
         switch (token[0]) {
-            case '\\': return WriteMemberAccess(false);
-            case ':': return WriteMemberAccess(true);
-            case '&': return RewriteAmpersand();
-            case '|': return RewriteBar();
+            case '\\': return WriteMemberAccess(token, false);
+            case ':': return WriteMemberAccess(token, true);
+            case '&': return RewriteAmpersand(token);
+            case '|': return RewriteBar(token);
             default: break;
         }
     } else if (token.size() == 2 && token[1] == '=' && (token[0] == '=' || token[0] == '!')) {
         return RewriteComparison(token);
     }
-    ResolveValue(token, TokenKind::kOperator);
+    if (StandsForItself(token, TokenKind::kOperator)) {
+        return WriteValue(token, TokenKind::kOperator, token);
+    }
+    ResolveIdentifier(token, symbols_.NumberOf(token), TokenKind::kOperator, token);
 }
 
 // The backslash accesses a member of an object, ":" a static member or a constant.
-void ExpressionTranslator::WriteMemberAccess(bool isStatic) {
+void ExpressionTranslator::WriteMemberAccess(const Token& token, bool isStatic) {
     afterStaticMember_ = isStatic;
     afterMember_ = true;
-    WriteOperator(isStatic ? "::" : "->", false);
+    WriteOperator(isStatic ? "::" : "->", false, token);
 }
 
 // "&" joins strings, "& &" is a logical and, and "& array" separates array arguments.
-void ExpressionTranslator::RewriteAmpersand() {
+void ExpressionTranslator::RewriteAmpersand(const Token& token) {
     if (NextIs("array")) {
-        WriteOperator(",", false);
+        WriteOperator(",", false, token);
     } else if (NextIs("&")) {
-        WriteOperator("&&", true);
+        WriteOperator("&&", true, token);
         ++index_;
     } else {
-        WriteOperator(".", true);
+        WriteOperator(".", true, token);
     }
 }
 
 // "| |" is a logical or.
-void ExpressionTranslator::RewriteBar() {
+void ExpressionTranslator::RewriteBar(const Token& token) {
     bool doubled = NextIs("|");
-    WriteOperator(doubled ? "||" : "|", true);
+    WriteOperator(doubled ? "||" : "|", true, token);
     if (doubled) ++index_;
 }
 
 // "==" or "!=" before "=" is a strict comparison; otherwise the separator stays as it was.
 // Before "=-" or "=+" it is a strict comparison with a signed operand.
-void ExpressionTranslator::RewriteComparison(std::string_view token) {
-    code_ += token;
-    written_ = Written::kWord;
+void ExpressionTranslator::RewriteComparison(const Token& token) {
     bool signFollows = NextIs("=-") || NextIs("=+");
-    if (!NextIs("=") && !signFollows) return;
-    code_ += '=';
+    if (!NextIs("=") && !signFollows) {
+        code_ += token;
+        return shape_.TakeWord(token, token);
+    }
+    std::string_view strict = token[0] == '=' ? "===" : "!==";
+    code_ += strict;
+    shape_.TakeWord(strict, token);
     if (signFollows) {
-        code_ += ' ';
-        code_ += tokens_[index_ + 1][1];
-        written_ = Written::kPieces;
+        std::string_view sign = tokens_[index_ + 1].substr(1);
+        code_.append(" ").append(sign);
+        shape_.TakeWord(sign, token);
     }
     spaceAfter_ = true;
     ++index_;
@@ -277,35 +280,24 @@ void ExpressionTranslator::RegisterNewObject() {
     symbols_.RegisterObject(ObjectVariable{variable, symbols_.NameOf(tokens_[index_ + 1]).number});
 }
 
-// Most numbers and operators stand for themselves; the others are resolved like names.
-void ExpressionTranslator::ResolveValue(const Token& token, TokenKind kind) {
-    if (kind == TokenKind::kNumber) {
-        Token number(TrimLeadingZeros(token), kind);
-        if (StandsForItself(number, kind)) return WriteValue(number, kind);
-        return ResolveIdentifier(number, kind);
-    }
-    if (StandsForItself(token, kind)) return WriteValue(token, kind);
-    ResolveIdentifier(token, kind);
-}
-
-// Every step runs; a later match overrides how an earlier one wrote the name.
-void ExpressionTranslator::ResolveIdentifier(const Token& token, TokenKind kind) {
-    // One name, several tables: each is asked by the name's number.
-    IdentifierLookup lookup(token, symbols_);
-    if (IsValue(token, kind)) {
-        spaceAfter_ = true;
-        lookup.found = true;
-    }
-    ResolveProgramWide(lookup);
+// Every step runs; a later match overrides how an earlier one wrote the name. One name,
+// several tables: each is asked by the name's number. Reports name source, the token as it
+// stands in the statement.
+void ExpressionTranslator::ResolveIdentifier(std::string_view text, std::uint32_t name,
+                                             TokenKind kind, std::string_view source) {
+    Identifier identifier{text, name, &symbols_.FactsOf(name)};
+    identifier.found = IsValue(text, kind);
+    ResolveProgramWide(identifier);
     if (!afterMember_) {
-        ResolveInScope(lookup);
+        ResolveInScope(identifier);
     } else {
-        if (!symbols_.classes.empty()) ResolveMember(lookup);
+        if (!symbols_.classes.empty()) ResolveMember(identifier);
         afterMember_ = false;
     }
-    if (!lookup.found) Die("Identifier not found - " + ReportedText(lookup.text));
-    if (lookup.isCall) RequireArguments();
-    WriteName(lookup, kind);
+    if (!identifier.found) Die("Identifier not found - " + ReportedText(identifier.text));
+    spaceAfter_ = !identifier.accepted;
+    if (identifier.isCall) RequireArguments();
+    WriteName(identifier, kind, source);
 }
 
 // Most numbers and operators: no table could know them. Programs rarely declare a name that
@@ -317,45 +309,46 @@ bool ExpressionTranslator::StandsForItself(std::string_view token, TokenKind kin
 
 // Keywords, classes and functions: names the whole program shares, reached after a member
 // access too; after one, a keyword is a member's name.
-void ExpressionTranslator::ResolveProgramWide(IdentifierLookup& lookup) {
-    KeywordKind keyword = lookup.facts->words.keyword;
+void ExpressionTranslator::ResolveProgramWide(Identifier& identifier) {
+    KeywordKind keyword = identifier.facts->words.keyword;
     if (keyword != KeywordKind::kNone) {
         if (!afterMember_ && keyword == KeywordKind::kStatementWord) {
-            DieUnexpectedToken(lookup.text);
+            DieUnexpectedToken(identifier.text);
         }
-        Accept(lookup);
+        Accept(identifier);
     }
-    const ProgramName& facts = lookup.facts->program;
-    if (facts.isClass) Accept(lookup);
+    const ProgramName& facts = identifier.facts->program;
+    if (facts.isClass) Accept(identifier);
     if (!facts.IsFunction()) return;
     if (IsLibraryFunction(facts)) {
-        libraryName_.assign("tol_").append(lookup.text);
-        lookup.BecomeLibraryForm(libraryName_, symbols_);
-        lookup.isLibrary = true;
+        libraryName_.assign("tol_").append(identifier.text);
+        identifier.text = libraryName_;
+        identifier.name = facts.libraryForm;
+        identifier.facts = &symbols_.FactsOf(facts.libraryForm);
+        identifier.isLibrary = true;
     }
-    Accept(lookup);
-    lookup.isCall = !afterMember_;
+    Accept(identifier);
+    identifier.isCall = !afterMember_;
 }
 
 // A variable of the current scope, then a constant; neither follows a member access.
-void ExpressionTranslator::ResolveInScope(IdentifierLookup& lookup) {
-    if (scope_ != nullptr && scope_->Contains(lookup.name)) {
-        lookup.isVariable = true;
-        lookup.isCall = false;
-        Accept(lookup);
-        return;  // no constant starts with "$"
+void ExpressionTranslator::ResolveInScope(Identifier& identifier) const {
+    if (scope_ != nullptr && scope_->Contains(identifier.name)) {
+        identifier.isVariable = true;
+        identifier.isCall = false;
+        return Accept(identifier);  // no constant starts with "$"
     }
-    if (lookup.facts->program.isConstant) {
-        lookup.isConstant = true;
-        lookup.isCall = false;
-        Accept(lookup);
+    if (identifier.facts->program.isConstant) {
+        identifier.isConstant = true;
+        identifier.isCall = false;
+        Accept(identifier);
     }
 }
 
 // The name is written, as it stands or as rewritten.
-void ExpressionTranslator::Accept(IdentifierLookup& lookup) {
-    spaceAfter_ = false;
-    lookup.found = true;
+void ExpressionTranslator::Accept(Identifier& identifier) {
+    identifier.found = true;
+    identifier.accepted = true;
 }
 
 // The first registered form decides between a function and a library function of the same
@@ -376,43 +369,47 @@ void ExpressionTranslator::RequireArguments() const {
 
 // Fields first, then methods, then constants, which are written in upper case. After ":" a
 // constant comes first: a field of the same name cannot be reached that way.
-void ExpressionTranslator::ResolveMember(IdentifierLookup& lookup) {
-    std::uint32_t name = lookup.name;
+void ExpressionTranslator::ResolveMember(Identifier& identifier) const {
+    std::uint32_t name = identifier.name;
     bool constant = symbols_.IsMemberOfScopeObjects(name, MemberKind::kConst);
     bool constantFirst = constant && afterStaticMember_;
     if (!constantFirst && (symbols_.IsMemberOfScopeObjects(name, MemberKind::kField) ||
                            symbols_.IsMemberOfScopeObjects(name, MemberKind::kMethod))) {
-        Accept(lookup);
+        Accept(identifier);
     } else if (constant) {
-        lookup.isConstant = true;
-        Accept(lookup);
+        identifier.isConstant = true;
+        Accept(identifier);
     }
 }
 
-// Names and numbers are written without blanks: the shape check can take them without
-// splitting and classifying them.
-Written WrittenForm(const IdentifierLookup& lookup, TokenKind kind) {
-    std::string_view text = lookup.text;
-    if (kind == TokenKind::kWord || lookup.isLibrary || (lookup.isVariable && !text.empty())) {
-        return Written::kName;
+// "$", the text, in upper case for a constant: PHP's constants are written so. A name is
+// handed to the shape check as the operand it is: "array" opens items, a variable can be
+// written to; a number or an operator that a table knows as it stands is read from its text.
+void ExpressionTranslator::WriteName(const Identifier& identifier, TokenKind kind,
+                                     std::string_view source) {
+    if (identifier.isVariable) {
+        code_.append("$").append(identifier.text);
+        return shape_.TakeName(Operand::kVariable, source);
     }
-    return kind == TokenKind::kNumber ? Written::kNumber : Written::kWord;
-}
-
-// "$", the text, in upper case for a constant: PHP's constants are written so.
-void ExpressionTranslator::WriteName(const IdentifierLookup& lookup, TokenKind kind) {
-    if (lookup.isVariable) code_ += '$';
     std::size_t start = code_.size();
-    code_ += lookup.text;
-    written_ = WrittenForm(lookup, kind);
-    if (lookup.isConstant) UpperInPlace(std::span(code_).subspan(start));
+    code_ += identifier.text;
+    if (identifier.isConstant) UpperInPlace(std::span(code_).subspan(start));
+    if (kind == TokenKind::kWord || identifier.isLibrary) {
+        bool arrayWord = identifier.name == kArray && !identifier.isConstant;
+        return shape_.TakeName(arrayWord ? Operand::kArrayWord : Operand::kValue, source);
+    }
+    std::string_view php = std::string_view(code_).substr(start);
+    if (kind == TokenKind::kNumber) return shape_.TakeNumber(php, source);
+    shape_.TakeWord(php, source);
 }
 
 // A number or an operator that no table knows, as it stands, spaced.
-void ExpressionTranslator::WriteValue(std::string_view token, TokenKind kind) {
+void ExpressionTranslator::WriteValue(std::string_view token, TokenKind kind,
+                                      std::string_view source) {
     spaceAfter_ = true;
     code_ += token;
-    written_ = kind == TokenKind::kNumber ? Written::kNumber : Written::kWord;
+    if (kind == TokenKind::kNumber) return shape_.TakeNumber(token, source);
+    shape_.TakeWord(token, source);
 }
 
 }  // namespace

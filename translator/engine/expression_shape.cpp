@@ -145,6 +145,16 @@ Role LongerPieceRole(std::string_view piece) {
 
 bool IsSign(char c) { return c == '-' || c == '+'; }
 
+// The reports that a check makes only once, built apart from the checks that every piece
+// passes.
+[[noreturn, gnu::noinline]] void DieAssignmentToValue(std::string_view source) {
+    Die("Unexpected '" + ReportedText(source) + "' token, use == to compare");
+}
+
+[[noreturn, gnu::noinline]] void DieNestedTooDeep() {
+    Die("Expression nested more than 1000 levels deep.");
+}
+
 }  // namespace
 
 // " = new " and a string literal are one piece each; other text is read word by word.
@@ -202,27 +212,16 @@ bool ExpressionShape::HasWritableParts(Operand operand) {
            operand == Operand::kAppend;
 }
 
-// A name or a number is an operand; only a name can be the member or class name that is due.
-void ExpressionShape::TakeOperand(std::string_view source, Operand operand, bool isName) {
-    if (due_ == Due::kOperator || (due_ == Due::kName && !isName)) DieUnexpectedToken(source);
-    EndOperand(due_ == Due::kName ? member_ : operand);
-}
-
-// The signs before the operand have it now.
-void ExpressionShape::EndOperand(Operand operand) {
-    operand_ = operand;
-    due_ = Due::kOperator;
-    depth_ -= signs_;
-    signs_ = 0;
-}
-
 void ExpressionShape::End() const {
     bool written = operand_ == Operand::kAppend || operand_ == Operand::kAppendList;
     bool complete = due_ == Due::kFirst || (due_ == Due::kOperator && !written);
     if (!complete || nestings_.Size() > 1) Die("Unexpected end of line");
 }
 
-void ExpressionShape::TakePiece(std::string_view piece, Role role, std::string_view source) {
+// The pieces' way in: inline into each caller, as are the two ways on, so that a piece is
+// classified and taken in one call.
+[[gnu::always_inline]] inline void ExpressionShape::TakePiece(std::string_view piece, Role role,
+                                                              std::string_view source) {
     switch (due_) {
         case Due::kOperator: return TakeAfterOperand(piece, role, source);
         case Due::kName:
@@ -233,8 +232,9 @@ void ExpressionShape::TakePiece(std::string_view piece, Role role, std::string_v
 }
 
 // An operand, a sign, an opening bracket, or the closer of brackets left empty.
-void ExpressionShape::TakeBeforeOperand(std::string_view piece, Role role,
-                                        std::string_view source) {
+[[gnu::always_inline]] inline void ExpressionShape::TakeBeforeOperand(std::string_view piece,
+                                                                      Role role,
+                                                                      std::string_view source) {
     switch (role) {
         case Role::kOperand: return EndOperand(NameOperand(piece));
         case Role::kOpen: return Open(piece.front(), false);
@@ -254,7 +254,9 @@ void ExpressionShape::TakeBeforeOperand(std::string_view piece, Role role,
 }
 
 // An operator, a call or an index, a closer, a comma between items, or a member access.
-void ExpressionShape::TakeAfterOperand(std::string_view piece, Role role, std::string_view source) {
+[[gnu::always_inline]] inline void ExpressionShape::TakeAfterOperand(std::string_view piece,
+                                                                     Role role,
+                                                                     std::string_view source) {
     if (operand_ >= Operand::kAppend) RequireWriting(piece, role, source);
     switch (role) {
         case Role::kSign:
@@ -315,9 +317,7 @@ void ExpressionShape::TakeAssignment(Role role, std::string_view source) {
     bool list = operand_ == Operand::kList || operand_ == Operand::kAppendList;
     bool assignable = operand_ == Operand::kVariable || operand_ == Operand::kAppend ||
                       (role == Role::kAssignment && list);
-    if (!assignable && role == Role::kAssignment) {
-        Die("Unexpected '" + ReportedText(source) + "' token, use == to compare");
-    }
+    if (!assignable && role == Role::kAssignment) DieAssignmentToValue(source);
     if (!assignable) DieUnexpectedToken(source);
     Nesting& nesting = nestings_.Back();
     nesting.operators = true;
@@ -443,7 +443,7 @@ ExpressionShape::Operand ExpressionShape::ClosedOperand(const Nesting& nesting,
 
 // Every level of nesting costs PHP's parser room, a call or a block several entries.
 void ExpressionShape::Deepen() {
-    if (++depth_ > kMaxNesting) Die("Expression nested more than 1000 levels deep.");
+    if (++depth_ > kMaxNesting) DieNestedTooDeep();
 }
 
 void ExpressionShape::NestingStack::Push(Nesting nesting) {

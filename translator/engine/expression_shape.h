@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/die.h"
+
 class ExpressionShape {
 public:
     // What the tokens are: a value; the values of a Print, whose commas may also stand outside
@@ -24,6 +26,18 @@ public:
         : listAllowed_(form == Form::kList),
           due_(form == Form::kArguments ? Due::kOperator : Due::kFirst) {}
 
+    // What an operand is, as far as PHP lets a program write to it. What PHP only writes comes
+    // last.
+    enum class Operand : std::uint8_t {
+        kValue,       // a literal, a constant, a new object, a result worked out: nothing of it
+        kTemporary,   // a call's result, "$this" or a variable in parentheses: its parts only
+        kVariable,    // a variable, a field, an element: it can be assigned
+        kList,        // an array literal of variables, which an assignment takes apart
+        kArrayWord,   // the word "array", whose call holds items and "key => value" pairs
+        kAppend,      // an element to append ("a[]"), and its parts: PHP writes it, never reads
+        kAppendList,  // a list of variables with an element to append: it must be taken apart
+    };
+
     // Takes the PHP text that source became; reports "Unexpected 'source' token" when a piece
     // of it cannot stand where it stands.
     void Take(std::string_view php, std::string_view source);
@@ -33,6 +47,10 @@ public:
     void TakeName(std::string_view name, std::string_view source);
     // Take for a number written as one word: digits and points.
     void TakeNumber(std::string_view number, std::string_view source);
+    // TakeName for a name whose operand the translation knows, having written it.
+    void TakeName(Operand operand, std::string_view source) { TakeOperand(source, operand, true); }
+    // Take for a string literal: a value, and no name.
+    void TakeLiteral(std::string_view source) { TakeOperand(source, Operand::kValue, false); }
     // Reports "Unexpected end of line" when an operand or a closing bracket is still due, or a
     // value for an element to append.
     void End() const;
@@ -63,18 +81,6 @@ private:
         kOperator,         // an operator, a call or an index, a closer, a comma
     };
 
-    // What the operand just taken is, as far as PHP lets a program write to it. What PHP only
-    // writes comes last.
-    enum class Operand : std::uint8_t {
-        kValue,       // a literal, a constant, a new object, a result worked out: nothing of it
-        kTemporary,   // a call's result, "$this" or a variable in parentheses: its parts only
-        kVariable,    // a variable, a field, an element: it can be assigned
-        kList,        // an array literal of variables, which an assignment takes apart
-        kArrayWord,   // the word "array", whose call holds items and "key => value" pairs
-        kAppend,      // an element to append ("a[]"), and its parts: PHP writes it, never reads
-        kAppendList,  // a list of variables with an element to append: it must be taken apart
-    };
-
     // What a bracket or parenthesis is, by where it opens.
     enum class Bracket : std::uint8_t {
         kExpression,    // the expression itself, as the outermost level
@@ -91,8 +97,19 @@ private:
     static bool HasWritableParts(Operand operand);
     void TakePiece(std::string_view piece, Role role, std::string_view source);
     void TakeLongerWord(std::string_view word, std::string_view source);
-    void TakeOperand(std::string_view source, Operand operand, bool isName);
-    void EndOperand(Operand operand);
+    // A name or a number is an operand; only a name can be the member or class name that is
+    // due. Inline, as is the end of an operand: most pieces are operands.
+    void TakeOperand(std::string_view source, Operand operand, bool isName) {
+        if (due_ == Due::kOperator || (due_ == Due::kName && !isName)) DieUnexpectedToken(source);
+        EndOperand(due_ == Due::kName ? member_ : operand);
+    }
+    // The signs before the operand have it now.
+    void EndOperand(Operand operand) {
+        operand_ = operand;
+        due_ = Due::kOperator;
+        depth_ -= signs_;
+        signs_ = 0;
+    }
     void TakeBeforeOperand(std::string_view piece, Role role, std::string_view source);
     void TakeAfterOperand(std::string_view piece, Role role, std::string_view source);
     void RequireWriting(std::string_view piece, Role role, std::string_view source) const;
