@@ -160,7 +160,8 @@ TEST(LexLine, LexesOneOfItsOwnTokens) {
 }
 
 // A line lexed where it stands: its words are lowered in it, the tokens view it, and the
-// lexer notes a ";" and a literal or comment as it meets them.
+// lexer notes a ";" and what lexing a statement again would change as it meets them: a
+// comment, or a literal whose escapes leave a "~" or a backslash before its closing quote.
 TEST(LexLine, LexesALineInPlaceAndNotesWhatItHolds) {
     std::string text = "\t\tTotal = Price ' note\n";
     text.append(Lexer::kLinePadding, '\0');
@@ -172,16 +173,23 @@ TEST(LexLine, LexesALineInPlaceAndNotesWhatItHolds) {
     EXPECT_EQ(lexer.tabCount, 2);
     EXPECT_EQ(lexer.lineCount, 1);
     EXPECT_FALSE(lexer.holdsSemicolon);
-    EXPECT_TRUE(lexer.holdsLiteralOrComment);
+    EXPECT_TRUE(lexer.changesWhenRelexed);
     const std::pair<std::string, std::pair<bool, bool>> cases[] = {
         {"a = 1; b = 2", {true, false}},
-        {"Print \"x;\"", {false, true}},
+        {"Print \"x;\"", {false, false}},
+        {"Print \"a~n~q\" & \"b\\\"\"", {false, false}},
+        {"Print \"a~~n\"", {false, true}},
+        {"Print \"a~~~q\"", {false, true}},
         {"a = 1", {false, false}},
     };
     for (const auto& [line, holds] : cases) {
         lexer.LexLine(line, false, false);
         EXPECT_EQ(lexer.holdsSemicolon, holds.first) << line;
-        EXPECT_EQ(lexer.holdsLiteralOrComment, holds.second) << line;
+        EXPECT_EQ(lexer.changesWhenRelexed, holds.second) << line;
+        Lexer again;
+        again.LexLine(line, false, false);
+        bool same = again.RelexTokens(again.tokens) && Texts(again) == Texts(lexer);
+        EXPECT_EQ(!same, holds.second) << line;
     }
 }
 

@@ -148,15 +148,15 @@ void Dispatch(FileWork& work, TokenSpan tokens) {
     DispatchStatement(statement);
 }
 
-// A statement that is traced, or that may hold a literal or a comment, which must then be lexed
-// again. Apart, so that the common way keeps no room for what this one needs.
+// A statement that is traced, or that may hold a literal or a comment that lexing it again
+// changes. Apart, so that the common way keeps no room for what this one needs.
 [[gnu::noinline]] void TranslatePreparedStatement(FileWork& work, TokenSpan tokens,
-                                                  bool mayHoldLiterals) {
+                                                  bool mayChange) {
     bool trace = work.translation.settings.trace;
     std::string text = trace ? StatementText(tokens) : std::string();
     TokenSpan statementTokens = tokens;
     auto literalOrComment = [](std::string_view token) { return Lexer::IsLiteralOrComment(token); };
-    if (mayHoldLiterals && std::any_of(tokens.begin(), tokens.end(), literalOrComment)) {
+    if (mayChange && std::any_of(tokens.begin(), tokens.end(), literalOrComment)) {
         statementTokens = RelexedStatement(tokens, work.statementLexer, text);
     }
     if (trace) work.translation.traceLine = std::move(text);
@@ -164,10 +164,11 @@ void Dispatch(FileWork& work, TokenSpan tokens) {
 }
 
 // Most statements are handled where they stand in the line's tokens: those of a line without
-// a literal or a comment, which the lexer notes, are ready as they are.
-void TranslateStatement(FileWork& work, TokenSpan tokens, bool mayHoldLiterals) {
-    if (work.translation.settings.trace || mayHoldLiterals) {
-        return TranslatePreparedStatement(work, tokens, mayHoldLiterals);
+// a comment or a literal that lexing it again changes, which the lexer notes, are ready as
+// they are.
+void TranslateStatement(FileWork& work, TokenSpan tokens, bool mayChange) {
+    if (work.translation.settings.trace || mayChange) {
+        return TranslatePreparedStatement(work, tokens, mayChange);
     }
     Dispatch(work, tokens);
 }
@@ -176,16 +177,16 @@ void TranslateStatement(FileWork& work, TokenSpan tokens, bool mayHoldLiterals) 
 // to nothing. Most lines hold no ";", which the lexer notes, and are one statement.
 void TranslateStatements(FileWork& work, const Lexer& lexer) {
     TokenSpan lineTokens = lexer.tokens;
-    bool literals = lexer.holdsLiteralOrComment;
+    bool mayChange = lexer.changesWhenRelexed;
     if (!lexer.holdsSemicolon) {
-        if (!lineTokens.empty()) TranslateStatement(work, lineTokens, literals);
+        if (!lineTokens.empty()) TranslateStatement(work, lineTokens, mayChange);
         return;
     }
     auto first = lineTokens.begin();
     while (first != lineTokens.end()) {
         auto last = std::find_if(first, lineTokens.end(),
                                  [](const Token& token) { return IsOperator(token, ';'); });
-        if (last != first) TranslateStatement(work, TokenSpan(first, last), literals);
+        if (last != first) TranslateStatement(work, TokenSpan(first, last), mayChange);
         first = last == lineTokens.end() ? last : last + 1;
     }
 }

@@ -235,7 +235,7 @@ void Lexer::Lex(char* copy, std::size_t size, bool slashComments, bool countLine
     lineCounted_ = countLine;
     tabCount = 0;
     tokens.clear();
-    holdsSemicolon = holdsLiteralOrComment = false;
+    holdsSemicolon = changesWhenRelexed = false;
     std::string_view line(copy, size);
     std::size_t p = 0;
     while (p < size && copy[p] == '\t') ++p;
@@ -253,9 +253,11 @@ void Lexer::Lex(char* copy, std::size_t size, bool slashComments, bool countLine
         } else if (charClass & kOperator) {
             holdsSemicolon |= copy[p] == ';';
             p = AddToken(copy, p, OperatorEnd(copy, p), TokenKind::kOperator);
+        } else if (copy[p] == '"') {
+            p = LexString(line, p);
         } else {
-            holdsLiteralOrComment = true;
-            p = copy[p] == '"' ? LexString(line, p) : LexComment(line, p, slashComments);
+            changesWhenRelexed = true;
+            p = LexComment(line, p, slashComments);
         }
     }
     tabCount += tabs;
@@ -266,8 +268,11 @@ std::size_t Lexer::LexString(std::string_view line, std::size_t start) {
     if (end == std::string_view::npos) LexicalError("String missing double quote");
     std::string_view literal = line.substr(start, end + 1 - start);
     tabCount += static_cast<int>(std::count(literal.begin(), literal.end(), '\t'));
-    std::string_view text =
-        literal.find('~') == std::string_view::npos ? literal : Made(RewriteEscapes(literal));
+    std::string_view text = literal;
+    if (literal.find('~') != std::string_view::npos) {
+        text = Made(RewriteEscapes(literal));
+        changesWhenRelexed |= text.find('~') != std::string_view::npos || !ClosesAtEnd(text);
+    }
     tokens.emplace_back(text, TokenKind::kString);
     return end + 1;
 }

@@ -65,9 +65,11 @@ public:
     int lineCount = 0;
     std::vector<Token> tokens;
     // What the last line lexed holds, noted on the way: a ";" splits it into statements, and a
-    // string literal or a comment must be lexed again for its statement.
+    // comment, or a string literal whose escapes left a "~" or a backslash before its closing
+    // quote, comes out of RelexTokens changed, so that its statement must be lexed again. Other
+    // literals lex again as themselves.
     bool holdsSemicolon = false;
-    bool holdsLiteralOrComment = false;
+    bool changesWhenRelexed = false;
     // The table each word read is numbered in, once, as it is read: a word new to it is
     // added. Without a table words are not numbered.
     NameTable* names = nullptr;
