@@ -304,6 +304,22 @@ TEST(NameTable, FindsEachNameByNumberThroughCollisionsAndGrowth) {
     }
 }
 
+// The lexer hashes a word where it stands in its padded line, piece by piece; the name is the
+// one that its text alone hashes to, whatever its length and whatever follows it.
+TEST(NameTable, FindsANameHashedInItsPaddedLineAsHashedFromItsText) {
+    NameTable table;
+    std::vector<std::string> names;
+    for (std::size_t length = 1; length <= 25; ++length) {
+        names.push_back(std::string(length, 'a') + "z");
+        table.Add(HashedName(names.back()));
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        std::string line = names[i] + "xyz" + std::string(8, 'q');
+        std::string_view name(line.data(), names[i].size());
+        EXPECT_EQ(table.Find(HashedPaddedName(name)), i) << names[i];
+    }
+}
+
 TEST(NameTable, TellsWhetherEveryNameStartsLikeAWord) {
     NameTable table;
     for (const char* name : {"a", "Z9", "_x"}) table.Add(HashedName(name));

@@ -122,7 +122,6 @@ private:
     ExpressionShape shape_;
     std::size_t index_ = 0;
     std::string& code_;        // the PHP written so far follows what it held at the start
-    std::string libraryName_;  // the "tol_" form of the name being resolved
     bool spaceAfter_ = false;  // stays until a rule sets it again
     bool afterMember_ = false;
     bool afterStaticMember_ = false;  // the member access was ":"
@@ -321,8 +320,7 @@ void ExpressionTranslator::ResolveProgramWide(Identifier& identifier) {
     if (facts.isClass) Accept(identifier);
     if (!facts.IsFunction()) return;
     if (IsLibraryFunction(facts)) {
-        libraryName_.assign("tol_").append(identifier.text);
-        identifier.text = libraryName_;
+        identifier.text = symbols_.Names().Name(facts.libraryForm);  // "tol_" and the name
         identifier.name = facts.libraryForm;
         identifier.facts = &symbols_.FactsOf(facts.libraryForm);
         identifier.isLibrary = true;

@@ -53,15 +53,12 @@ static_assert(kLoweredWordChars[static_cast<unsigned char>(kLineEnd)] == '\0');
 static_assert(!(ClassOf(kLineEnd) & (kNumber | kPairSecond)));
 
 // The end of the word that starts at start, lowered on the way: names and keywords are
-// compared without regard to case. The word's hash is taken in the same pass.
-std::size_t LowerWord(char* line, std::size_t start, std::uint32_t& hash) {
-    std::uint32_t sum = kNameHashStart;
+// compared without regard to case.
+std::size_t LowerWord(char* line, std::size_t start) {
     std::size_t end = start;
     for (char c; (c = kLoweredWordChars[static_cast<unsigned char>(line[end])]) != '\0'; ++end) {
         line[end] = c;
-        sum = NameHashStep(sum, c);
     }
-    hash = sum;
     return end;
 }
 
@@ -203,17 +200,13 @@ bool Lexer::RelexLiterals(std::size_t first) {
     return true;
 }
 
-// A word is numbered with the hash taken while it was lowered. The line is padded, so its
-// prefix is read in one load.
+// A word is numbered as it stands in the line, which is padded: each piece of it is hashed
+// in one load.
 inline std::size_t Lexer::AddWord(char* line, std::size_t start) {
-    std::uint32_t hash;
-    std::size_t end = LowerWord(line, start, hash);
+    std::size_t end = LowerWord(line, start);
     std::string_view text(line + start, end - start);
     Token& word = tokens.emplace_back(text, TokenKind::kWord);
-    if (names != nullptr) {
-        std::uint64_t prefix = NamePrefixOfPadded(text.data(), text.size());
-        word.name = names->FindOrAdd(HashedName(text, hash, prefix));
-    }
+    if (names != nullptr) word.name = names->FindOrAdd(HashedPaddedName(text));
     return end;
 }
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::size_t kFirstSlotCount = 16;
-
 bool StartsLikeWord(std::string_view name) {
     return !name.empty() && Lexer::IsIdentStartChar(name[0]);
 }
@@ -18,8 +16,8 @@ bool StartsLikeWord(std::string_view name) {
 
 std::uint32_t NameTable::Add(const HashedName& name) {
     if (2 * (entries_.size() + 1) > slots_.size()) Grow();
-    entries_.push_back(Entry{name.hash, static_cast<std::uint32_t>(name.text.size()),
-                             NamePrefix(name.text), text_.size()});
+    entries_.push_back(
+        Entry{name.hash, name.prefix, text_.size(), static_cast<std::uint32_t>(name.text.size())});
     text_.append(name.text);
     if (!StartsLikeWord(name.text)) ++otherNames_;
     std::uint32_t number = Size() - 1;
@@ -27,14 +25,27 @@ std::uint32_t NameTable::Add(const HashedName& name) {
     return number;
 }
 
+// Apart from Find, so that the lexer's way to the names it finds at once keeps few registers.
+std::uint32_t NameTable::FindAfter(std::size_t slot, const HashedName& name) const {
+    while (true) {
+        slot = NextSlot(slot);
+        const Slot& held = slots_[slot];
+        if (held.number == kEmpty) return kAbsent;
+        if (Holds(held, name)) return held.number;
+    }
+}
+
 void NameTable::Index(std::uint32_t number) {
-    std::size_t slot = FirstSlot(entries_[number].hash);
-    while (slots_[slot] != kEmpty) slot = NextSlot(slot);
-    slots_[slot] = number;
+    const Entry& entry = entries_[number];
+    std::size_t slot = FirstSlot(entry.hash);
+    while (slots_[slot].number != kEmpty) slot = NextSlot(slot);
+    slots_[slot] = Slot{entry.prefix, number};
 }
 
 void NameTable::Grow() {
-    slots_.assign(slots_.empty() ? kFirstSlotCount : 2 * slots_.size(), kEmpty);
+    slots_.assign(2 * slots_.size(), Slot{0, kEmpty});
+    --shift_;
+    mask_ = slots_.size() - 1;
     for (std::uint32_t number = 0; number < Size(); ++number) Index(number);
 }
 

@@ -5,6 +5,7 @@
 // is asked about a name without hashing or comparing any text.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -18,15 +19,18 @@ class NameTable {
 public:
     static constexpr std::uint32_t kAbsent = UINT32_MAX;
 
-    // The number of name, counted from 0 in order of arrival, or kAbsent. Inline, as is the
-    // comparison: the lexer asks for every word it reads.
+    NameTable() : slots_(kFirstSlotCount, Slot{0, kEmpty}) {}
+
+    // The number of name, counted from 0 in order of arrival, or kAbsent. Inline, the first
+    // slot looked at: the lexer asks for every word it reads, and most are found there. A slot
+    // holds its name's prefix beside the number, so that a name shorter than its prefix, which
+    // the prefix is alone, is found without reading its entry.
     std::uint32_t Find(const HashedName& name) const {
-        if (slots_.empty()) return kAbsent;
-        for (std::size_t slot = FirstSlot(name.hash);; slot = NextSlot(slot)) {
-            std::uint32_t number = slots_[slot];
-            if (number == kEmpty) return kAbsent;
-            if (Holds(number, name)) return number;
-        }
+        std::size_t slot = FirstSlot(name.hash);
+        const Slot& held = slots_[slot];
+        if (held.number == kEmpty) return kAbsent;
+        if (Holds(held, name)) return held.number;
+        return FindAfter(slot, name);
     }
     // The number of name, added when the table does not hold it yet.
     std::uint32_t FindOrAdd(const HashedName& name) {
@@ -47,32 +51,45 @@ public:
 
 private:
     struct Entry {
-        std::uint32_t hash;
-        std::uint32_t length;
+        std::uint64_t hash;
         std::uint64_t prefix;  // NamePrefix of the name
         std::size_t offset;    // in text_
+        std::uint32_t length;
+    };
+    struct Slot {
+        std::uint64_t prefix;  // of the name numbered
+        std::uint32_t number;  // kEmpty where none is
     };
     static constexpr std::uint32_t kEmpty = UINT32_MAX;
+    static constexpr std::size_t kFirstSlotCount = 16;
 
-    // Only a name longer than its prefix is compared byte for byte, past the prefix.
-    bool Holds(std::uint32_t number, const HashedName& name) const {
-        const Entry& entry = entries_[number];
-        if (entry.hash != name.hash || entry.length != name.text.size()) return false;
-        if (entry.prefix != name.prefix) return false;
-        return entry.length <= sizeof entry.prefix ||
-               std::memcmp(text_.data() + entry.offset + sizeof entry.prefix,
-                           name.text.data() + sizeof entry.prefix,
-                           entry.length - sizeof entry.prefix) == 0;
+    bool Holds(const Slot& held, const HashedName& name) const {
+        bool alone = name.text.size() < sizeof held.prefix;
+        return held.prefix == name.prefix && (alone || HoldsRest(held.number, name));
     }
-    std::size_t FirstSlot(std::size_t hash) const { return hash & (slots_.size() - 1); }
-    std::size_t NextSlot(std::size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
+    // A name of eight bytes or more whose prefix matches: its length and the bytes past the
+    // prefix decide.
+    bool HoldsRest(std::uint32_t number, const HashedName& name) const {
+        const Entry& entry = entries_[number];
+        constexpr std::size_t kPrefix = sizeof entry.prefix;
+        return entry.length == name.text.size() &&
+               std::memcmp(text_.data() + entry.offset + kPrefix, name.text.data() + kPrefix,
+                           entry.length - kPrefix) == 0;
+    }
+    std::uint32_t FindAfter(std::size_t slot, const HashedName& name) const;
+    // The high bits of a hash depend on every byte of the name.
+    std::size_t FirstSlot(std::uint64_t hash) const { return hash >> shift_; }
+    std::size_t NextSlot(std::size_t slot) const { return (slot + 1) & mask_; }
     void Index(std::uint32_t number);
     void Grow();
 
-    std::string text_;                  // the names back to back
-    std::vector<Entry> entries_;        // in order of arrival
-    std::vector<std::uint32_t> slots_;  // numbers of entries, kEmpty where none; a power of 2
-    std::uint32_t otherNames_ = 0;      // names that do not start like a word
+    std::string text_;            // the names back to back
+    std::vector<Entry> entries_;  // in order of arrival
+    std::vector<Slot> slots_;     // a power of 2 of them
+    // A hash shifted right by this gives a slot: 64 less the bits of the slots' count.
+    int shift_ = 64 - std::countr_zero(kFirstSlotCount);
+    std::size_t mask_ = kFirstSlotCount - 1;  // of a slot's index
+    std::uint32_t otherNames_ = 0;            // names that do not start like a word
 };
 
 // A value for each of some names, by the names' numbers in a NameTable: a lookup reads one
