@@ -69,11 +69,12 @@ public:
           scope_(symbols_.InnermostScope()),
           tablesHoldOnlyWords_(symbols_.Names().HoldsOnlyWords()),
           keepComments_(translation.settings.keepComments),
+          keptComment_(translation.keptComment),
           tokens_(tokens),
           shape_(form),
           code_(code) {}
     // Appends the code and returns the kept comment.
-    std::string Translate();
+    std::string_view Translate();
     // After Translate: the expression is one variable, field or element alone.
     bool IsVariable() const { return shape_.IsVariable(); }
 
@@ -82,7 +83,7 @@ private:
         return index_ + 1 < tokens_.size() && tokens_[index_ + 1] == text;
     }
     std::size_t ExpectedLength() const;
-    std::string KeptComment() const;
+    std::string_view KeptComment() const;
     void TranslateWord(const Token& token);
     void TranslateNumber(const Token& token);
     void TranslateOperator(const Token& token);
@@ -118,6 +119,7 @@ private:
     const VariableScope* scope_;  // the current one, or nullptr
     bool tablesHoldOnlyWords_;
     bool keepComments_;
+    std::string& keptComment_;
     TokenSpan tokens_;
     ExpressionShape shape_;
     std::size_t index_ = 0;
@@ -128,10 +130,10 @@ private:
 };
 
 // A comment ends the expression: what follows a "//" written in the code is part of it.
-std::string ExpressionTranslator::Translate() {
+std::string_view ExpressionTranslator::Translate() {
     std::size_t start = code_.size();
     code_.reserve(start + ExpectedLength());
-    std::string comment;
+    std::string_view comment;
     for (index_ = 0; index_ < tokens_.size(); ++index_) {
         const Token& token = tokens_[index_];
         if (IsSlashComment(token)) {
@@ -157,13 +159,14 @@ std::string ExpressionTranslator::Translate() {
 std::size_t ExpressionTranslator::ExpectedLength() const { return tokens_.size() * 5; }
 
 // Under "-c", the comment from index_ on, as a block comment; otherwise "".
-std::string ExpressionTranslator::KeptComment() const {
-    if (!keepComments_) return std::string();
+std::string_view ExpressionTranslator::KeptComment() const {
+    if (!keepComments_) return {};
     std::string comment(tokens_[index_]);
     for (std::size_t i = index_ + 1; i < tokens_.size(); ++i) {
         comment.append(" ").append(tokens_[i]);
     }
-    return BlockComment(comment);
+    keptComment_ = BlockComment(comment);
+    return keptComment_;
 }
 
 // A word is known by the number the lexer gave it; "this" and "as" are rules of their own.
@@ -412,14 +415,14 @@ void ExpressionTranslator::WriteValue(std::string_view token, TokenKind kind,
 
 }  // namespace
 
-void AppendComment(std::string& line, const std::string& comment) {
+void AppendComment(std::string& line, std::string_view comment) {
     if (comment.empty()) return;
     line += comment;
     line += ' ';
 }
 
-std::string AppendExpressionCode(Translation& translation, std::string& line, TokenSpan tokens,
-                                 bool listAllowed) {
+std::string_view AppendExpressionCode(Translation& translation, std::string& line, TokenSpan tokens,
+                                      bool listAllowed) {
     using enum ExpressionShape::Form;
     return ExpressionTranslator(translation, tokens, listAllowed ? kList : kValue, line)
         .Translate();
@@ -434,7 +437,7 @@ void AppendRequiredExpression(Translation& translation, std::string& line, Token
                               bool& isVariable) {
     std::size_t start = line.size();
     ExpressionTranslator translator(translation, tokens, ExpressionShape::Form::kValue, line);
-    std::string comment = translator.Translate();
+    std::string_view comment = translator.Translate();
     if (line.size() == start) Die("Unexpected end of line");
     AppendComment(line, comment);
     isVariable = translator.IsVariable();
@@ -442,7 +445,7 @@ void AppendRequiredExpression(Translation& translation, std::string& line, Token
 
 std::string MainParse(Translation& translation, TokenSpan tokens) {
     std::string php;
-    std::string comment = AppendExpressionCode(translation, php, tokens);
+    std::string_view comment = AppendExpressionCode(translation, php, tokens);
     AppendComment(php, comment);
     return php;
 }
@@ -455,7 +458,7 @@ std::string MainParseRequired(Translation& translation, TokenSpan tokens) {
 
 std::string MainParseArguments(Translation& translation, TokenSpan tokens) {
     std::string php;
-    std::string comment =
+    std::string_view comment =
         ExpressionTranslator(translation, tokens, ExpressionShape::Form::kArguments, php)
             .Translate();
     AppendComment(php, comment);

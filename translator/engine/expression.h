@@ -15,16 +15,17 @@ struct Translation;
 // Appends the expression's PHP code to line (it ends in the separator of its last token) and
 // returns its kept comment apart, a block comment under "-c" or else "", so that a statement
 // can place the comment where it changes nothing: a comment alone is an empty expression plus
-// the comment. The code needs no string of its own.
+// the comment. The code needs no string of its own; the comment is kept by the translation
+// until the next expression is translated.
 // The tokens are as the lexer makes them: no word, number or operator holds a blank.
 // Ends the run with "Identifier not found - " for a name it cannot resolve, and with
 // "Unexpected 'x' token" or "Unexpected end of line" for an expression out of shape;
 // listAllowed lets commas separate items outside brackets too, as in a Print.
-std::string AppendExpressionCode(Translation& translation, std::string& line, TokenSpan tokens,
-                                 bool listAllowed = false);
+std::string_view AppendExpressionCode(Translation& translation, std::string& line, TokenSpan tokens,
+                                      bool listAllowed = false);
 
 // Appends a kept comment to the code before it, with one space after it; nothing for "".
-void AppendComment(std::string& line, const std::string& comment);
+void AppendComment(std::string& line, std::string_view comment);
 
 // Appends what MainParseRequired gives to line.
 void AppendRequiredExpression(Translation& translation, std::string& line, TokenSpan tokens);

@@ -21,12 +21,12 @@ void WriteUnlessExtern(const Statement& statement, std::initializer_list<std::st
 ExpressionLine StartExpressionLine(const Statement& statement, std::string_view start,
                                    TokenSpan tokens, bool listAllowed) {
     std::string& line = StartPhpLine(statement, start);
-    std::string comment = AppendExpressionCode(statement.translation, line, tokens, listAllowed);
-    return ExpressionLine{line.size() > start.size(), std::move(comment)};
+    std::string_view comment =
+        AppendExpressionCode(statement.translation, line, tokens, listAllowed);
+    return ExpressionLine{line.size() > start.size(), comment};
 }
 
-void EndExpressionLine(const Statement& statement, const std::string& comment,
-                       std::string_view end) {
+void EndExpressionLine(const Statement& statement, std::string_view comment, std::string_view end) {
     std::string& line = statement.translation.phpLine;
     AppendComment(line, comment);
     line += end;

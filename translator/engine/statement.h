@@ -66,11 +66,10 @@ inline std::string& AppendVariable(std::string& line, std::string_view name) {
 // comment, which goes after the code.
 struct ExpressionLine {
     bool hasCode;
-    std::string comment;
+    std::string_view comment;  // kept until the next expression is translated
 };
 // Starts the line buffer with start and the expression's code.
 ExpressionLine StartExpressionLine(const Statement& statement, std::string_view start,
                                    TokenSpan tokens, bool listAllowed = false);
 // Ends the line in the buffer with the comment and end, and writes it.
-void EndExpressionLine(const Statement& statement, const std::string& comment,
-                       std::string_view end);
+void EndExpressionLine(const Statement& statement, std::string_view comment, std::string_view end);

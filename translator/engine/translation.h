@@ -76,6 +76,8 @@ struct Translation {
     // line allocates nothing once the buffer has grown; a handler writes each line before it
     // starts the next.
     std::string phpLine;
+    // Under "-c", the kept comment of the expression translated last, as a block comment.
+    std::string keptComment;
     std::vector<Token> tokenBuffer;  // a handler's reshaped tokens, likewise kept
     // EachIn loops translated so far: each numbers the variables it walks the array by
     // ("$EachIn1"), which no name of the source can be, as names reach the PHP in lower case.
