@@ -105,6 +105,8 @@ private:
     void RequireArguments() const;
     void ResolveMember(Identifier& identifier) const;
     void WriteName(const Identifier& identifier, TokenKind kind, std::string_view source);
+    void WriteVariable(std::string_view text, std::string_view source);
+    void WriteConstant(std::string_view text, std::string_view source);
     void WriteValue(std::string_view token, TokenKind kind, std::string_view source);
     // An operator the shape check reads as one word, followed by a separator or not.
     void WriteOperator(std::string_view php, bool spaceAfter, std::string_view source) {
@@ -170,11 +172,20 @@ std::string_view ExpressionTranslator::KeptComment() const {
 }
 
 // A word is known by the number the lexer gave it; "this" and "as" are rules of their own.
+// Most words are a variable or a constant that no program-wide name shares: only the current
+// scope and the constants are asked about them, as all the steps would.
 void ExpressionTranslator::TranslateWord(const Token& token) {
     std::uint32_t name = symbols_.NumberOf(token);
     if (name == symbols_.ThisName()) return WriteThis(token);
     if (name == kAs) return WriteNewObject(token);
-    ResolveIdentifier(token, name, TokenKind::kWord, token);
+    const NameFacts& facts = symbols_.FactsOf(name);
+    if (afterMember_ || facts.IsProgramWide()) {
+        return ResolveIdentifier(token, name, TokenKind::kWord, token);
+    }
+    spaceAfter_ = false;
+    if (scope_ != nullptr && scope_->Contains(name)) return WriteVariable(token, token);
+    if (facts.program.isConstant) return WriteConstant(token, token);
+    Die("Identifier not found - " + ReportedText(token));
 }
 
 // PHP never assigns a method's object.
@@ -388,10 +399,7 @@ void ExpressionTranslator::ResolveMember(Identifier& identifier) const {
 // written to; a number or an operator that a table knows as it stands is read from its text.
 void ExpressionTranslator::WriteName(const Identifier& identifier, TokenKind kind,
                                      std::string_view source) {
-    if (identifier.isVariable) {
-        code_.append("$").append(identifier.text);
-        return shape_.TakeName(Operand::kVariable, source);
-    }
+    if (identifier.isVariable) return WriteVariable(identifier.text, source);
     std::size_t start = code_.size();
     code_ += identifier.text;
     if (identifier.isConstant) UpperInPlace(std::span(code_).subspan(start));
@@ -402,6 +410,19 @@ void ExpressionTranslator::WriteName(const Identifier& identifier, TokenKind kin
     std::string_view php = std::string_view(code_).substr(start);
     if (kind == TokenKind::kNumber) return shape_.TakeNumber(php, source);
     shape_.TakeWord(php, source);
+}
+
+// A variable can be written to.
+void ExpressionTranslator::WriteVariable(std::string_view text, std::string_view source) {
+    code_.append("$").append(text);
+    shape_.TakeName(Operand::kVariable, source);
+}
+
+void ExpressionTranslator::WriteConstant(std::string_view text, std::string_view source) {
+    std::size_t start = code_.size();
+    code_ += text;
+    UpperInPlace(std::span(code_).subspan(start));
+    shape_.TakeName(Operand::kValue, source);
 }
 
 // A number or an operator that no table knows, as it stands, spaced.

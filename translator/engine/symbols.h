@@ -122,6 +122,10 @@ struct ProgramName {
 struct NameFacts {
     WordFacts words;
     ProgramName program;
+    // A keyword, a class or a function: a name the whole program shares.
+    bool IsProgramWide() const {
+        return words.keyword != KeywordKind::kNone || program.isClass || program.IsFunction();
+    }
 };
 
 // The classes of each name, or owning each member name, in order of definition.

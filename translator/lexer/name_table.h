@@ -72,7 +72,8 @@ private:
     bool HoldsRest(std::uint32_t number, const HashedName& name) const {
         const Entry& entry = entries_[number];
         constexpr std::size_t kPrefix = sizeof entry.prefix;
-        return entry.length == name.text.size() &&
+        if (entry.length != name.text.size()) return false;
+        return entry.length == kPrefix ||
                std::memcmp(text_.data() + entry.offset + kPrefix, name.text.data() + kPrefix,
                            entry.length - kPrefix) == 0;
     }
