@@ -139,11 +139,13 @@ TEST_F(Expressions, NumbersAndOperatorsAreFoundOnlyWhenATableHoldsThem) {
 TEST_F(Expressions, AppendsToALineThatHoldsTextAlready) {
     Lexer lexer;
     lexer.LexLine("a + limit ' note", true, false);
-    std::string line = "echo ";
+    TextBuffer line;
+    line.Append("echo ");
     EXPECT_EQ(AppendExpressionCode(Run(), line, lexer.tokens), "");
-    EXPECT_EQ(line, "echo $a+ LIMIT");
+    EXPECT_EQ(line.View(), "echo $a+ LIMIT");
     lexer.LexLine("' note", true, false);
-    line = "while (";
+    line.Clear();
+    line.Append("while (");
     EXPECT_EQ(ReportOf([&] { AppendRequiredExpression(Run(), line, lexer.tokens); }),
               Report("Unexpected end of line"));
 }

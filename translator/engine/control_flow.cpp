@@ -26,7 +26,7 @@ struct ForLoopFrame {
 
 // Appends to header the PHP loop header of a For statement from the tokens after "for",
 // without its "{", and fills around with the lines an EachIn loop needs around it.
-void CreateForLoopBody(Translation& translation, TokenSpan parts, std::string& header,
+void CreateForLoopBody(Translation& translation, TokenSpan parts, TextBuffer& header,
                        ForLoopFrame& around);
 
 [[noreturn]] void Unexpected(const Statement& statement) { DieUnexpectedToken(statement.Token(0)); }
@@ -56,9 +56,9 @@ void RequireIfBeforeElse(const Statement& statement) {
 
 // Writes start, the condition after the keyword and end as one line.
 void WriteConditionLine(const Statement& statement, std::string_view start, std::string_view end) {
-    std::string& line = StartPhpLine(statement, start);
+    TextBuffer& line = StartPhpLine(statement, start);
     AppendRequiredExpression(statement.translation, line, statement.TokensFrom(1));
-    line += end;
+    line.Append(end);
     statement.Write(line);
 }
 
@@ -97,7 +97,7 @@ void RejectThis(SymbolTables& symbols, const Token& name) {
 }
 
 // start To end [Step step]; without "To" the start tokens are also the end.
-void CountingLoop(Translation& translation, std::string& header, TokenSpan parts, std::size_t p,
+void CountingLoop(Translation& translation, TextBuffer& header, TokenSpan parts, std::size_t p,
                   const Token& name) {
     std::size_t to = Find(parts, p, "to");
     std::size_t step = Find(parts, p, "step");
@@ -112,15 +112,15 @@ void CountingLoop(Translation& translation, std::string& header, TokenSpan parts
         down = stepText[0] == '-';
     }
     RequireLoopVariable(translation.symbols, name);
-    header.append("for ($").append(name).append(" = ").append(start);
-    header.append(";$").append(name).append(down ? " >= " : " <= ").append(end);
-    header.append(";$").append(name).append("=$").append(name);
+    header.Append("for ($").Append(name).Append(" = ").Append(start);
+    header.Append(";$").Append(name).Append(down ? " >= " : " <= ").Append(end);
+    header.Append(";$").Append(name).Append("=$").Append(name);
     if (stepText.empty()) {
-        header += "+1";
+        header.Append("+1");
     } else {
-        header.append(down ? "" : " +").append(stepText);  // a negative step brings its sign
+        header.Append(down ? "" : " +").Append(stepText);  // a negative step brings its sign
     }
-    header += ")";
+    header.Append(")");
 }
 
 // The index of the ")" that closes the "(" at tokens[0], or tokens.size() when none does.
@@ -178,11 +178,11 @@ EachInNames ReadEachInNames(SymbolTables& symbols, TokenSpan parts, std::size_t 
 
 // A collection that no variable holds (a call's result, a literal) belongs to the walk alone:
 // PHP walks it by reference, and the element variable stands for each element in turn.
-void WalkByReference(std::string& header, ForLoopFrame& around, const std::string& collection,
+void WalkByReference(TextBuffer& header, ForLoopFrame& around, const std::string& collection,
                      const EachInNames& names) {
-    header.append("foreach (").append(collection).append(" as ");
-    if (!names.key.empty()) header.append("$").append(names.key).append(" => ");
-    header.append("&$").append(names.element).append(")");
+    header.Append("foreach (").Append(collection).Append(" as ");
+    if (!names.key.empty()) header.Append("$").Append(names.key).Append(" => ");
+    header.Append("&$").Append(names.element).Append(")");
     if (names.letGo) around.after.append("unset($").append(names.element).append(");");
 }
 
@@ -194,15 +194,15 @@ void WalkByReference(std::string& header, ForLoopFrame& around, const std::strin
 // the collection ("$EachIn" and the loop's number); the element variable is bound to each
 // element that is still there, so that assigning to it changes the array. The reference is
 // let go of after the loop, as PHP's walk lets go of its own.
-void WalkByKeys(Translation& translation, std::string& header, ForLoopFrame& around,
+void WalkByKeys(Translation& translation, TextBuffer& header, ForLoopFrame& around,
                 const std::string& collection, const EachInNames& names) {
     std::string number = std::to_string(++translation.eachInLoops);
     around.walk.assign("$EachIn").append(number);
     around.key.assign("$").append(names.key.empty() ? "EachInKey" + number : names.key);
     around.element = names.element;
     around.before.assign(around.walk).append(" = &").append(collection).append(";");
-    header.append("foreach (").append(around.walk).append(" as ").append(around.key);
-    header.append(" => $EachInValue").append(number).append(")");
+    header.Append("foreach (").Append(around.walk).Append(" as ").Append(around.key);
+    header.Append(" => $EachInValue").Append(number).Append(")");
     around.after.assign("unset(");
     if (names.letGo) around.after.append("$").append(names.element).append(", ");
     around.after.append(around.walk).append(");");
@@ -213,24 +213,26 @@ void WalkByKeys(Translation& translation, std::string& header, ForLoopFrame& aro
 void WriteElementBinding(const Statement& statement, const ForLoopFrame& around) {
     int& tabbedAmount = statement.translation.tabbedAmount;
     ++tabbedAmount;
-    std::string& test = StartPhpLine(statement, "if (!array_key_exists(");
+    TextBuffer& test = StartPhpLine(statement, "if (!array_key_exists(");
     statement.Write(
-        test.append(around.key).append(", ").append(around.walk).append(")) continue;"));
-    std::string& binding = StartPhpLine(statement, "$");
-    binding.append(around.element).append(" = &").append(around.walk).append("[");
-    statement.Write(binding.append(around.key).append("];"));
+        test.Append(around.key).Append(", ").Append(around.walk).Append(")) continue;"));
+    TextBuffer& binding = StartPhpLine(statement, "$");
+    binding.Append(around.element).Append(" = &").Append(around.walk).Append("[");
+    statement.Write(binding.Append(around.key).Append("];"));
     --tabbedAmount;
 }
 
 // EachIn collection [=> [Local] value]
-void EachInLoop(Translation& translation, std::string& header, ForLoopFrame& around,
-                TokenSpan parts, std::size_t p, const Token& name, bool declares) {
+void EachInLoop(Translation& translation, TextBuffer& header, ForLoopFrame& around, TokenSpan parts,
+                std::size_t p, const Token& name, bool declares) {
     std::size_t arrow = Find(parts, p, "=>");
     std::vector<Token> storage;
-    std::string collection;
+    TextBuffer& collectionText = translation.expressionText;
+    collectionText.Clear();
     bool isVariable = false;
-    AppendRequiredExpression(translation, collection,
+    AppendRequiredExpression(translation, collectionText,
                              WithoutOuterParentheses(Slice(parts, p, arrow), storage), isVariable);
+    std::string collection(collectionText.View());
     EachInNames names = ReadEachInNames(translation.symbols, parts, arrow, name, declares);
     if (isVariable) {
         WalkByKeys(translation, header, around, collection, names);
@@ -339,7 +341,7 @@ void ForeverStatement(Statement& statement) {
 void ForStatement(Statement& statement) {
     OpenBlock(statement, BlockKind::kFor);
     ForLoopFrame around;
-    std::string& header = StartPhpLine(statement, "");
+    TextBuffer& header = StartPhpLine(statement, "");
     CreateForLoopBody(statement.translation, statement.TokensFrom(1), header, around);
     if (!around.before.empty()) statement.Write(around.before);
     statement.Write(header);
@@ -350,7 +352,7 @@ void ForStatement(Statement& statement) {
 
 namespace {
 
-void CreateForLoopBody(Translation& translation, TokenSpan parts, std::string& header,
+void CreateForLoopBody(Translation& translation, TokenSpan parts, TextBuffer& header,
                        ForLoopFrame& around) {
     SymbolTables& symbols = translation.symbols;
     bool declares = !parts.empty() && parts[0] == "local";

@@ -25,7 +25,7 @@ enum class DefinitionKind {
 
 // Appends the PHP line of one declared item to line and registers the name by kind.
 void CreateDefinition(Translation& translation, TokenSpan item, DefinitionKind kind,
-                      std::string& line);
+                      TextBuffer& line);
 
 [[noreturn]] void UnexpectedEnd() { Die("Unexpected end of line"); }
 
@@ -55,25 +55,25 @@ std::size_t AfterClosing(TokenSpan item, std::size_t open) {
 
 // Appends the value after the "=" (or "=-", "=+", which bring the value's sign) at index at;
 // it must be there.
-void AppendValue(Translation& translation, std::string& line, TokenSpan item, std::size_t at) {
+void AppendValue(Translation& translation, TextBuffer& line, TokenSpan item, std::size_t at) {
     if (at + 1 == item.size() || IsComment(item[at + 1])) UnexpectedEnd();
     std::vector<Token> apart;
     AppendRequiredExpression(translation, line, WithSignApart(item, at, apart).subspan(at + 1));
 }
 
-void DropFinalSpace(std::string& line) {
-    if (!line.empty() && line.back() == ' ') line.pop_back();
+void DropFinalSpace(TextBuffer& line) {
+    if (!line.Empty() && line.Back() == ' ') line.PopBack();
 }
 
 // PHP constants are written in upper case.
-void AppendUpper(std::string& line, std::string_view name) {
-    std::size_t start = line.size();
-    line += name;
-    UpperInPlace(std::span(line).subspan(start));
+void AppendUpper(TextBuffer& line, std::string_view name) {
+    std::size_t start = line.Size();
+    line.Append(name);
+    UpperInPlace(line.From(start));
 }
 
 // name As Class [( arguments )]
-void AppendNewObject(Translation& translation, std::string& line, TokenSpan item, std::size_t as) {
+void AppendNewObject(Translation& translation, TextBuffer& line, TokenSpan item, std::size_t as) {
     std::size_t at = as + 1;
     if (at >= item.size() || item[at] == "(" || IsComment(item[at])) UnexpectedEnd();
     std::string_view className = item[at];
@@ -89,7 +89,7 @@ void AppendNewObject(Translation& translation, std::string& line, TokenSpan item
     SymbolTables& symbols = translation.symbols;
     symbols.RegisterObject(
         ObjectVariable{symbols.NameOf(item[0]).number, symbols.NameOf(item[at]).number});
-    line.append(" = new ").append(className).append(arguments).append(";");
+    line.Append(" = new ").Append(className).Append(arguments).Append(";");
 }
 
 // PHP reads one index between brackets: "$a[2, 3]" does not parse.
@@ -103,63 +103,63 @@ void RequireOneIndexEach(TokenSpan dimensions) {
 }
 
 // name [ dimension ] {[ dimension ]} [= value | As Class]
-void AppendDimensioned(Translation& translation, std::string& line, TokenSpan item) {
+void AppendDimensioned(Translation& translation, TextBuffer& line, TokenSpan item) {
     AppendVariable(line, item[0]);
     if (item.size() > 2 && item[2] == "]") {
-        line += " = Array();";
+        line.Append(" = Array();");
         return;
     }
     std::size_t end = AfterClosing(item, 1);
     while (end < item.size() && item[end] == "[") end = AfterClosing(item, end);
     RequireOneIndexEach(item.subspan(1, end - 1));
     if (end == item.size() || IsComment(item[end])) {
-        line.append(MainParse(translation, item.subspan(1))).append("= NULL;");
+        line.Append(MainParse(translation, item.subspan(1))).Append("= NULL;");
         return;
     }
-    line += MainParse(translation, item.subspan(1, end - 1));
+    line.Append(MainParse(translation, item.subspan(1, end - 1)));
     if (item[end] == "as") {
         DropFinalSpace(line);
         AppendNewObject(translation, line, item, end);
         return;
     }
     if (!IsAssignment(item[end])) DieUnexpectedToken(item[end]);
-    line += "= ";
+    line.Append("= ");
     AppendValue(translation, line, item, end);
     DropFinalSpace(line);
-    line += ";";
+    line.Append(";");
 }
 
-void AppendAssignment(Translation& translation, std::string& line, TokenSpan item,
+void AppendAssignment(Translation& translation, TextBuffer& line, TokenSpan item,
                       DefinitionKind kind) {
     if (kind == DefinitionKind::kField || kind == DefinitionKind::kClassConst)
         RequireConstantValue(translation.symbols, item.subspan(2));
     std::string_view name = item[0];
     if (kind == DefinitionKind::kConst) {
-        line += " define(\"";
+        line.Append(" define(\"");
         AppendUpper(line, name);
-        line += "\",";
+        line.Append("\",");
         AppendValue(translation, line, item, 1);
-        line += ");";
+        line.Append(");");
     } else if (kind == DefinitionKind::kClassConst) {
-        line += " ";
+        line.Append(" ");
         AppendUpper(line, name);
-        line += " = ";
+        line.Append(" = ");
         AppendValue(translation, line, item, 1);
-        line += ";";
+        line.Append(";");
     } else {
         AppendVariable(line, name);
-        line += " = ";
+        line.Append(" = ");
         AppendValue(translation, line, item, 1);
         DropFinalSpace(line);
-        line += ";";
+        line.Append(";");
     }
 }
 
 // A name alone: constants need a value, variables start out empty.
-void AppendPlainDeclaration(std::string& line, std::string_view name, DefinitionKind kind) {
+void AppendPlainDeclaration(TextBuffer& line, std::string_view name, DefinitionKind kind) {
     if (IsConstKind(kind)) Die("Constant must be initialized");
     if (kind == DefinitionKind::kGlobal) return;  // its announcement declares it
-    AppendVariable(line, name).append(" = NULL;");
+    AppendVariable(line, name).Append(" = NULL;");
 }
 
 // A field's value is fixed when PHP reads the class: it has no size and holds no object yet.
@@ -168,7 +168,7 @@ void RequireFieldForm(TokenSpan item) {
     if (item[1] == "[" && item[2] != "]") DieUnexpectedToken(item[2]);
 }
 
-void AppendDefinitionText(Translation& translation, std::string& line, TokenSpan item,
+void AppendDefinitionText(Translation& translation, TextBuffer& line, TokenSpan item,
                           DefinitionKind kind) {
     std::string_view name = item[0];
     if (item.size() == 1 || IsComment(item[1])) return AppendPlainDeclaration(line, name, kind);
@@ -250,7 +250,7 @@ private:
 };
 
 void DeclareItem(const Statement& statement, TokenSpan item, DefinitionKind kind) {
-    std::string& line = StartPhpLine(statement, "");
+    TextBuffer& line = StartPhpLine(statement, "");
     CreateDefinition(statement.translation, item, kind, line);
     WriteUnlessExtern(statement, {line});
 }
@@ -282,7 +282,8 @@ void PrintStatement(Statement& statement) {
     std::vector<Token>& joined = statement.translation.tokenBuffer;
     ExpressionLine value =
         StartExpressionLine(statement, "echo ", PrintTokens(statement.TokensFrom(1), joined), true);
-    if (!value.hasCode) statement.translation.phpLine += value.comment.empty() ? "\"\"" : "\"\" ";
+    if (!value.hasCode)
+        statement.translation.phpLine.Append(value.comment.empty() ? "\"\"" : "\"\" ");
     EndExpressionLine(statement, value.comment, ";");
 }
 
@@ -312,7 +313,7 @@ namespace {
 // "global $g = 5;" does not parse, so a global is announced first, and then set when it has a
 // value.
 void CreateDefinition(Translation& translation, TokenSpan item, DefinitionKind kind,
-                      std::string& line) {
+                      TextBuffer& line) {
     if (item.empty()) UnexpectedEnd();
     SymbolTables& symbols = translation.symbols;
     Name declared = symbols.NameOf(item[0]);
@@ -323,9 +324,9 @@ void CreateDefinition(Translation& translation, TokenSpan item, DefinitionKind k
     if (!Lexer::IsIdentStartChar(name[0])) DieUnexpectedToken(name);
     // The object of "this As Type" would be registered before the name is refused.
     if (declared.number == symbols.ThisName()) symbols.RejectReservedWord(declared);
-    if (kind == DefinitionKind::kField) line.append(symbols.fieldAccess).append(" ");
-    if (kind == DefinitionKind::kClassConst) line += "const ";
-    if (kind == DefinitionKind::kGlobal) line.append("global  $").append(name).append(";");
+    if (kind == DefinitionKind::kField) line.Append(symbols.fieldAccess).Append(" ");
+    if (kind == DefinitionKind::kClassConst) line.Append("const ");
+    if (kind == DefinitionKind::kGlobal) line.Append("global  $").Append(name).Append(";");
     AppendDefinitionText(translation, line, item, kind);
     Register(symbols, declared, kind);
 }

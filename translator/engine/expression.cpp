@@ -64,7 +64,7 @@ class ExpressionTranslator {
 public:
     // The PHP is appended to code; form tells what the tokens are.
     ExpressionTranslator(Translation& translation, TokenSpan tokens, ExpressionShape::Form form,
-                         std::string& code)
+                         TextBuffer& code)
         : symbols_(translation.symbols),
           scope_(symbols_.InnermostScope()),
           tablesHoldOnlyWords_(symbols_.Names().HoldsOnlyWords()),
@@ -110,7 +110,7 @@ private:
     void WriteValue(std::string_view token, TokenKind kind, std::string_view source);
     // An operator the shape check reads as one word, followed by a separator or not.
     void WriteOperator(std::string_view php, bool spaceAfter, std::string_view source) {
-        code_ += php;
+        code_.Append(php);
         spaceAfter_ = spaceAfter;
         shape_.TakeWord(php, source);
     }
@@ -125,7 +125,7 @@ private:
     TokenSpan tokens_;
     ExpressionShape shape_;
     std::size_t index_ = 0;
-    std::string& code_;        // the PHP written so far follows what it held at the start
+    TextBuffer& code_;         // the PHP written so far follows what it held at the start
     bool spaceAfter_ = false;  // stays until a rule sets it again
     bool afterMember_ = false;
     bool afterStaticMember_ = false;  // the member access was ":"
@@ -133,8 +133,8 @@ private:
 
 // A comment ends the expression: what follows a "//" written in the code is part of it.
 std::string_view ExpressionTranslator::Translate() {
-    std::size_t start = code_.size();
-    code_.reserve(start + ExpectedLength());
+    std::size_t start = code_.Size();
+    code_.Reserve(ExpectedLength());
     std::string_view comment;
     for (index_ = 0; index_ < tokens_.size(); ++index_) {
         const Token& token = tokens_[index_];
@@ -148,10 +148,10 @@ std::string_view ExpressionTranslator::Translate() {
             case TokenKind::kNumber: TranslateNumber(token); break;
             default: TranslateOperator(token); break;
         }
-        if (spaceAfter_) code_ += ' ';
+        if (spaceAfter_) code_.Append(' ');
     }
     shape_.End();
-    if (code_.size() > start && code_[start] == ' ') code_.erase(start, 1);
+    if (code_.Size() > start && code_.View()[start] == ' ') code_.Erase(start);
     return comment;
 }
 
@@ -191,21 +191,21 @@ void ExpressionTranslator::TranslateWord(const Token& token) {
 // PHP never assigns a method's object.
 void ExpressionTranslator::WriteThis(const Token& token) {
     if (NextIs("=")) Die("Unexpected '=' token");
-    code_ += "$this";
+    code_.Append("$this");
     spaceAfter_ = false;
     shape_.TakeName(Operand::kTemporary, token);
 }
 
 void ExpressionTranslator::WriteNewObject(const Token& token) {
     RegisterNewObject();
-    code_ += " = new ";
+    code_.Append(" = new ");
     spaceAfter_ = true;
     shape_.Take(" = new ", token);
 }
 
 // A string literal is already in PHP's form.
 void ExpressionTranslator::WriteLiteral(const Token& token) {
-    code_ += token;
+    code_.Append(token);
     spaceAfter_ = false;
     shape_.TakeLiteral(token);
 }
@@ -271,15 +271,15 @@ void ExpressionTranslator::RewriteBar(const Token& token) {
 void ExpressionTranslator::RewriteComparison(const Token& token) {
     bool signFollows = NextIs("=-") || NextIs("=+");
     if (!NextIs("=") && !signFollows) {
-        code_ += token;
+        code_.Append(token);
         return shape_.TakeWord(token, token);
     }
     std::string_view strict = token[0] == '=' ? "===" : "!==";
-    code_ += strict;
+    code_.Append(strict);
     shape_.TakeWord(strict, token);
     if (signFollows) {
         std::string_view sign = tokens_[index_ + 1].substr(1);
-        code_.append(" ").append(sign);
+        code_.Append(' ').Append(sign);
         shape_.TakeWord(sign, token);
     }
     spaceAfter_ = true;
@@ -400,28 +400,28 @@ void ExpressionTranslator::ResolveMember(Identifier& identifier) const {
 void ExpressionTranslator::WriteName(const Identifier& identifier, TokenKind kind,
                                      std::string_view source) {
     if (identifier.isVariable) return WriteVariable(identifier.text, source);
-    std::size_t start = code_.size();
-    code_ += identifier.text;
-    if (identifier.isConstant) UpperInPlace(std::span(code_).subspan(start));
+    std::size_t start = code_.Size();
+    code_.Append(identifier.text);
+    if (identifier.isConstant) UpperInPlace(code_.From(start));
     if (kind == TokenKind::kWord || identifier.isLibrary) {
         bool arrayWord = identifier.name == kArray && !identifier.isConstant;
         return shape_.TakeName(arrayWord ? Operand::kArrayWord : Operand::kValue, source);
     }
-    std::string_view php = std::string_view(code_).substr(start);
+    std::string_view php = code_.View().substr(start);
     if (kind == TokenKind::kNumber) return shape_.TakeNumber(php, source);
     shape_.TakeWord(php, source);
 }
 
 // A variable can be written to.
 void ExpressionTranslator::WriteVariable(std::string_view text, std::string_view source) {
-    code_.append("$").append(text);
+    code_.Append('$').Append(text);
     shape_.TakeName(Operand::kVariable, source);
 }
 
 void ExpressionTranslator::WriteConstant(std::string_view text, std::string_view source) {
-    std::size_t start = code_.size();
-    code_ += text;
-    UpperInPlace(std::span(code_).subspan(start));
+    std::size_t start = code_.Size();
+    code_.Append(text);
+    UpperInPlace(code_.From(start));
     shape_.TakeName(Operand::kValue, source);
 }
 
@@ -429,59 +429,63 @@ void ExpressionTranslator::WriteConstant(std::string_view text, std::string_view
 void ExpressionTranslator::WriteValue(std::string_view token, TokenKind kind,
                                       std::string_view source) {
     spaceAfter_ = true;
-    code_ += token;
+    code_.Append(token);
     if (kind == TokenKind::kNumber) return shape_.TakeNumber(token, source);
     shape_.TakeWord(token, source);
 }
 
 }  // namespace
 
-void AppendComment(std::string& line, std::string_view comment) {
+void AppendComment(TextBuffer& line, std::string_view comment) {
     if (comment.empty()) return;
-    line += comment;
-    line += ' ';
+    line.Append(comment).Append(' ');
 }
 
-std::string_view AppendExpressionCode(Translation& translation, std::string& line, TokenSpan tokens,
+std::string_view AppendExpressionCode(Translation& translation, TextBuffer& line, TokenSpan tokens,
                                       bool listAllowed) {
     using enum ExpressionShape::Form;
     return ExpressionTranslator(translation, tokens, listAllowed ? kList : kValue, line)
         .Translate();
 }
 
-void AppendRequiredExpression(Translation& translation, std::string& line, TokenSpan tokens) {
+void AppendRequiredExpression(Translation& translation, TextBuffer& line, TokenSpan tokens) {
     bool isVariable;
     AppendRequiredExpression(translation, line, tokens, isVariable);
 }
 
-void AppendRequiredExpression(Translation& translation, std::string& line, TokenSpan tokens,
+void AppendRequiredExpression(Translation& translation, TextBuffer& line, TokenSpan tokens,
                               bool& isVariable) {
-    std::size_t start = line.size();
+    std::size_t start = line.Size();
     ExpressionTranslator translator(translation, tokens, ExpressionShape::Form::kValue, line);
     std::string_view comment = translator.Translate();
-    if (line.size() == start) Die("Unexpected end of line");
+    if (line.Size() == start) Die("Unexpected end of line");
     AppendComment(line, comment);
     isVariable = translator.IsVariable();
 }
 
+// An expression on its own is translated in the translation's text for one, so that the line
+// being built meanwhile stays as it is.
 std::string MainParse(Translation& translation, TokenSpan tokens) {
-    std::string php;
+    TextBuffer& php = translation.expressionText;
+    php.Clear();
     std::string_view comment = AppendExpressionCode(translation, php, tokens);
     AppendComment(php, comment);
-    return php;
+    return std::string(php.View());
 }
 
 std::string MainParseRequired(Translation& translation, TokenSpan tokens) {
-    std::string php;
+    TextBuffer& php = translation.expressionText;
+    php.Clear();
     AppendRequiredExpression(translation, php, tokens);
-    return php;
+    return std::string(php.View());
 }
 
 std::string MainParseArguments(Translation& translation, TokenSpan tokens) {
-    std::string php;
+    TextBuffer& php = translation.expressionText;
+    php.Clear();
     std::string_view comment =
         ExpressionTranslator(translation, tokens, ExpressionShape::Form::kArguments, php)
             .Translate();
     AppendComment(php, comment);
-    return php;
+    return std::string(php.View());
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/text_buffer.h"
 #include "lexer/lexer.h"
 
 struct Translation;
@@ -21,17 +22,17 @@ struct Translation;
 // Ends the run with "Identifier not found - " for a name it cannot resolve, and with
 // "Unexpected 'x' token" or "Unexpected end of line" for an expression out of shape;
 // listAllowed lets commas separate items outside brackets too, as in a Print.
-std::string_view AppendExpressionCode(Translation& translation, std::string& line, TokenSpan tokens,
+std::string_view AppendExpressionCode(Translation& translation, TextBuffer& line, TokenSpan tokens,
                                       bool listAllowed = false);
 
 // Appends a kept comment to the code before it, with one space after it; nothing for "".
-void AppendComment(std::string& line, std::string_view comment);
+void AppendComment(TextBuffer& line, std::string_view comment);
 
 // Appends what MainParseRequired gives to line.
-void AppendRequiredExpression(Translation& translation, std::string& line, TokenSpan tokens);
+void AppendRequiredExpression(Translation& translation, TextBuffer& line, TokenSpan tokens);
 // The same, telling also whether the expression is one variable, field or element alone, which
 // PHP can bind by reference so that what is written to it lasts.
-void AppendRequiredExpression(Translation& translation, std::string& line, TokenSpan tokens,
+void AppendRequiredExpression(Translation& translation, TextBuffer& line, TokenSpan tokens,
                               bool& isVariable);
 
 // The expression's code followed by its kept comment and one space, if it has one.

@@ -44,7 +44,7 @@ std::size_t DefaultEnd(const Statement& statement, std::size_t from) {
 
 // Appends the default after the "=" at index equals ("=-" and "=+" bring the value's sign),
 // up to the "," or ")" at index end, translated as a value.
-void AppendDefaultValue(std::string& line, const Statement& statement, std::size_t equals,
+void AppendDefaultValue(TextBuffer& line, const Statement& statement, std::size_t equals,
                         std::size_t end) {
     std::vector<Token> apart;
     TokenSpan assignment = statement.TokensFrom(equals).first(end - equals);
@@ -53,7 +53,7 @@ void AppendDefaultValue(std::string& line, const Statement& statement, std::size
     std::string text = MainParse(statement.translation, value);
     if (text.empty()) UnexpectedEnd();
     if (text.back() == ' ') text.pop_back();
-    line += text;
+    line.Append(text);
 }
 
 // PHP warns, into the page, of an optional parameter before a required one.
@@ -64,8 +64,8 @@ void RequireDefaultAfterDefault(std::string_view name, bool afterDefault) {
 // ( [name [= default | As Type] {, name ...}] ), appended to line
 // Every parameter is registered in the body's scope. The token after the name is taken to be
 // the "(" and is not examined.
-void AppendParameters(std::string& line, const Statement& statement) {
-    line += "(";
+void AppendParameters(TextBuffer& line, const Statement& statement) {
+    line.Append("(");
     std::size_t p = kFirstParameter;
     bool afterDefault = false;
     while (p < statement.Count()) {
@@ -74,7 +74,7 @@ void AppendParameters(std::string& line, const Statement& statement) {
         std::string_view next = statement.Token(p + 1);
         if (IsAssignment(next)) {
             std::size_t end = DefaultEnd(statement, p + 2);
-            AppendVariable(line, name).append(" = ");
+            AppendVariable(line, name).Append(" = ");
             AppendDefaultValue(line, statement, p + 1, end);
             afterDefault = true;
             p = end;
@@ -90,11 +90,11 @@ void AppendParameters(std::string& line, const Statement& statement) {
         }
         if (statement.Token(p) == ")") break;
         if (statement.Token(p) != ",") UnexpectedEnd();
-        line += ", ";
+        line.Append(", ");
         ++p;
     }
     if (p >= statement.Count()) UnexpectedEnd();
-    line += ")";
+    line.Append(")");
 }
 
 // Writes a header and its "{", or, inside an extern block, only the trace and closes the
@@ -143,8 +143,8 @@ void FunctionStatement(Statement& statement) {
     if (symbols.IsDefined(name)) {
         Die("Identifier '" + ReportedText(name.text) + "' is already defined.");
     }
-    std::string& header = StartPhpLine(statement, "function ");
-    header.append(name.text).append(" ");
+    TextBuffer& header = StartPhpLine(statement, "function ");
+    header.Append(name.text).Append(" ");
     AppendParameters(header, statement);
     WriteHeader(statement, header);
     symbols.RegisterFunction(name);
@@ -176,8 +176,8 @@ void MethodStatement(Statement& statement) {
     }
     Name method = statement.NameAt(1);
     std::string_view phpName = MethodPhpName(symbols, method.text);
-    std::string& header = StartPhpLine(statement, symbols.fieldAccess);
-    header.append(" function ").append(phpName).append(" ");
+    TextBuffer& header = StartPhpLine(statement, symbols.fieldAccess);
+    header.Append(" function ").Append(phpName).Append(" ");
     AppendParameters(header, statement);
     WriteHeader(statement, header);
     symbols.RegisterMethod(phpName == method.text ? method : symbols.NameOf(phpName));
@@ -205,8 +205,8 @@ void ReturnStatement(Statement& statement) {
     } else if (value.comment.empty()) {
         statement.Write("return;");
     } else {
-        std::string& line = StartPhpLine(statement, "return ");
-        line.append(value.comment).append(" ;");
+        TextBuffer& line = StartPhpLine(statement, "return ");
+        line.Append(value.comment).Append(" ;");
         statement.Write(line);
     }
 }

@@ -20,15 +20,15 @@ void WriteUnlessExtern(const Statement& statement, std::initializer_list<std::st
 
 ExpressionLine StartExpressionLine(const Statement& statement, std::string_view start,
                                    TokenSpan tokens, bool listAllowed) {
-    std::string& line = StartPhpLine(statement, start);
+    TextBuffer& line = StartPhpLine(statement, start);
     std::string_view comment =
         AppendExpressionCode(statement.translation, line, tokens, listAllowed);
-    return ExpressionLine{line.size() > start.size(), comment};
+    return ExpressionLine{line.Size() > start.size(), comment};
 }
 
 void EndExpressionLine(const Statement& statement, std::string_view comment, std::string_view end) {
-    std::string& line = statement.translation.phpLine;
+    TextBuffer& line = statement.translation.phpLine;
     AppendComment(line, comment);
-    line += end;
+    line.Append(end);
     statement.Write(line);
 }

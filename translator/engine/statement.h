@@ -49,17 +49,16 @@ void WriteTraceOnly(const Statement& statement);
 // the trace.
 void WriteUnlessExtern(const Statement& statement, std::initializer_list<std::string_view> lines);
 
-// The line buffer, emptied and holding start. Appended rather than assigned: an assignment
-// takes the general replacing path, which costs several times more for a few characters.
-inline std::string& StartPhpLine(const Statement& statement, std::string_view start) {
-    std::string& line = statement.translation.phpLine;
-    line.clear();
-    return line.append(start);
+// The line buffer, emptied and holding start.
+inline TextBuffer& StartPhpLine(const Statement& statement, std::string_view start) {
+    TextBuffer& line = statement.translation.phpLine;
+    line.Clear();
+    return line.Append(start);
 }
 
 // A variable's name as PHP writes it, after a space.
-inline std::string& AppendVariable(std::string& line, std::string_view name) {
-    return line.append(" $").append(name);
+inline TextBuffer& AppendVariable(TextBuffer& line, std::string_view name) {
+    return line.Append(" $").Append(name);
 }
 
 // A line that wraps an expression, started: whether the expression gave code, and its kept

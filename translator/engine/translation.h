@@ -13,6 +13,7 @@
 #include "base/die.h"
 #include "base/settings.h"
 #include "base/strings.h"
+#include "base/text_buffer.h"
 #include "engine/installation.h"
 #include "engine/line_map.h"
 #include "engine/output_file_buffer.h"
@@ -75,7 +76,10 @@ struct Translation {
     // The buffer in which the handlers build the PHP line they write next, so that building a
     // line allocates nothing once the buffer has grown; a handler writes each line before it
     // starts the next.
-    std::string phpLine;
+    TextBuffer phpLine;
+    // The text of an expression translated on its own (MainParse), apart from the line that it
+    // may become a part of.
+    TextBuffer expressionText;
     // Under "-c", the kept comment of the expression translated last, as a block comment.
     std::string keptComment;
     std::vector<Token> tokenBuffer;  // a handler's reshaped tokens, likewise kept
