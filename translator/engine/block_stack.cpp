@@ -62,12 +62,10 @@ bool BlockStack::InnermostIs(BlockKind kind) const {
     return !blocks_.empty() && blocks_.back().kind == kind;
 }
 
-SourceBlock BlockStack::Close(BlockKind kind, std::string_view keyword) {
+void BlockStack::Close(BlockKind kind, std::string_view keyword) {
     if (!InnermostIs(kind)) DieUnexpectedToken(keyword);
     if (IsControl(kind)) --controlBlocks_;
-    SourceBlock closed = std::move(blocks_.back());
     blocks_.pop_back();
-    return closed;
 }
 
 // The Extern blocks above the closed one take their jump facts from the blocks below it now.

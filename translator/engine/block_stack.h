@@ -36,7 +36,7 @@ public:
     bool InnermostIs(BlockKind kind) const;
     // Closes the innermost block, which must be of kind; any other is reported as the
     // unexpected keyword.
-    SourceBlock Close(BlockKind kind, std::string_view keyword);
+    void Close(BlockKind kind, std::string_view keyword);
     // Closes the innermost block that is not an Extern block when it is of kind: an Extern
     // block writes no PHP, so a body opened before it may end inside it.
     bool CloseThroughExterns(BlockKind kind);

@@ -8,11 +8,17 @@
 #include "base/die.h"
 #include "base/strings.h"
 #include "engine/expression.h"
+#include "engine/keywords.h"
 #include "engine/statements.h"
 #include "engine/values.h"
 #include "lexer/lexer.h"
 
 namespace {
+
+const std::uint32_t kLocal = KeywordNumber("local");
+const std::uint32_t kEachIn = KeywordNumber("eachin");
+const std::uint32_t kTo = KeywordNumber("to");
+const std::uint32_t kStep = KeywordNumber("step");
 
 // What a For statement writes around its header: an EachIn loop that walks an array by its
 // keys binds the element variable to each element at the start of the body.
@@ -37,10 +43,9 @@ void OpenBlock(Statement& statement, BlockKind kind) {
 }
 
 // Closes the innermost block of the file, which must be of kind, and its variable block.
-SourceBlock CloseBlock(Statement& statement, BlockKind kind) {
-    SourceBlock closed = statement.state.blocks.Close(kind, statement.Token(0));
+void CloseBlock(Statement& statement, BlockKind kind) {
+    statement.state.blocks.Close(kind, statement.Token(0));
     statement.Symbols().CurrentScope().CloseBlock();
-    return closed;
 }
 
 // The innermost block, which must be of kind and still open.
@@ -73,6 +78,13 @@ std::size_t Find(TokenSpan tokens, std::size_t from, const char* text) {
     return tokens.size();
 }
 
+std::size_t FindKeyword(TokenSpan tokens, std::size_t from, std::uint32_t keyword) {
+    for (std::size_t i = from; i < tokens.size(); ++i) {
+        if (IsKeyword(tokens[i], keyword)) return i;
+    }
+    return tokens.size();
+}
+
 TokenSpan Slice(TokenSpan tokens, std::size_t from, std::size_t to) {
     if (from >= to) return {};
     return tokens.subspan(from, to - from);
@@ -96,26 +108,31 @@ void RejectThis(SymbolTables& symbols, const Token& name) {
     if (name == "this") symbols.RejectReservedWord(Name{name, symbols.ThisName()});
 }
 
-// start To end [Step step]; without "To" the start tokens are also the end.
+// start To end [Step step]; without "To" the start tokens are also the end. The values are
+// translated into the header in their order; the step, written last, decides the comparison
+// written before the end, which a negative step turns around in place.
 void CountingLoop(Translation& translation, TextBuffer& header, TokenSpan parts, std::size_t p,
                   const Token& name) {
-    std::size_t to = Find(parts, p, "to");
-    std::size_t step = Find(parts, p, "step");
-    std::string start = MainParseRequired(translation, Slice(parts, p, std::min(to, step)));
+    std::size_t to = FindKeyword(parts, p, kTo);
+    std::size_t step = FindKeyword(parts, p, kStep);
+    header.Append("for ($").Append(name).Append(" = ");
+    AppendRequiredExpression(translation, header, Slice(parts, p, std::min(to, step)));
     if (to < parts.size()) p = to + 1;
-    step = Find(parts, p, "step");
-    std::string end = MainParseRequired(translation, Slice(parts, p, step));
-    std::string stepText;
-    bool down = false;
+    step = FindKeyword(parts, p, kStep);
+    header.Append(";$").Append(name);
+    std::size_t comparison = header.Size() + 1;
+    header.Append(" <= ");
+    AppendRequiredExpression(translation, header, Slice(parts, p, step));
+    TextBuffer& stepText = translation.expressionText;
+    stepText.Clear();
     if (step < parts.size()) {
-        stepText = MainParseRequired(translation, Slice(parts, step + 1, parts.size()));
-        down = stepText[0] == '-';
+        AppendRequiredExpression(translation, stepText, Slice(parts, step + 1, parts.size()));
     }
+    bool down = !stepText.Empty() && stepText.View()[0] == '-';
+    if (down) header.From(comparison)[0] = '>';
     RequireLoopVariable(translation.symbols, name);
-    header.Append("for ($").Append(name).Append(" = ").Append(start);
-    header.Append(";$").Append(name).Append(down ? " >= " : " <= ").Append(end);
     header.Append(";$").Append(name).Append("=$").Append(name);
-    if (stepText.empty()) {
+    if (stepText.Empty()) {
         header.Append("+1");
     } else {
         header.Append(down ? "" : " +").Append(stepText);  // a negative step brings its sign
@@ -347,7 +364,7 @@ void ForStatement(Statement& statement) {
     statement.Write(header);
     statement.Write("{");
     if (!around.walk.empty()) WriteElementBinding(statement, around);
-    statement.state.blocks.Innermost()->afterClose = std::move(around.after);
+    if (!around.after.empty()) statement.state.blocks.Innermost()->afterClose = around.after;
 }
 
 namespace {
@@ -355,7 +372,7 @@ namespace {
 void CreateForLoopBody(Translation& translation, TokenSpan parts, TextBuffer& header,
                        ForLoopFrame& around) {
     SymbolTables& symbols = translation.symbols;
-    bool declares = !parts.empty() && parts[0] == "local";
+    bool declares = !parts.empty() && IsKeyword(parts[0], kLocal);
     std::size_t p = declares ? 2 : 1;
     if (parts.size() < p) Die("Unexpected end of line");
     std::vector<Token> apart;
@@ -367,7 +384,7 @@ void CreateForLoopBody(Translation& translation, TokenSpan parts, TextBuffer& he
     if (p >= parts.size() || parts[p] != "=") Die("Expecting assignment operator");
     ++p;
     if (p >= parts.size()) Die("Unexpected end of line");
-    if (parts[p] == "eachin") {
+    if (IsKeyword(parts[p], kEachIn)) {
         return EachInLoop(translation, header, around, parts, p + 1, name, declares);
     }
     CountingLoop(translation, header, parts, p, name);
@@ -377,9 +394,10 @@ void CreateForLoopBody(Translation& translation, TokenSpan parts, TextBuffer& he
 
 // Next [name]
 void NextStatement(Statement& statement) {
-    SourceBlock loop = CloseBlock(statement, BlockKind::kFor);
+    const SourceBlock& loop = Innermost(statement, BlockKind::kFor);
     statement.Write("}");
     if (!loop.afterClose.empty()) statement.Write(loop.afterClose);
+    CloseBlock(statement, BlockKind::kFor);
 }
 
 // Exit   (leaves the innermost loop or Select of the same body)

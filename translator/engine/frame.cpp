@@ -140,11 +140,12 @@ struct FileWork {
     Translation& translation;
     std::ostream& out;
     FileState state;
-    Lexer& statementLexer;  // for the statements that must be lexed again
+    Lexer& statementLexer;       // for the statements that must be lexed again
+    OutputFileBuffer* plainOut;  // Statement::plainOut
 };
 
 void Dispatch(FileWork& work, TokenSpan tokens) {
-    Statement statement{tokens, work.out, work.state, work.translation};
+    Statement statement{tokens, work.out, work.state, work.translation, work.plainOut};
     DispatchStatement(statement);
 }
 
@@ -194,7 +195,9 @@ void TranslateStatements(FileWork& work, const Lexer& lexer) {
 void TranslateLines(Translation& translation, SourceReader& in, FileWorkspace& workspace,
                     std::ostream& out) {
     Lexer& lexer = workspace.lineLexer;
-    FileWork work{translation, out, FileState(), workspace.statementLexer};
+    bool plain = translation.plainLines && out.rdbuf() == &workspace.buffer;
+    FileWork work{translation, out, FileState(), workspace.statementLexer,
+                  plain ? &workspace.buffer : nullptr};
     // An include names its own file and names this one again when it returns.
     translation.position = ErrorPosition{lexer.fileName, lexer.lineCount};
     while (!in.Exhausted()) {

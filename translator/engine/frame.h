@@ -7,7 +7,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 
 #include "engine/source_reader.h"
 #include "engine/translation.h"
@@ -28,14 +27,3 @@ bool IsBeingTranslated(Translation& translation, const std::string& path, const 
 // Writes line with the translation's tabbedAmount tabs before it and, under "-t", the pending
 // trace after it.
 void WritePHP(Translation& translation, std::ostream& out, std::string_view line);
-// WritePHP of a line that is neither traced nor mapped, for a stream that writes a generated
-// file. Inline: most lines go this way, into the file's buffer in one piece.
-inline void WritePlainPHP(Translation& translation, std::ostream& out, std::string_view line) {
-    std::streambuf* buffer = out.rdbuf();
-    if (buffer == nullptr || typeid(*buffer) != typeid(OutputFileBuffer) ||
-        translation.tabbedAmount < 0 ||
-        !static_cast<OutputFileBuffer*>(buffer)->TryPutLine(
-            static_cast<std::size_t>(translation.tabbedAmount), line)) {
-        WritePHP(translation, out, line);
-    }
-}

@@ -34,6 +34,12 @@ std::span<const Keyword> Keywords();
 const Keyword* FindKeyword(std::string_view word);
 // The place of a keyword in the table: the number a translation's lexers give the word.
 std::uint32_t KeywordNumber(std::string_view word);
+// True when token is the keyword at place keyword of the table, told by the number the lexer
+// gave it; a word that no lexer numbered is compared by its text.
+inline bool IsKeyword(const Token& token, std::uint32_t keyword) {
+    if (token.name != NameTable::kAbsent) return token.name == keyword;
+    return token == Keywords()[keyword].word;
+}
 
 // Hands the statement to the handler of its keyword, or translates it as an expression
 // statement when token 0 is no statement keyword.

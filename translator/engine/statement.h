@@ -20,6 +20,9 @@ struct Statement {
     std::ostream& out;
     FileState& state;
     Translation& translation;
+    // The buffer in front of the file being written, when its lines are neither traced nor
+    // mapped and so go into it as they stand; nullptr otherwise.
+    OutputFileBuffer* plainOut;
 
     std::size_t Count() const { return tokens.size(); }
     // The token at index, or an empty text past the end of the statement.
@@ -33,9 +36,11 @@ struct Statement {
     Name NameAt(std::size_t index) const { return translation.symbols.NameOf(tokens[index]); }
     // The source line the statement stands on.
     int Line() const { return translation.position.line; }
-    // Writes line through WritePHP into the statement's file.
+    // Writes line through WritePHP into the statement's file. Inline: most lines go into the
+    // file's buffer in one piece.
     void Write(std::string_view line) const {
-        if (translation.plainLines) return WritePlainPHP(translation, out, line);
+        auto tabs = static_cast<std::size_t>(translation.tabbedAmount);
+        if (plainOut != nullptr && plainOut->TryPutLine(tabs, line)) return;
         WritePHP(translation, out, line);
     }
 };
