@@ -1,8 +1,6 @@
 // Reading a source file whole and handing it out line by line.
 #include "engine/source_reader.h"
 
-#include <cstring>
-
 SourceReader::SourceReader(const std::string& path) {
     FileGuard file(OpenRegularFile(path, true, stamp_, isLink_));
     if (file.Get() < 0) return;
@@ -24,18 +22,7 @@ bool SourceReader::ReadWhole(int file) {
     return got >= 0;
 }
 
-// A line past the limit is cut there; the caller stops reading.
-std::span<char> SourceReader::NextInPlace() {
-    char* start = text_.get() + next_;
-    std::size_t rest = size_ - next_;
-    const void* feed = rest > 0 ? std::memchr(start, '\n', rest) : nullptr;
-    std::size_t length =
-        feed != nullptr ? static_cast<std::size_t>(static_cast<const char*>(feed) - start) : rest;
-    if (length > kMostLineBytes) {
-        lineTooLong_ = true;
-        return std::span<char>(start, kMostLineBytes);
-    }
-    exhausted_ = feed == nullptr;
-    next_ += length + 1;
-    return std::span<char>(start, length);
+std::span<char> SourceReader::LongLine(char* start) {
+    lineTooLong_ = true;
+    return std::span<char>(start, kMostLineBytes);
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -40,8 +41,20 @@ public:
         return std::string_view(line.data(), line.size());
     }
     // Next, as text that the caller may change in place. A line feed or a NUL follows it,
-    // unless the line is too long, and kPadding readable bytes follow that.
-    std::span<char> NextInPlace();
+    // unless the line is too long, and kPadding readable bytes follow that. Inline: the frame
+    // asks for every line. A line past the limit is cut there; the caller stops reading.
+    std::span<char> NextInPlace() {
+        char* start = text_.get() + next_;
+        std::size_t rest = size_ - next_;
+        const void* feed = rest > 0 ? std::memchr(start, '\n', rest) : nullptr;
+        std::size_t length = feed != nullptr
+                                 ? static_cast<std::size_t>(static_cast<const char*>(feed) - start)
+                                 : rest;
+        if (length > kMostLineBytes) return LongLine(start);
+        exhausted_ = feed == nullptr;
+        next_ += length + 1;
+        return std::span<char>(start, length);
+    }
     static constexpr std::size_t kPadding = 8;
     // True when the line last returned was the final one, with no line feed after it.
     bool LastLineUnterminated() const { return exhausted_; }
@@ -50,6 +63,7 @@ public:
 
 private:
     bool ReadWhole(int file);
+    std::span<char> LongLine(char* start);
 
     std::unique_ptr<char[]> text_;  // the file, never zero-filled first, and kPadding NULs
     std::size_t size_ = 0;

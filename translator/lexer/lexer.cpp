@@ -91,6 +91,29 @@ std::size_t ClosingQuote(std::string_view text, std::size_t open) {
     return end;
 }
 
+// What one pass over a literal finds: its closing quote (npos when it has none), the tabs in it
+// and whether it holds a "~". Most literals are short, and three searches of the library would
+// cost more than the pass.
+struct LiteralScan {
+    std::size_t end = std::string_view::npos;
+    int tabs = 0;
+    bool escapes = false;
+};
+
+LiteralScan ScanLiteral(std::string_view line, std::size_t open) {
+    LiteralScan scan;
+    for (std::size_t at = open + 1; at < line.size(); ++at) {
+        char c = line[at];
+        if (c == '"' && line[at - 1] != '\\') {
+            scan.end = at;
+            break;
+        }
+        scan.tabs += c == '\t';
+        scan.escapes |= c == '~';
+    }
+    return scan;
+}
+
 // A literal lexes again as itself when its first closing quote is its last character.
 bool ClosesAtEnd(std::string_view literal) {
     std::size_t end = ClosingQuote(literal, 0);
@@ -257,12 +280,13 @@ void Lexer::Lex(char* copy, std::size_t size, bool slashComments, bool countLine
 }
 
 std::size_t Lexer::LexString(std::string_view line, std::size_t start) {
-    std::size_t end = ClosingQuote(line, start);
+    LiteralScan scan = ScanLiteral(line, start);
+    std::size_t end = scan.end;
     if (end == std::string_view::npos) LexicalError("String missing double quote");
     std::string_view literal = line.substr(start, end + 1 - start);
-    tabCount += static_cast<int>(std::count(literal.begin(), literal.end(), '\t'));
+    tabCount += scan.tabs;
     std::string_view text = literal;
-    if (literal.find('~') != std::string_view::npos) {
+    if (scan.escapes) {
         text = Made(RewriteEscapes(literal));
         changesWhenRelexed |= text.find('~') != std::string_view::npos || !ClosesAtEnd(text);
     }
