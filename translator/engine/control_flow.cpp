@@ -2,6 +2,8 @@
 // the If and loop blocks also open variable blocks of the current scope, so that a variable
 // declared inside a block is gone after it.
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -20,18 +22,20 @@ const std::uint32_t kEachIn = KeywordNumber("eachin");
 const std::uint32_t kTo = KeywordNumber("to");
 const std::uint32_t kStep = KeywordNumber("step");
 
-// What a For statement writes around its header: an EachIn loop that walks an array by its
-// keys binds the element variable to each element at the start of the body.
+// What a For statement writes besides a header: an EachIn loop that walks an array by its keys
+// writes its own lines around the header, binding the element variable to each element at
+// the start of the body.
 struct ForLoopFrame {
-    std::string before;        // a line before the header, or ""
-    std::string walk;          // the reference the array is walked through, or ""
-    std::string key;           // the variable that holds each key of that walk
-    std::string_view element;  // the element variable of that walk
-    std::string after;         // a line after the closing "}", or ""
+    int walk = 0;                 // the number of a walk by keys ("$EachIn" and it), or 0
+    std::string_view collection;  // the array it walks, in the translation's expression text
+    std::string_view key;         // its key variable, or "" for one of its own
+    std::string_view element;     // its element variable
+    bool letGo = false;           // the element variable is let go of after the loop
+    std::string after;            // a line after the closing "}" of another loop, or ""
 };
 
 // Appends to header the PHP loop header of a For statement from the tokens after "for",
-// without its "{", and fills around with the lines an EachIn loop needs around it.
+// without its "{"; or, for a walk by keys, leaves the header to around.
 void CreateForLoopBody(Translation& translation, TokenSpan parts, TextBuffer& header,
                        ForLoopFrame& around);
 
@@ -195,7 +199,7 @@ EachInNames ReadEachInNames(SymbolTables& symbols, TokenSpan parts, std::size_t 
 
 // A collection that no variable holds (a call's result, a literal) belongs to the walk alone:
 // PHP walks it by reference, and the element variable stands for each element in turn.
-void WalkByReference(TextBuffer& header, ForLoopFrame& around, const std::string& collection,
+void WalkByReference(TextBuffer& header, ForLoopFrame& around, std::string_view collection,
                      const EachInNames& names) {
     header.Append("foreach (").Append(collection).Append(" as ");
     if (!names.key.empty()) header.Append("$").Append(names.key).Append(" => ");
@@ -211,32 +215,61 @@ void WalkByReference(TextBuffer& header, ForLoopFrame& around, const std::string
 // the collection ("$EachIn" and the loop's number); the element variable is bound to each
 // element that is still there, so that assigning to it changes the array. The reference is
 // let go of after the loop, as PHP's walk lets go of its own.
-void WalkByKeys(Translation& translation, TextBuffer& header, ForLoopFrame& around,
-                const std::string& collection, const EachInNames& names) {
-    std::string number = std::to_string(++translation.eachInLoops);
-    around.walk.assign("$EachIn").append(number);
-    around.key.assign("$").append(names.key.empty() ? "EachInKey" + number : names.key);
+void WalkByKeys(Translation& translation, ForLoopFrame& around, std::string_view collection,
+                const EachInNames& names) {
+    around.walk = ++translation.eachInLoops;
+    around.collection = collection;
+    around.key = names.key;
     around.element = names.element;
-    around.before.assign(around.walk).append(" = &").append(collection).append(";");
-    header.Append("foreach (").Append(around.walk).Append(" as ").Append(around.key);
-    header.Append(" => $EachInValue").Append(number).Append(")");
-    around.after.assign("unset(");
-    if (names.letGo) around.after.append("$").append(names.element).append(", ");
-    around.after.append(around.walk).append(");");
+    around.letGo = names.letGo;
 }
 
-// The first lines of the body of a walk by keys, one tab further in: a key whose element the
-// loop has removed is passed over, and the element variable is bound to the element.
-void WriteElementBinding(const Statement& statement, const ForLoopFrame& around) {
+// The names a walk by keys writes: the reference it walks through and its key variable.
+class WalkNames {
+public:
+    explicit WalkNames(const ForLoopFrame& walk)
+        : number_(digits_, std::to_chars(digits_, std::end(digits_), walk.walk).ptr),
+          key_(walk.key) {}
+    WalkNames(const WalkNames&) = delete;
+    WalkNames& operator=(const WalkNames&) = delete;
+    TextBuffer& AppendWalk(TextBuffer& line) const {
+        return line.Append("$EachIn").Append(number_);
+    }
+    TextBuffer& AppendKey(TextBuffer& line) const {
+        if (key_.empty()) return line.Append("$EachInKey").Append(number_);
+        return line.Append('$').Append(key_);
+    }
+    std::string_view Number() const { return number_; }
+
+private:
+    char digits_[16];
+    std::string_view number_;  // in digits_
+    std::string_view key_;
+};
+
+// The reference to the collection, the header, and the first lines of the body one tab further
+// in: a key whose element the loop has removed is passed over, and the element variable is
+// bound to the element. The line after the loop lets go of the reference.
+void WriteWalkByKeys(const Statement& statement, const ForLoopFrame& walk) {
+    WalkNames names(walk);
+    TextBuffer& before = StartPhpLine(statement, "");
+    statement.Write(names.AppendWalk(before).Append(" = &").Append(walk.collection).Append(";"));
+    TextBuffer& header = names.AppendWalk(StartPhpLine(statement, "foreach ("));
+    names.AppendKey(header.Append(" as ")).Append(" => $EachInValue");
+    statement.Write(header.Append(names.Number()).Append(")"));
+    statement.Write("{");
     int& tabbedAmount = statement.translation.tabbedAmount;
     ++tabbedAmount;
-    TextBuffer& test = StartPhpLine(statement, "if (!array_key_exists(");
-    statement.Write(
-        test.Append(around.key).Append(", ").Append(around.walk).Append(")) continue;"));
+    TextBuffer& test = names.AppendKey(StartPhpLine(statement, "if (!array_key_exists("));
+    statement.Write(names.AppendWalk(test.Append(", ")).Append(")) continue;"));
     TextBuffer& binding = StartPhpLine(statement, "$");
-    binding.Append(around.element).Append(" = &").Append(around.walk).Append("[");
-    statement.Write(binding.Append(around.key).Append("];"));
+    names.AppendWalk(binding.Append(walk.element).Append(" = &")).Append("[");
+    statement.Write(names.AppendKey(binding).Append("];"));
     --tabbedAmount;
+    std::string& after = statement.state.blocks.Innermost()->afterClose;
+    after.assign("unset(");
+    if (walk.letGo) after.append("$").append(walk.element).append(", ");
+    after.append("$EachIn").append(names.Number()).append(");");
 }
 
 // EachIn collection [=> [Local] value]
@@ -249,10 +282,10 @@ void EachInLoop(Translation& translation, TextBuffer& header, ForLoopFrame& arou
     bool isVariable = false;
     AppendRequiredExpression(translation, collectionText,
                              WithoutOuterParentheses(Slice(parts, p, arrow), storage), isVariable);
-    std::string collection(collectionText.View());
+    std::string_view collection = collectionText.View();
     EachInNames names = ReadEachInNames(translation.symbols, parts, arrow, name, declares);
     if (isVariable) {
-        WalkByKeys(translation, header, around, collection, names);
+        WalkByKeys(translation, around, collection, names);
     } else {
         WalkByReference(header, around, collection, names);
     }
@@ -360,10 +393,9 @@ void ForStatement(Statement& statement) {
     ForLoopFrame around;
     TextBuffer& header = StartPhpLine(statement, "");
     CreateForLoopBody(statement.translation, statement.TokensFrom(1), header, around);
-    if (!around.before.empty()) statement.Write(around.before);
+    if (around.walk != 0) return WriteWalkByKeys(statement, around);
     statement.Write(header);
     statement.Write("{");
-    if (!around.walk.empty()) WriteElementBinding(statement, around);
     if (!around.after.empty()) statement.state.blocks.Innermost()->afterClose = around.after;
 }
 
