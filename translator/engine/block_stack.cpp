@@ -52,16 +52,6 @@ void BlockStack::Inherit(std::size_t index) {
     }
 }
 
-SourceBlock* BlockStack::Innermost() { return blocks_.empty() ? nullptr : &blocks_.back(); }
-
-const SourceBlock* BlockStack::Innermost() const {
-    return blocks_.empty() ? nullptr : &blocks_.back();
-}
-
-bool BlockStack::InnermostIs(BlockKind kind) const {
-    return !blocks_.empty() && blocks_.back().kind == kind;
-}
-
 void BlockStack::Close(BlockKind kind, std::string_view keyword) {
     if (!InnermostIs(kind)) DieUnexpectedToken(keyword);
     if (IsControl(kind)) --controlBlocks_;

@@ -30,10 +30,13 @@ public:
 
     // Opens a block whose opener stands on line; one block too many is reported there.
     void Open(BlockKind kind, int line);
-    // The innermost block, or nullptr when no block is open.
-    SourceBlock* Innermost();
-    const SourceBlock* Innermost() const;
-    bool InnermostIs(BlockKind kind) const;
+    // The innermost block, or nullptr when no block is open. Inline, as is the test of its
+    // kind: every statement is placed by the block it stands in.
+    SourceBlock* Innermost() { return blocks_.empty() ? nullptr : &blocks_.back(); }
+    const SourceBlock* Innermost() const { return blocks_.empty() ? nullptr : &blocks_.back(); }
+    bool InnermostIs(BlockKind kind) const {
+        return !blocks_.empty() && blocks_.back().kind == kind;
+    }
     // Closes the innermost block, which must be of kind; any other is reported as the
     // unexpected keyword.
     void Close(BlockKind kind, std::string_view keyword);

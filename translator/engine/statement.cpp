@@ -10,14 +10,6 @@ void WriteTraceOnly(const Statement& statement) {
     if (statement.translation.settings.trace) statement.Write("");
 }
 
-void WriteUnlessExtern(const Statement& statement, std::initializer_list<std::string_view> lines) {
-    if (statement.state.inExtern) {
-        WriteTraceOnly(statement);
-        return;
-    }
-    for (std::string_view line : lines) statement.Write(line);
-}
-
 ExpressionLine StartExpressionLine(const Statement& statement, std::string_view start,
                                    TokenSpan tokens, bool listAllowed) {
     TextBuffer& line = StartPhpLine(statement, start);

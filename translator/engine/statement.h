@@ -51,8 +51,12 @@ using StatementHandler = void (*)(Statement&);
 // write nothing else.
 void WriteTraceOnly(const Statement& statement);
 // Writes the lines in order; inside an extern block, which declares names without code, only
-// the trace.
-void WriteUnlessExtern(const Statement& statement, std::initializer_list<std::string_view> lines);
+// the trace. Inline: every declared name writes its line through it.
+inline void WriteUnlessExtern(const Statement& statement,
+                              std::initializer_list<std::string_view> lines) {
+    if (statement.state.inExtern) return WriteTraceOnly(statement);
+    for (std::string_view line : lines) statement.Write(line);
+}
 
 // The line buffer, emptied and holding start.
 inline TextBuffer& StartPhpLine(const Statement& statement, std::string_view start) {

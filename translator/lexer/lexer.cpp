@@ -13,7 +13,7 @@ using namespace lexer_chars;
 namespace {
 
 // Replacement text of "~" followed by c, or nullptr when c is no escape letter.
-const char* EscapeText(char c) {
+std::string_view EscapeText(char c) {
     switch (c) {
         case '~': return "~";
         case '<': return "&lt;";
@@ -29,7 +29,7 @@ const char* EscapeText(char c) {
         case '\\': return "\\\\";
         case '$': return "\\$";
         case 'q': return "\\\"";
-        default: return nullptr;
+        default: return {};
     }
 }
 
@@ -148,17 +148,17 @@ void Lexer::LexicalError(const std::string& message) const {
     Die(message);
 }
 
-// The text between escapes is copied in one piece.
-std::string Lexer::RewriteEscapes(std::string_view raw) const {
-    std::string literal;
-    literal.reserve(raw.size());
+// The literal raw with its escapes rewritten, made as a token of its own. The text between
+// escapes is copied in one piece.
+std::string_view Lexer::RewriteEscapes(std::string_view raw) {
+    std::string& literal = MakeToken();
     for (std::size_t at = 0;;) {
         std::size_t tilde = std::min(raw.find('~', at), raw.size());
         literal.append(raw.substr(at, tilde - at));
         if (tilde == raw.size()) return literal;
-        const char* text = tilde + 1 < raw.size() ? EscapeText(raw[tilde + 1]) : nullptr;
-        if (text == nullptr) LexicalError("Unknown escape character");
-        literal += text;
+        std::string_view text = tilde + 1 < raw.size() ? EscapeText(raw[tilde + 1]) : "";
+        if (text.empty()) LexicalError("Unknown escape character");
+        literal.append(text);
         at = tilde + 2;
     }
 }
@@ -175,18 +175,14 @@ bool Lexer::RelexTokens(TokenSpan statement) {
     return first == tokens.end() || RelexLiterals(static_cast<std::size_t>(first - tokens.begin()));
 }
 
-// The text of the lexing before last is taken over: no token views it any more. Its made
-// strings go only when a new one is made, since most lines make none.
-void Lexer::StartText() {
-    current_ ^= 1;
-    texts_[current_].madeStale = true;
-}
-
-std::string_view Lexer::Made(std::string token) {
+// An empty string for a token of the current lexing to be written into; it stays where it is
+// until the lexing after next.
+std::string& Lexer::MakeToken() {
     Text& text = texts_[current_];
-    if (text.madeStale) text.made.clear();
-    text.madeStale = false;
-    return text.made.emplace_back(std::move(token));
+    if (text.madeCount == text.made.size()) text.made.emplace_back();
+    std::string& token = text.made[text.madeCount++];
+    token.clear();
+    return token;
 }
 
 // The copy is what the tokens view; the NUL after it ends the scans of words and numbers. The
@@ -214,10 +210,11 @@ bool Lexer::RelexLiterals(std::size_t first) {
     lineCounted_ = false;
     for (auto token = from; token != tokens.end(); ++token) {
         if ((*token)[0] == '"' && token->find('~') != std::string_view::npos) {
-            *token = Token(Made(RewriteEscapes(*token)), TokenKind::kString);
+            *token = Token(RewriteEscapes(*token), TokenKind::kString);
         } else if ((*token)[0] == '\'') {
-            *token = Token(Made(std::string("//").append(token->substr(1)).append("  ")),
-                           TokenKind::kComment);
+            std::string& comment = MakeToken();
+            comment.append("//").append(token->substr(1)).append("  ");
+            *token = Token(comment, TokenKind::kComment);
         }
     }
     return true;
@@ -237,11 +234,6 @@ inline std::size_t Lexer::AddWord(char* line, std::size_t start) {
 void Lexer::LexLine(std::string_view text, bool slashComments, bool countLine) {
     StartText();  // text may view the text before, which lives on
     Lex(CopyLine(text), text.size(), slashComments, countLine);
-}
-
-void Lexer::LexLineInPlace(std::span<char> text) {
-    StartText();
-    Lex(text.data(), text.size(), false, true);
 }
 
 // Blanks, words, numbers and operators make up most lines: they are lexed here, the rest by
@@ -287,7 +279,7 @@ std::size_t Lexer::LexString(std::string_view line, std::size_t start) {
     tabCount += scan.tabs;
     std::string_view text = literal;
     if (scan.escapes) {
-        text = Made(RewriteEscapes(literal));
+        text = RewriteEscapes(literal);
         changesWhenRelexed |= text.find('~') != std::string_view::npos || !ClosesAtEnd(text);
     }
     tokens.emplace_back(text, TokenKind::kString);
@@ -298,11 +290,8 @@ std::size_t Lexer::LexString(std::string_view line, std::size_t start) {
 std::size_t Lexer::LexComment(std::string_view line, std::size_t start, bool slashComments) {
     std::string_view rest = line.substr(start + 1);
     tabCount += static_cast<int>(std::count(rest.begin(), rest.end(), '\t'));
-    std::string comment;
-    comment.reserve(rest.size() + 3);
-    comment += slashComments ? "//" : "'";
-    comment += rest;
-    comment += ' ';
-    tokens.emplace_back(Made(std::move(comment)), TokenKind::kComment);
+    std::string& comment = MakeToken();
+    comment.append(slashComments ? "//" : "'").append(rest).append(" ");
+    tokens.emplace_back(comment, TokenKind::kComment);
     return line.size();
 }

@@ -88,7 +88,11 @@ public:
     // LexLine of a counted line without "//" comments, lexed where it stands: its words are
     // lowered in place, and its tokens view it. The character after it must be a line feed
     // or a NUL, which continue no token, and kLinePadding bytes after it must be readable.
-    void LexLineInPlace(std::span<char> text);
+    // Inline: the frame lexes every line so.
+    void LexLineInPlace(std::span<char> text) {
+        StartText();
+        Lex(text.data(), text.size(), false, true);
+    }
     static constexpr std::size_t kLinePadding = 8;
     // Takes the tokens of one statement (they may be this lexer's own) and turns them into
     // those that lexing them again, each followed by one space, with "//" comments would give:
@@ -104,26 +108,32 @@ public:
 
 private:
     // What the tokens view. Neither part moves the characters it holds while tokens are
-    // made: the line is copied in once, and a deque keeps its strings where they are.
+    // made: the line is copied in once, and a deque keeps its strings where they are. The
+    // strings are kept from lexing to lexing and written anew, so that making a token
+    // allocates nothing once they have grown.
     struct Text {
         std::unique_ptr<char[]> line;  // words lower-cased, a NUL after the last character
         std::size_t capacity = 0;      // of line; it only grows
         std::deque<std::string> made;  // literals with escapes rewritten, comments
-        bool madeStale = false;        // made still holds the strings of an earlier lexing
+        std::size_t madeCount = 0;     // of the strings of made, those of the last lexing
     };
 
     [[noreturn]] void LexicalError(const std::string& message) const;
-    void StartText();
+    // The text of the lexing before last is taken over: no token views it any more.
+    void StartText() {
+        current_ ^= 1;
+        texts_[current_].madeCount = 0;
+    }
     char* CopyLine(std::string_view text);
     void Lex(char* line, std::size_t size, bool slashComments, bool countLine);
-    std::string_view Made(std::string token);
+    std::string& MakeToken();
     std::size_t AddToken(const char* line, std::size_t start, std::size_t end, TokenKind kind) {
         tokens.emplace_back(std::string_view(line + start, end - start), kind);
         return end;
     }
     // Inline: most tokens are words.
     [[gnu::always_inline]] inline std::size_t AddWord(char* line, std::size_t start);
-    std::string RewriteEscapes(std::string_view raw) const;
+    std::string_view RewriteEscapes(std::string_view raw);
     bool RelexLiterals(std::size_t first);
     std::size_t LexString(std::string_view line, std::size_t start);
     std::size_t LexComment(std::string_view line, std::size_t start, bool slashComments);
