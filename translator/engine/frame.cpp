@@ -135,18 +135,24 @@ TokenSpan RelexedStatement(TokenSpan tokens, Lexer& statementLexer, std::string&
     return statementLexer.tokens;
 }
 
-// What the statements of one file share while its lines are translated.
+// What the statements of one file share while its lines are translated: all that a statement
+// is but its tokens.
 struct FileWork {
+    FileWork(Translation& translation, std::ostream& out, Lexer& statementLexer,
+             OutputFileBuffer* plainOut)
+        : translation(translation),
+          statementLexer(statementLexer),
+          statement{TokenSpan(), out, state, translation, plainOut} {}
+
     Translation& translation;
-    std::ostream& out;
     FileState state;
-    Lexer& statementLexer;       // for the statements that must be lexed again
-    OutputFileBuffer* plainOut;  // Statement::plainOut
+    Lexer& statementLexer;  // for the statements that must be lexed again
+    Statement statement;    // the one being translated
 };
 
 void Dispatch(FileWork& work, TokenSpan tokens) {
-    Statement statement{tokens, work.out, work.state, work.translation, work.plainOut};
-    DispatchStatement(statement);
+    work.statement.tokens = tokens;
+    DispatchStatement(work.statement);
 }
 
 // A statement that is traced, or that may hold a literal or a comment that lexing it again
@@ -196,8 +202,7 @@ void TranslateLines(Translation& translation, SourceReader& in, FileWorkspace& w
                     std::ostream& out) {
     Lexer& lexer = workspace.lineLexer;
     bool plain = translation.plainLines && out.rdbuf() == &workspace.buffer;
-    FileWork work{translation, out, FileState(), workspace.statementLexer,
-                  plain ? &workspace.buffer : nullptr};
+    FileWork work(translation, out, workspace.statementLexer, plain ? &workspace.buffer : nullptr);
     // An include names its own file and names this one again when it returns.
     translation.position = ErrorPosition{lexer.fileName, lexer.lineCount};
     while (!in.Exhausted()) {
