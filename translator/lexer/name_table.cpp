@@ -16,8 +16,9 @@ bool StartsLikeWord(std::string_view name) {
 
 std::uint32_t NameTable::Add(const HashedName& name) {
     if (2 * (entries_.size() + 1) > slots_.size()) Grow();
-    entries_.push_back(
-        Entry{name.hash, name.prefix, text_.size(), static_cast<std::uint32_t>(name.text.size())});
+    entries_.push_back(Entry{static_cast<std::uint32_t>(name.hash >> 32),
+                             static_cast<std::uint32_t>(name.text.size()), name.prefix,
+                             text_.size()});
     text_.append(name.text);
     if (!StartsLikeWord(name.text)) ++otherNames_;
     std::uint32_t number = Size() - 1;
@@ -29,21 +30,21 @@ std::uint32_t NameTable::Add(const HashedName& name) {
 std::uint32_t NameTable::FindAfter(std::size_t slot, const HashedName& name) const {
     while (true) {
         slot = NextSlot(slot);
-        const Slot& held = slots_[slot];
-        if (held.number == kEmpty) return kAbsent;
-        if (Holds(held, name)) return held.number;
+        std::uint32_t number = slots_[slot];
+        if (number == kEmpty) return kAbsent;
+        if (Holds(number, name)) return number;
     }
 }
 
+// The slot is taken from the high half of the hash, all a table of fewer than 2^32 slots uses.
 void NameTable::Index(std::uint32_t number) {
-    const Entry& entry = entries_[number];
-    std::size_t slot = FirstSlot(entry.hash);
-    while (slots_[slot].number != kEmpty) slot = NextSlot(slot);
-    slots_[slot] = Slot{entry.prefix, number};
+    std::size_t slot = FirstSlot(std::uint64_t{entries_[number].highHash} << 32);
+    while (slots_[slot] != kEmpty) slot = NextSlot(slot);
+    slots_[slot] = number;
 }
 
 void NameTable::Grow() {
-    slots_.assign(2 * slots_.size(), Slot{0, kEmpty});
+    slots_.assign(2 * slots_.size(), kEmpty);
     --shift_;
     mask_ = slots_.size() - 1;
     for (std::uint32_t number = 0; number < Size(); ++number) Index(number);

@@ -19,17 +19,15 @@ class NameTable {
 public:
     static constexpr std::uint32_t kAbsent = UINT32_MAX;
 
-    NameTable() : slots_(kFirstSlotCount, Slot{0, kEmpty}) {}
+    NameTable() : slots_(kFirstSlotCount, kEmpty) {}
 
     // The number of name, counted from 0 in order of arrival, or kAbsent. Inline, the first
-    // slot looked at: the lexer asks for every word it reads, and most are found there. A slot
-    // holds its name's prefix beside the number, so that a name shorter than its prefix, which
-    // the prefix is alone, is found without reading its entry.
+    // slot looked at: the lexer asks for every word it reads, and most are found there.
     std::uint32_t Find(const HashedName& name) const {
         std::size_t slot = FirstSlot(name.hash);
-        const Slot& held = slots_[slot];
-        if (held.number == kEmpty) return kAbsent;
-        if (Holds(held, name)) return held.number;
+        std::uint32_t number = slots_[slot];
+        if (number == kEmpty) return kAbsent;
+        if (Holds(number, name)) return number;
         return FindAfter(slot, name);
     }
     // The number of name, added when the table does not hold it yet.
@@ -51,27 +49,21 @@ public:
 
 private:
     struct Entry {
-        std::uint64_t hash;
+        std::uint32_t highHash;  // the high half of the name's hash, from which slots are taken
+        std::uint32_t length;
         std::uint64_t prefix;  // NamePrefix of the name
         std::size_t offset;    // in text_
-        std::uint32_t length;
-    };
-    struct Slot {
-        std::uint64_t prefix;  // of the name numbered
-        std::uint32_t number;  // kEmpty where none is
     };
     static constexpr std::uint32_t kEmpty = UINT32_MAX;
     static constexpr std::size_t kFirstSlotCount = 16;
 
-    bool Holds(const Slot& held, const HashedName& name) const {
-        bool alone = name.text.size() < sizeof held.prefix;
-        return held.prefix == name.prefix && (alone || HoldsRest(held.number, name));
-    }
-    // A name of eight bytes or more whose prefix matches: its length and the bytes past the
-    // prefix decide.
-    bool HoldsRest(std::uint32_t number, const HashedName& name) const {
+    // A name shorter than its prefix is the prefix alone; a longer one has its length and the
+    // bytes past the prefix compared too.
+    bool Holds(std::uint32_t number, const HashedName& name) const {
         const Entry& entry = entries_[number];
         constexpr std::size_t kPrefix = sizeof entry.prefix;
+        if (entry.prefix != name.prefix) return false;
+        if (name.text.size() < kPrefix) return true;
         if (entry.length != name.text.size()) return false;
         return entry.length == kPrefix ||
                std::memcmp(text_.data() + entry.offset + kPrefix, name.text.data() + kPrefix,
@@ -84,9 +76,9 @@ private:
     void Index(std::uint32_t number);
     void Grow();
 
-    std::string text_;            // the names back to back
-    std::vector<Entry> entries_;  // in order of arrival
-    std::vector<Slot> slots_;     // a power of 2 of them
+    std::string text_;                  // the names back to back
+    std::vector<Entry> entries_;        // in order of arrival
+    std::vector<std::uint32_t> slots_;  // numbers of entries, kEmpty where none is; a power of 2
     // A hash shifted right by this gives a slot: 64 less the bits of the slots' count.
     int shift_ = 64 - std::countr_zero(kFirstSlotCount);
     std::size_t mask_ = kFirstSlotCount - 1;  // of a slot's index
