@@ -25,13 +25,14 @@ fi
 
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-# Configures folder to build the translator alone.
+# Configures folder to build the translator alone, the files of each layer compiled in
+# batches.
 configure() {
     local folder=$1
     shift
     cmake -S . -B "$folder" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release \
         -DTOLVA_BUILD_TESTS=OFF -DTOLVA_BUILD_BENCH=OFF -DTOLVA_BUILD_EDITOR=OFF \
-        "${launcher[@]}" "$@"
+        -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 "${launcher[@]}" "$@"
 }
 # Builds folder and installs it into the folder stage.
 build() {

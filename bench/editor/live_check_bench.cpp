@@ -20,6 +20,7 @@
 #include "build/live_check.h"
 #include "documents/error_marks.h"
 #include "documents/source_view.h"
+#include "gap_meter.h"
 #include "gtk_bench.h"
 #include "program_generator.h"
 
@@ -27,28 +28,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr long kProjectLines = 10000;
-
-// The longest time between two ticks of a 1 ms timer while it is alive.
-class GapMeter {
-public:
-    GapMeter() {
-        tick = Glib::signal_timeout().connect(
-            [this] {
-                const Clock::time_point now = Clock::now();
-                longest = std::max(longest, now - last);
-                last = now;
-                return true;
-            },
-            1, Glib::PRIORITY_DEFAULT);
-    }
-    ~GapMeter() { tick.disconnect(); }
-    double LongestMs() const { return std::chrono::duration<double, std::milli>(longest).count(); }
-
-private:
-    sigc::connection tick;
-    Clock::time_point last = Clock::now();
-    Clock::duration longest{};
-};
 
 struct Document {
     explicit Document(const std::string& path) : path(path) {

@@ -9,37 +9,12 @@
 #include <stdlib.h>
 #include <time.h>
 
-#include <chrono>
-
 #include "build/output_pane.h"
 #include "build/translator_run.h"
+#include "gap_meter.h"
 #include "gtk_bench.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// The longest time between two ticks of a 1 ms timer while it is alive.
-class GapMeter {
-public:
-    GapMeter() {
-        tick = Glib::signal_timeout().connect(
-            [this] {
-                const Clock::time_point now = Clock::now();
-                longest = std::max(longest, now - last);
-                last = now;
-                return true;
-            },
-            1, Glib::PRIORITY_DEFAULT);
-    }
-    ~GapMeter() { tick.disconnect(); }
-    double LongestMs() const { return std::chrono::duration<double, std::milli>(longest).count(); }
-
-private:
-    sigc::connection tick;
-    Clock::time_point last = Clock::now();
-    Clock::duration longest{};
-};
 
 double ProcessCpuSeconds() {
     timespec now{};

@@ -5,10 +5,9 @@
 #include "build/php_log_reports.h"
 
 #include <charconv>
-#include <fstream>
-#include <iterator>
 
 #include "support/decimal_number.h"
+#include "support/file_io.h"
 
 namespace fs = std::filesystem;
 
@@ -115,12 +114,6 @@ std::optional<std::vector<int>> JsonNumbers(std::string_view text, std::size_t a
     return numbers;
 }
 
-std::optional<std::string> ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 std::optional<PhpMessage> ParsePhpLogLine(const std::string& line) {
@@ -177,8 +170,8 @@ const LineMap* PhpLogReports::MapOf(const std::string& name) {
     if (error) return nullptr;
     CachedMap& cached = maps[name];
     if (cached.time != time || cached.size != size || !cached.map) {
-        const std::optional<std::string> text = ReadWhole(path);
-        cached = {time, size, text ? ParseLineMap(*text) : std::nullopt};
+        const FileRead file = ReadWholeFile(path);
+        cached = {time, size, file.error.empty() ? ParseLineMap(file.contents) : std::nullopt};
     }
     return cached.map ? &*cached.map : nullptr;
 }

@@ -5,8 +5,9 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <set>
+
+#include "support/file_io.h"
 
 namespace fs = std::filesystem;
 
@@ -23,14 +24,6 @@ bool IsSourceName(const fs::path& path) {
 }
 
 bool IsHidden(const fs::path& path) { return path.filename().string().rfind('.', 0) == 0; }
-
-std::optional<std::string> ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) return std::nullopt;
-    return text;
-}
 
 // The ".tol" files below `folder`, by their names below it. Hidden folders (version control,
 // the editor's own) are skipped, and so is `skipped`, the copy itself when the cache lies
@@ -125,7 +118,10 @@ bool SourceCopy::Refresh(const std::string& name, const Origin& origin) {
     std::error_code error;
     if (known != copied.end() && known->second == origin && fs::exists(copy, error)) return true;
     std::optional<std::string> text = origin.text;
-    if (!text) text = ReadWhole(sourceFolder + "/" + name);
+    if (!text) {
+        FileRead file = ReadWholeFile(sourceFolder + "/" + name);
+        if (file.error.empty()) text = std::move(file.contents);
+    }
     if (!text) {  // gone since it was looked at: checked as missing
         Forget(name);
         return true;

@@ -18,13 +18,6 @@ std::string Lowered(std::string text) {
     return text;
 }
 
-// Alphabetical ignoring case; names that differ only in case in a fixed order.
-struct CaseInsensitiveFirst {
-    bool operator()(const std::string& a, const std::string& b) const {
-        return std::pair(Lowered(a), a) < std::pair(Lowered(b), b);
-    }
-};
-
 std::vector<std::string> PartsOf(const std::string& entry) {
     std::vector<std::string> parts;
     size_t start = 0;
@@ -43,6 +36,13 @@ std::string JoinedPath(const std::string& folder, const std::string& name) {
 }  // namespace
 
 struct ProjectTree::Folder {
+    // Alphabetical ignoring case; names that differ only in case in a fixed order.
+    struct CaseInsensitiveFirst {
+        bool operator()(const std::string& a, const std::string& b) const {
+            return std::pair(Lowered(a), a) < std::pair(Lowered(b), b);
+        }
+    };
+
     std::string path;  // relative to the project folder; "" for the project folder
     std::map<std::string, Folder, CaseInsensitiveFirst> folders;
     std::map<std::string, std::string, CaseInsensitiveFirst> files;  // name -> entry

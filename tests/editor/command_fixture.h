@@ -32,6 +32,11 @@ public:
                                                   const std::string& address = kAddress) const;
 
     static constexpr char kAddress[] = "http://localhost/site";
+    // What the window asks before another project replaces the open one.
+    static constexpr char kNewQuestion[] =
+        "There is a project already opened...\n\nWould you still like to create a new project?";
+    static constexpr char kOpenQuestion[] =
+        "There is a project already opened...\n\nWould you still like to open a project?";
 
     // The toolbar item with `tooltip` (the button inside it is its child, which greys out
     // with its action), and a click on it.

@@ -21,8 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Document {
-    explicit Document(std::string path) : path(std::move(path)) {
+struct MarkedSource {
+    explicit MarkedSource(std::string path) : path(std::move(path)) {
         text.SetInitialText(ReadFileBytes(this->path));
         source.Buffer()->set_modified(false);
     }
@@ -39,7 +39,7 @@ protected:
         Write("parts/a.tol", "Function ShowIt()\n\tLocal a = 1\n\tPrint a\nEndFunction\n");
         check.signal_result().connect([this](const std::optional<Report>& report) {
             results.push_back(report);
-            for (Document& document : documents) {
+            for (MarkedSource& document : documents) {
                 if (report && report->file == document.path) {
                     document.marks.Show(report->line, report->message);
                 } else {
@@ -53,9 +53,9 @@ protected:
         fs::create_directories(fs::path(Path(name)).parent_path());
         WriteFileBytes(Path(name), text);
     }
-    Document& Open(const std::string& name) { return documents.emplace_back(Path(name)); }
+    MarkedSource& Open(const std::string& name) { return documents.emplace_back(Path(name)); }
     std::optional<std::string> OpenText(const std::string& path) const {
-        for (const Document& document : documents) {
+        for (const MarkedSource& document : documents) {
             if (document.path == path) return document.source.Buffer()->get_text().raw();
         }
         return std::nullopt;
@@ -73,7 +73,7 @@ protected:
 
     TempLayout project;
     TempLayout cache;
-    std::list<Document> documents;
+    std::list<MarkedSource> documents;
     std::vector<std::optional<Report>> results;
     LiveCheck check{CheckedProject{InstalledRoot() + "/bin/" + TSG_NAME,
                                    Path("main.tol"),
@@ -84,8 +84,8 @@ protected:
 };
 
 TEST_F(LiveCheckTest, ATypingErrorIsMarkedWhereItIsAndClearedAfterTheFix) {
-    Document& main = Open("main.tol");
-    Document& part = Open("parts/a.tol");
+    MarkedSource& main = Open("main.tol");
+    MarkedSource& part = Open("parts/a.tol");
     const auto onDisk = ProjectFiles();
     const Glib::RefPtr<Gtk::TextBuffer> buffer = part.source.Buffer();
     buffer->insert(buffer->get_iter_at_line_offset(2, 7), "zz + ");
@@ -110,7 +110,7 @@ TEST_F(LiveCheckTest, ATypingErrorIsMarkedWhereItIsAndClearedAfterTheFix) {
 }
 
 TEST_F(LiveCheckTest, AnErrorInAnIncludedFileThatIsNotOpenIsFound) {
-    Document& main = Open("main.tol");
+    MarkedSource& main = Open("main.tol");
     Write("parts/a.tol", "Function ShowIt()\n\tPrint zz\nEndFunction\n");
     check.CheckNow();
     ASSERT_TRUE(WaitForResults(1));
@@ -126,7 +126,7 @@ TEST_F(LiveCheckTest, AnErrorInAnIncludedFileThatIsNotOpenIsFound) {
 }
 
 TEST_F(LiveCheckTest, ACheckOvertakenByTypingIsStoppedAndNeverTold) {
-    Document& part = Open("parts/a.tol");
+    MarkedSource& part = Open("parts/a.tol");
     const Glib::RefPtr<Gtk::TextBuffer> buffer = part.source.Buffer();
     buffer->insert(buffer->get_iter_at_line_offset(2, 7), "zz + ");
     check.CheckNow();

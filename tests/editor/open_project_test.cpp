@@ -15,7 +15,7 @@ namespace {
 using testing::internal::CaptureStderr;
 using testing::internal::GetCapturedStderr;
 
-OpenProject SiteProject() { return OpenProject("/data/site/site.tpr", CProject()); }
+OpenProject OpenSiteProject() { return OpenProject("/data/site/site.tpr", CProject()); }
 
 TEST(OpenProjectTest, TheProjectFolderIsTheFolderOfTheProjectFile) {
     const std::pair<const char*, const char*> cases[] = {
@@ -47,7 +47,7 @@ TEST(OpenProjectTest, OnlyFilesBelowTheProjectFolderAreInIt) {
         {"/data/site/", false, "/data/site/"},
         {"/other/a.tol", false, "/other/a.tol"},
     };
-    const OpenProject project = SiteProject();
+    const OpenProject project = OpenSiteProject();
     for (const Case& c : cases) {
         EXPECT_EQ(project.Contains(c.path), c.inside) << c.path;
         EXPECT_EQ(project.RelativeNameOf(c.path), c.relative) << c.path;
@@ -55,7 +55,7 @@ TEST(OpenProjectTest, OnlyFilesBelowTheProjectFolderAreInIt) {
 }
 
 TEST(OpenProjectTest, EntriesNameFullPathsAndOnlyTheFirstIsRemoved) {
-    OpenProject project = SiteProject();
+    OpenProject project = OpenSiteProject();
     project.mainFile = "site.tol";
     std::vector<std::string> list = {"a.tol", "lib/x.tol", "a.tol"};
     EXPECT_EQ(project.FullPathOf("lib/x.tol"), "/data/site/lib/x.tol");
@@ -78,7 +78,7 @@ TEST(OpenProjectTest, ARelativeOutputFolderLiesBelowTheProjectFolder) {
         {"../shared out", "/data/shared out"},
         {"", ""},
     };
-    OpenProject project = SiteProject();
+    OpenProject project = OpenSiteProject();
     for (const auto& [entered, resolved] : cases) {
         project.outputDir = entered;
         EXPECT_EQ(project.OutputFolder(), resolved) << entered;

@@ -17,11 +17,6 @@ using testing::internal::CaptureStdout;
 using testing::internal::GetCapturedStderr;
 using testing::internal::GetCapturedStdout;
 
-const char* const kNewQuestion =
-    "There is a project already opened...\n\nWould you still like to create a new project?";
-const char* const kOpenQuestion =
-    "There is a project already opened...\n\nWould you still like to open a project?";
-
 using ProjectCommandTest = CommandTest;
 
 TEST_F(ProjectCommandTest, ANewProjectWritesItsFileAndMainFileAndOpensOneTab) {

@@ -14,9 +14,6 @@
 
 namespace {
 
-const char* const kOpenQuestion =
-    "There is a project already opened...\n\nWould you still like to open a project?";
-
 class WindowMemoryTest : public CommandTest {
 protected:
     // Every test starts as the very first start does, with nothing kept.

@@ -33,12 +33,12 @@ if [ $status -ne 0 ] || ! grep -qF 'Done! \o/' "$folder/translation.txt"; then
     echo -e "timeout\ttranslator ended with status $status and no report"
     exit 0
 fi
-while IFS= read -r file; do
-    if ! php -l "$file" >/dev/null 2>"$folder/lint.txt"; then
-        echo -e "lint\t$(normalise <"$folder/lint.txt")"
-        exit 0
-    fi
-done < <(find "$folder/out" -name '*.php' | sort)
+rejected=$(find "$folder/out" -name '*.php' | sort | "$(dirname "$0")/../support/lint_php.sh") ||
+    rejected=$'\tthe lint did not run'
+if [ -n "$rejected" ]; then
+    echo -e "lint\t$(head -n 1 <<<"$rejected" | cut -f 2- | normalise)"
+    exit 0
+fi
 (cd "$folder/out" && timeout "$limit" php -d display_errors=stderr -d error_reporting=-1 \
     -d log_errors=0 index.php >"$folder/page.html" 2>"$folder/page.err")
 status=$?

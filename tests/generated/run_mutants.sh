@@ -68,16 +68,34 @@ run_mutant() {
         return
     fi
     grep -qF 'Done! \o/' "$folder/translation.txt" || { echo -e "$seed\tcrash\t$source"; return; }
-    local file message
-    while IFS= read -r file; do
-        message=$(php -l "$file" 2>&1 >/dev/null | head -n 1 | sed -E 's/^PHP //; s# in /[^ ]* on line [0-9]+##; s/ on line [0-9]+//; s/[[:space:]]+/ /g')
-        if [ -n "$message" ] && ! php -l "$file" >/dev/null 2>&1; then
-            echo -e "$seed\tlint\t$source\t$message"
-            return
-        fi
-    done < <(find "$folder/out" -name '*.php' | sort)
     echo -e "$seed\taccepted\t$source"
-    rm -rf "$folder"
+}
+
+# The sites of all accepted mutants are linted together, in one PHP process but for the files
+# it names. A mutant with a file that php -l rejects becomes "lint" with PHP's first message,
+# its path and line number left out; the folders of the others are removed.
+lint_accepted() {
+    local rejected=$work/rejected.tsv
+    find "$work" -path "$work/m*/out/*" -name '*.php' | sort |
+        "$root/tests/support/lint_php.sh" >"$rejected" || exit 1
+    awk -F '\t' -v prefix="$work/m" '
+        FILENAME == ARGV[1] {
+            seed = substr($1, length(prefix) + 1)
+            sub(/\/.*/, "", seed)
+            message = $2
+            sub(/^PHP /, "", message)
+            gsub(/ in \/[^ ]* on line [0-9]+/, "", message)
+            gsub(/ on line [0-9]+/, "", message)
+            gsub(/[ \t]+/, " ", message)
+            if (!(seed in first)) first[seed] = message
+            next
+        }
+        $2 == "accepted" && ($1 in first) { print $1 "\tlint\t" $3 "\t" first[$1]; next }
+        { print }
+    ' "$rejected" "$results" >"$results.linted"
+    mv "$results.linted" "$results"
+    awk -F '\t' '$2 == "accepted" { print $1 }' "$results" |
+        while IFS= read -r seed; do rm -rf "${work:?}/m$seed"; done
 }
 
 # Sources that translate without a report in their own folder; golden cases that expect a
@@ -99,6 +117,7 @@ for source in "${sources[@]}"; do
         run_mutant "$source" "$seed" >>"$results"
     done
 done
+lint_accepted
 
 echo "sources: ${#sources[@]}, mutants: $seed"
 for class in reported accepted lint crash; do

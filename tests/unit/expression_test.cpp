@@ -51,8 +51,6 @@ protected:
     }
 };
 
-std::string NotFound(const std::string& name) { return Report("Identifier not found - " + name); }
-
 TEST_F(Expressions, TranslatesTheWorkedExamples) {
     ExpectAll({
         {"total = price * 2 + tax(price)", "$total= $price* 2 + tax( $price) "},

@@ -41,8 +41,6 @@ std::string Reserved(const std::string& name) {
     return "This is a reserved PHP identifier '" + name + "', use another identifier";
 }
 
-std::string NotFound(const std::string& name) { return Report("Identifier not found - " + name); }
-
 class SymbolTablesTest : public TranslatorTablesTest {
 protected:
     SymbolTablesTest() { Symbols().RegisterClass(NameOf("foo")); }

@@ -44,6 +44,8 @@ std::string Report(const std::string& message, const std::string& file, int line
     return "Error: " + message + "\nFile: " + file + "\nLine: " + std::to_string(line) + "\n";
 }
 
+std::string NotFound(const std::string& name) { return Report("Identifier not found - " + name); }
+
 std::string ReportOf(const std::function<void()>& action, const ErrorPosition& noted) {
     try {
         action();

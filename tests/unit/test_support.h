@@ -63,6 +63,8 @@ private:
 
 // The three-line error report for message, file and line.
 std::string Report(const std::string& message, const std::string& file = "", int line = 0);
+// The report of a name that is neither declared nor known.
+std::string NotFound(const std::string& name);
 
 // Runs action, which must end in an error; returns its report, at the position the error
 // names or else at noted, or "no error" when action returned.

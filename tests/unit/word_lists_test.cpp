@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Lines(int count, const std::string& prefix = "word") {
+std::string NumberedWords(int count, const std::string& prefix = "word") {
     std::string text;
     for (int i = 0; i < count; ++i) text += prefix + std::to_string(i) + "\n";
     return text;
@@ -72,7 +72,7 @@ TEST_F(WordListsTest, AFileWithoutFinalLineBreakHasNoEmptyLastEntry) {
 }
 
 TEST_F(WordListsTest, TheFiftySixthKeywordIsKnownToExpressionsButNotToDeclarations) {
-    Write("keywords.txt", Lines(55) + "last\nlater\n");
+    Write("keywords.txt", NumberedWords(55) + "last\nlater\n");
     Write("php.txt", "");
     WordLists words = Load();
     EXPECT_EQ(words.Keywords()[55], "last");
@@ -105,7 +105,7 @@ TEST_F(WordListsTest, KeywordKindsTellStatementWordsFromWordsAnExpressionMayHold
 
 TEST_F(WordListsTest, AnyNumberOfKeywordsIsRead) {
     Write("php.txt", "");
-    Write("keywords.txt", Lines(300));
+    Write("keywords.txt", NumberedWords(300));
     WordLists words = Load();
     EXPECT_EQ(words.Keywords().size(), 301u);
     EXPECT_TRUE(IsKeyword(words, "word299"));

@@ -14,18 +14,18 @@ namespace {
 
 constexpr std::size_t kFirstParameter = 3;  // after the name and its "("
 
-[[noreturn]] void UnexpectedEnd() { Die("Unexpected end of line."); }
+[[noreturn]] void UnexpectedEndOfHeader() { Die("Unexpected end of line."); }
 
 std::string_view ParameterName(const Statement& statement, std::size_t p) {
     std::string_view name = statement.Token(p);
-    if (name.empty() || !Lexer::IsIdentStartChar(name[0])) UnexpectedEnd();
+    if (name.empty() || !Lexer::IsIdentStartChar(name[0])) UnexpectedEndOfHeader();
     statement.Symbols().RegisterVariable(statement.NameAt(p));
     return name;
 }
 
 // The parameter at index p, followed by "As" and its class.
 void RegisterTypedParameter(const Statement& statement, std::size_t p) {
-    if (p + 2 >= statement.Count()) UnexpectedEnd();
+    if (p + 2 >= statement.Count()) UnexpectedEndOfHeader();
     ObjectVariable object{statement.NameAt(p).number, statement.NameAt(p + 2).number};
     statement.Symbols().RegisterObject(object);
 }
@@ -39,7 +39,7 @@ std::size_t DefaultEnd(const Statement& statement, std::size_t from) {
         if (token == "(" || token == "[") ++depth;
         if (token == ")" || token == "]") --depth;
     }
-    UnexpectedEnd();
+    UnexpectedEndOfHeader();
 }
 
 // Appends the default after the "=" at index equals ("=-" and "=+" bring the value's sign),
@@ -51,7 +51,7 @@ void AppendDefaultValue(TextBuffer& line, const Statement& statement, std::size_
     TokenSpan value = WithSignApart(assignment, 0, apart).subspan(1);
     RequireConstantValue(statement.Symbols(), value);
     std::string text = MainParse(statement.translation, value);
-    if (text.empty()) UnexpectedEnd();
+    if (text.empty()) UnexpectedEndOfHeader();
     if (text.back() == ' ') text.pop_back();
     line.Append(text);
 }
@@ -89,11 +89,11 @@ void AppendParameters(TextBuffer& line, const Statement& statement) {
             p += 1;
         }
         if (statement.Token(p) == ")") break;
-        if (statement.Token(p) != ",") UnexpectedEnd();
+        if (statement.Token(p) != ",") UnexpectedEndOfHeader();
         line.Append(", ");
         ++p;
     }
-    if (p >= statement.Count()) UnexpectedEnd();
+    if (p >= statement.Count()) UnexpectedEndOfHeader();
     line.Append(")");
 }
 
@@ -105,7 +105,7 @@ void WriteHeader(const Statement& statement, std::string_view header) {
 }
 
 void RequireName(const Statement& statement) {
-    if (statement.Count() < kFirstParameter) UnexpectedEnd();
+    if (statement.Count() < kFirstParameter) UnexpectedEndOfHeader();
 }
 
 // A body of its own inside an If, a loop or a Select would be declared only when PHP runs that
