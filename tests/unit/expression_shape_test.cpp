@@ -23,8 +23,10 @@ std::string ShapeOf(const Words& words) {
     std::string report = ReportOf([&] {
         ExpressionShape shape;
         for (const std::string& word : words) {
-            if (word == "n" || word == "$v") {
-                shape.TakeName(word, word);
+            if (word == "n") {
+                shape.TakeName(ExpressionShape::Operand::kValue, word);
+            } else if (word == "$v") {
+                shape.TakeName(ExpressionShape::Operand::kVariable, word);
             } else if (word == "1") {
                 shape.TakeNumber(word, word);
             } else if (word == " = new ") {

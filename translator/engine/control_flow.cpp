@@ -82,7 +82,7 @@ std::size_t Find(TokenSpan tokens, std::size_t from, const char* text) {
     return tokens.size();
 }
 
-std::size_t FindKeyword(TokenSpan tokens, std::size_t from, std::uint32_t keyword) {
+std::size_t IndexOfKeyword(TokenSpan tokens, std::size_t from, std::uint32_t keyword) {
     for (std::size_t i = from; i < tokens.size(); ++i) {
         if (IsKeyword(tokens[i], keyword)) return i;
     }
@@ -117,12 +117,12 @@ void RejectThis(SymbolTables& symbols, const Token& name) {
 // written before the end, which a negative step turns around in place.
 void CountingLoop(Translation& translation, TextBuffer& header, TokenSpan parts, std::size_t p,
                   const Token& name) {
-    std::size_t to = FindKeyword(parts, p, kTo);
-    std::size_t step = FindKeyword(parts, p, kStep);
+    std::size_t to = IndexOfKeyword(parts, p, kTo);
+    std::size_t step = IndexOfKeyword(parts, p, kStep);
     header.Append("for ($").Append(name).Append(" = ");
     AppendRequiredExpression(translation, header, Slice(parts, p, std::min(to, step)));
     if (to < parts.size()) p = to + 1;
-    step = FindKeyword(parts, p, kStep);
+    step = IndexOfKeyword(parts, p, kStep);
     header.Append(";$").Append(name);
     std::size_t comparison = header.Size() + 1;
     header.Append(" <= ");

@@ -156,8 +156,8 @@ std::string_view ExpressionTranslator::Translate() {
 }
 
 // About five characters of PHP per token (a short name, its "$" and a separator), guessed
-// without a pass over the tokens: none for the short expressions, which fit in the string
-// itself, and one allocation for most others.
+// without a pass over the tokens: the buffer grows at most once for an expression, and not
+// at all once it has grown.
 std::size_t ExpressionTranslator::ExpectedLength() const { return tokens_.size() * 5; }
 
 // Under "-c", the comment from index_ on, as a block comment; otherwise "".

@@ -188,10 +188,6 @@ void ExpressionShape::TakeLongerWord(std::string_view word, std::string_view sou
     }
 }
 
-void ExpressionShape::TakeName(std::string_view name, std::string_view source) {
-    TakeOperand(source, NameOperand(name), true);
-}
-
 // A point alone is the operator that joins strings.
 void ExpressionShape::TakeNumber(std::string_view number, std::string_view source) {
     if (number == ".") return TakeWord(number, source);

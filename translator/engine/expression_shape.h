@@ -43,11 +43,10 @@ public:
     void Take(std::string_view php, std::string_view source);
     // Take for text known to hold no blank and no string literal.
     void TakeWord(std::string_view word, std::string_view source);
-    // Take for a piece known to be a name: a word of letters, digits and "_", maybe after "$".
-    void TakeName(std::string_view name, std::string_view source);
     // Take for a number written as one word: digits and points.
     void TakeNumber(std::string_view number, std::string_view source);
-    // TakeName for a name whose operand the translation knows, having written it.
+    // Take for a name, which the translation knows to be the operand it wrote: a name may also
+    // be the member or class name that is due.
     void TakeName(Operand operand, std::string_view source) { TakeOperand(source, operand, true); }
     // Take for a string literal: a value, and no name.
     void TakeLiteral(std::string_view source) { TakeOperand(source, Operand::kValue, false); }

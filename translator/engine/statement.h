@@ -37,7 +37,8 @@ struct Statement {
     // The source line the statement stands on.
     int Line() const { return translation.position.line; }
     // Writes line through WritePHP into the statement's file. Inline: most lines go into the
-    // file's buffer in one piece.
+    // file's buffer in one piece; more tabs than it takes so, or fewer than none, go the
+    // general way.
     void Write(std::string_view line) const {
         auto tabs = static_cast<std::size_t>(translation.tabbedAmount);
         if (plainOut != nullptr && plainOut->TryPutLine(tabs, line)) return;

@@ -12,7 +12,7 @@ using namespace lexer_chars;
 
 namespace {
 
-// Replacement text of "~" followed by c, or nullptr when c is no escape letter.
+// Replacement text of "~" followed by c, or "" when c is no escape letter.
 std::string_view EscapeText(char c) {
     switch (c) {
         case '~': return "~";
