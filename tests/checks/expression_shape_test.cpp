@@ -85,6 +85,12 @@ const ShapeReport kReports[] = {
     {"key_outside_an_array", "Print 1 => 2\n", "Unexpected '=>' token", 1},
     {"key_in_a_call", "Function f(a)\nEndFunction\nf(1 => 2)\n", "Unexpected '=>' token", 3},
     {"two_keys_in_one_item", "Print Array(1 => 2 => 3)\n", "Unexpected '=>' token", 1},
+    // words PHP reads only with what follows them
+    {"print_as_a_value", "Local a[3] =Print\n", "Unexpected end of line", 1},
+    {"include_before_an_operator", "Print Include + 1\n", "Unexpected '+' token", 1},
+    {"array_without_its_call", "Local y = Array\n", "Unexpected end of line", 1},
+    {"isset_without_its_call", "Local a\nLocal x = IsSet a\n", "Unexpected 'a' token", 2},
+    {"empty_before_an_operator", "Local x = Empty + 1\n", "Unexpected '+' token", 1},
 };
 
 void PrintTo(const ShapeReport& row, std::ostream* out) { *out << row.name; }

@@ -20,6 +20,10 @@ using Operand = ExpressionShape::Operand;
 
 const std::uint32_t kAs = KeywordNumber("as");
 const std::uint32_t kArray = KeywordNumber("array");
+const std::uint32_t kIsset = KeywordNumber("isset");
+const std::uint32_t kEmpty = KeywordNumber("empty");
+const std::uint32_t kPrint = KeywordNumber("print");
+const std::uint32_t kInclude = KeywordNumber("include");
 
 // PHP would read a leading zero as an octal prefix: "010" is ten, "007.5" is 7.5; a zero
 // before the point or alone stays.
@@ -105,6 +109,7 @@ private:
     void RequireArguments() const;
     void ResolveMember(Identifier& identifier) const;
     void WriteName(const Identifier& identifier, TokenKind kind, std::string_view source);
+    static Operand WordOperand(const Identifier& identifier);
     void WriteVariable(std::string_view text, std::string_view source);
     void WriteConstant(std::string_view text, std::string_view source);
     void WriteValue(std::string_view token, TokenKind kind, std::string_view source);
@@ -404,12 +409,21 @@ void ExpressionTranslator::WriteName(const Identifier& identifier, TokenKind kin
     code_.Append(identifier.text);
     if (identifier.isConstant) UpperInPlace(code_.From(start));
     if (kind == TokenKind::kWord || identifier.isLibrary) {
-        bool arrayWord = identifier.name == kArray && !identifier.isConstant;
-        return shape_.TakeName(arrayWord ? Operand::kArrayWord : Operand::kValue, source);
+        return shape_.TakeName(WordOperand(identifier), source);
     }
     std::string_view php = code_.View().substr(start);
     if (kind == TokenKind::kNumber) return shape_.TakeNumber(php, source);
     shape_.TakeWord(php, source);
+}
+
+// "array" opens items; it, "isset", "empty", "print" and "include" are nothing without their
+// parentheses.
+Operand ExpressionTranslator::WordOperand(const Identifier& identifier) {
+    if (identifier.isConstant) return Operand::kValue;
+    if (identifier.name == kArray) return Operand::kArrayWord;
+    bool callWord = identifier.name == kIsset || identifier.name == kEmpty ||
+                    identifier.name == kPrint || identifier.name == kInclude;
+    return callWord ? Operand::kCallWord : Operand::kValue;
 }
 
 // A variable can be written to.

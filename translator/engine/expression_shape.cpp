@@ -199,7 +199,15 @@ void ExpressionShape::TakeNumber(std::string_view number, std::string_view sourc
 // functions, constants, types and keywords.
 ExpressionShape::Operand ExpressionShape::NameOperand(std::string_view name) {
     if (name.front() == '$') return name == "$this" ? Operand::kTemporary : Operand::kVariable;
-    return name == "array" ? Operand::kArrayWord : Operand::kValue;
+    if (name == "array") return Operand::kArrayWord;
+    bool callWord = name == "isset" || name == "empty" || name == "print" || name == "include";
+    return callWord ? Operand::kCallWord : Operand::kValue;
+}
+
+// "array", "isset", "empty", "print" and "include" are no values: PHP reads them only with
+// what follows them, and a translation gives them only their parentheses.
+bool ExpressionShape::AwaitsCall() const {
+    return operand_ == Operand::kArrayWord || operand_ == Operand::kCallWord;
 }
 
 // An element or a field of it can be written to, and appended to.
@@ -210,7 +218,7 @@ bool ExpressionShape::HasWritableParts(Operand operand) {
 
 void ExpressionShape::End() const {
     bool written = operand_ == Operand::kAppend || operand_ == Operand::kAppendList;
-    bool complete = due_ == Due::kFirst || (due_ == Due::kOperator && !written);
+    bool complete = due_ == Due::kFirst || (due_ == Due::kOperator && !written && !AwaitsCall());
     if (!complete || nestings_.Size() > 1) Die("Unexpected end of line");
 }
 
@@ -254,6 +262,7 @@ void ExpressionShape::End() const {
                                                                      Role role,
                                                                      std::string_view source) {
     if (operand_ >= Operand::kAppend) RequireWriting(piece, role, source);
+    if (AwaitsCall() && piece != "(") DieUnexpectedToken(source);
     switch (role) {
         case Role::kSign:
         case Role::kAboveComparisons:

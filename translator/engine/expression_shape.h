@@ -34,6 +34,7 @@ public:
         kVariable,    // a variable, a field, an element: it can be assigned
         kList,        // an array literal of variables, which an assignment takes apart
         kArrayWord,   // the word "array", whose call holds items and "key => value" pairs
+        kCallWord,    // "isset", "empty", "print", "include": nothing without parentheses
         kAppend,      // an element to append ("a[]"), and its parts: PHP writes it, never reads
         kAppendList,  // a list of variables with an element to append: it must be taken apart
     };
@@ -94,6 +95,7 @@ private:
 
     static Operand NameOperand(std::string_view name);
     static bool HasWritableParts(Operand operand);
+    bool AwaitsCall() const;
     void TakePiece(std::string_view piece, Role role, std::string_view source);
     void TakeLongerWord(std::string_view word, std::string_view source);
     // A name or a number is an operand; only a name can be the member or class name that is
