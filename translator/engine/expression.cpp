@@ -19,11 +19,6 @@ namespace {
 using Operand = ExpressionShape::Operand;
 
 const std::uint32_t kAs = KeywordNumber("as");
-const std::uint32_t kArray = KeywordNumber("array");
-const std::uint32_t kIsset = KeywordNumber("isset");
-const std::uint32_t kEmpty = KeywordNumber("empty");
-const std::uint32_t kPrint = KeywordNumber("print");
-const std::uint32_t kInclude = KeywordNumber("include");
 
 // PHP would read a leading zero as an octal prefix: "010" is ten, "007.5" is 7.5; a zero
 // before the point or alone stays.
@@ -416,14 +411,12 @@ void ExpressionTranslator::WriteName(const Identifier& identifier, TokenKind kin
     shape_.TakeWord(php, source);
 }
 
-// "array" opens items; it, "isset", "empty", "print" and "include" are nothing without their
-// parentheses.
+// Only keywords are written as PHP's own words; a constant is written in upper case.
 Operand ExpressionTranslator::WordOperand(const Identifier& identifier) {
-    if (identifier.isConstant) return Operand::kValue;
-    if (identifier.name == kArray) return Operand::kArrayWord;
-    bool callWord = identifier.name == kIsset || identifier.name == kEmpty ||
-                    identifier.name == kPrint || identifier.name == kInclude;
-    return callWord ? Operand::kCallWord : Operand::kValue;
+    if (identifier.isConstant || identifier.facts->words.keyword == KeywordKind::kNone) {
+        return Operand::kValue;
+    }
+    return ExpressionShape::WordOperand(identifier.text);
 }
 
 // A variable can be written to.

@@ -199,13 +199,19 @@ void ExpressionShape::TakeNumber(std::string_view number, std::string_view sourc
 // functions, constants, types and keywords.
 ExpressionShape::Operand ExpressionShape::NameOperand(std::string_view name) {
     if (name.front() == '$') return name == "$this" ? Operand::kTemporary : Operand::kVariable;
-    if (name == "array") return Operand::kArrayWord;
-    bool callWord = name == "isset" || name == "empty" || name == "print" || name == "include";
+    return WordOperand(name);
+}
+
+// "array" opens items; it, "isset", "empty", "print" and "include" are nothing without their
+// parentheses. Other words are values.
+ExpressionShape::Operand ExpressionShape::WordOperand(std::string_view word) {
+    if (word == "array") return Operand::kArrayWord;
+    bool callWord = word == "isset" || word == "empty" || word == "print" || word == "include";
     return callWord ? Operand::kCallWord : Operand::kValue;
 }
 
-// "array", "isset", "empty", "print" and "include" are no values: PHP reads them only with
-// what follows them, and a translation gives them only their parentheses.
+// PHP reads those words only with what follows them, and a translation gives them only their
+// parentheses.
 bool ExpressionShape::AwaitsCall() const {
     return operand_ == Operand::kArrayWord || operand_ == Operand::kCallWord;
 }

@@ -49,6 +49,8 @@ public:
     // Take for a name, which the translation knows to be the operand it wrote: a name may also
     // be the member or class name that is due.
     void TakeName(Operand operand, std::string_view source) { TakeOperand(source, operand, true); }
+    // The operand that a word other than a variable is, written as it stands (lower case).
+    static Operand WordOperand(std::string_view word);
     // Take for a string literal: a value, and no name.
     void TakeLiteral(std::string_view source) { TakeOperand(source, Operand::kValue, false); }
     // Reports "Unexpected end of line" when an operand or a closing bracket is still due, or a
