@@ -32,7 +32,7 @@ configure() {
     shift
     cmake -S . -B "$folder" -G Ninja --log-level=WARNING -DCMAKE_BUILD_TYPE=Release \
         -DTOLVA_BUILD_TESTS=OFF -DTOLVA_BUILD_BENCH=OFF -DTOLVA_BUILD_EDITOR=OFF \
-        -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 "${launcher[@]}" "$@"
+        -DCMAKE_UNITY_BUILD=ON "${launcher[@]}" "$@"
 }
 # Builds folder and installs it into the folder stage.
 build() {

@@ -20,7 +20,7 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja --log-level=WARNING \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOLVA_FUZZ=ON "${launcher[@]}" \
-    -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16 \
+    -DCMAKE_UNITY_BUILD=ON \
     -DTOLVA_BUILD_TESTS=OFF -DTOLVA_BUILD_BENCH=OFF -DTOLVA_BUILD_EDITOR=OFF
 cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]}"
 

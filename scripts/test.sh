@@ -51,11 +51,6 @@ plain_flags="-O2 -g1 -DNDEBUG"
 # -O1 is the sanitizers' own advice: reports as good as at -O2, half the compile time. The
 # tests' own code is built at -O0 in both builds (tests/CMakeLists.txt).
 sanitize_flags="-O1 -g1 -DNDEBUG"
-# The builds after the plain one compile the files of each library and program in batches,
-# each batch as one file, which reads the headers they share once per batch; the plain build
-# compiles the translator's and the editor's files one by one, so that a file missing an
-# include fails there. (The test programs are always compiled in batches.)
-batched=(-DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=16)
 # A compiler cache shares the compilations of one file between builds and later runs. It
 # takes a file's dependencies from the compiler's own list instead of preprocessing the file
 # a second time: on a new machine, where every compilation is new, that second pass would be
@@ -93,7 +88,11 @@ if [ "$(id -u)" -eq 0 ]; then
 else
     echo "package test: skipped (it installs the Debian package and needs root)"
 fi
+# The builds after the plain one compile the files of each library and program in batches,
+# each batch as one file, which reads the headers they share once per batch; the plain build
+# compiles the translator's and the editor's files one by one, so that a file missing an
+# include fails there. (The test programs are always compiled in batches.)
 run_build build-sanitize -LE '^sources$' -- -DTOLVA_SANITIZE=ON -DTOLVA_BUILD_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$sanitize_flags" "${batched[@]}"
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$sanitize_flags" -DCMAKE_UNITY_BUILD=ON
 phase cross scripts/cross-builds.sh build
 phase fuzz scripts/fuzz.sh 25
